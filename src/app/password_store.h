@@ -1,0 +1,28 @@
+#pragma once
+// How the two passwords are stored and tested: a salted PBKDF2 hash for every
+// password stored by this program, and the older scrambled form still accepted.
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace quenlo::passwords {
+
+inline constexpr int kProductIterations = 600000;
+
+// The iteration count HashPassword uses; tests lower it for speed.
+int iterations();
+void setIterations(int count);
+
+// The stored form of a new password; nothing when no random salt could be had.
+std::optional<QString> hashPassword(const QString& typed);
+std::optional<QString> hashPassword(const QString& typed, int iterationCount);
+
+// Whether a typed password matches a stored one (hashed or scrambled form);
+// Null or unreadable stored values never match.
+bool checkPassword(const QString& typed, const QVariant& stored);
+
+// The scrambled form; nothing when a character cannot be turned.
+std::optional<QString> scramblePassword(const QString& text);
+
+}  // namespace quenlo::passwords

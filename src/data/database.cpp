@@ -1,0 +1,319 @@
+#include "data/database.h"
+
+#include "data/app_paths.h"
+#include "data/app_settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace quenlo::data {
+
+// ---- Statement
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(other.stmt_), failed_(other.failed_) {
+    other.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        if (stmt_) sqlite3_finalize(stmt_);
+        db_ = other.db_;
+        stmt_ = other.stmt_;
+        failed_ = other.failed_;
+        other.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement() {
+    if (stmt_) sqlite3_finalize(stmt_);
+}
+
+bool Statement::bind(const QVariantList& params) {
+    if (!stmt_) return false;
+    if (params.size() != sqlite3_bind_parameter_count(stmt_)) {
+        failed_ = true;
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        int rc = SQLITE_OK;
+        const int n = i + 1;
+        if (isNull(v)) {
+            rc = sqlite3_bind_null(stmt_, n);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UInt:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(stmt_, n, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt_, n, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(stmt_, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray u = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt_, n, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            failed_ = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Statement::step() {
+    if (!stmt_ || failed_) return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) failed_ = true;
+    return false;
+}
+
+int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
+
+QString Statement::originTable(int i) const {
+    const char* t = sqlite3_column_table_name(stmt_, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+QString Statement::originColumn(int i) const {
+    const char* c = sqlite3_column_origin_name(stmt_, i);
+    return c ? QString::fromUtf8(c) : QString();
+}
+
+QVariant Statement::value(int i) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                          sqlite3_column_bytes(stmt_, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
+                                   sqlite3_column_bytes(stmt_, i)));
+    default:
+        return QVariant();
+    }
+}
+
+Row Statement::row() const {
+    const int n = columnCount();
+    Row r(n);
+    for (int i = 0; i < n; ++i) r[i] = value(i);
+    return r;
+}
+
+// ---- Database
+
+namespace {
+struct SharedConfig {
+    QString file;
+    QString password;
+    bool set = false;
+};
+SharedConfig& sharedConfig() {
+    static SharedConfig c;
+    return c;
+}
+std::unique_ptr<Database>& sharedInstance() {
+    static std::unique_ptr<Database> db;
+    return db;
+}
+}  // namespace
+
+Database::~Database() { close(); }
+
+Database& Database::shared() {
+    auto& db = sharedInstance();
+    if (!db) db = std::make_unique<Database>();
+    db->ensureOpen();
+    return *db;
+}
+
+void Database::configureShared(const QString& file, const QString& password) {
+    resetShared();
+    sharedConfig() = {file, password, true};
+}
+
+void Database::resetShared() {
+    if (auto& db = sharedInstance()) db->close();
+    sharedInstance().reset();
+}
+
+bool Database::ensureOpen() {
+    if (db_) return true;
+    const SharedConfig& c = sharedConfig();
+    const QString file = c.set ? c.file : paths::databaseFile();
+    const QString password = c.set ? c.password : settings::databasePassword();
+    return open(file, password) == OpenStatus::Ok;
+}
+
+OpenStatus Database::open(const QString& file, const QString& password) {
+    close();
+    if (!QFileInfo(file).isFile()) return lastStatus_ = OpenStatus::Missing;
+    sqlite3* db = nullptr;
+    const QByteArray path = file.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return lastStatus_ = OpenStatus::NotOpenable;
+    }
+    const QByteArray key = password.toUtf8();
+    // An empty key would leave the file unencrypted; the school file never is.
+    bool ok = !key.isEmpty() && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        sqlite3_close(db);
+        return lastStatus_ = OpenStatus::NotOpenable;
+    }
+    sqlite3_busy_timeout(db, 15000);
+    db_ = db;
+    file_ = file;
+    return lastStatus_ = OpenStatus::Ok;
+}
+
+void Database::close() {
+    tables_.clear();
+    depth_ = 0;
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+QString Database::openFailureMessage(OpenStatus status) {
+    switch (status) {
+    case OpenStatus::Ok:
+        return QString();
+    case OpenStatus::Missing:
+        return QStringLiteral("The school database was not found. It should be the file "
+                              "\"Database/Quenlo Database.mdb\" in the program's folder.");
+    case OpenStatus::NotOpenable:
+        break;
+    }
+    return QStringLiteral("The school database could not be opened: the database password is wrong "
+                          "or the file is not a school database.");
+}
+
+Statement Database::prepare(const QString& sql) {
+    if (!db_) return {};
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return {};
+    }
+    return Statement(db_, stmt);
+}
+
+bool Database::exec(const QString& sql, const QVariantList& params) {
+    Statement st = prepare(sql);
+    if (!st.isValid() || !st.bind(params)) return false;
+    while (st.step()) {
+    }
+    return !st.failed();
+}
+
+std::optional<QVector<Row>> Database::select(const QString& sql, const QVariantList& params) {
+    Statement st = prepare(sql);
+    if (!st.isValid() || !st.bind(params)) return std::nullopt;
+    QVector<Row> rows;
+    while (st.step()) rows.push_back(st.row());
+    if (st.failed()) return std::nullopt;
+    return rows;
+}
+
+qint64 Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+QString Database::lastError() const { return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString(); }
+
+const TableInfo* Database::tableInfo(const QString& table) {
+    const QString key = table.toLower();
+    if (auto it = tables_.constFind(key); it != tables_.constEnd()) return it->get();
+    // The real spelling of the name, found without regard to case.
+    auto names = select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
+                        {table});
+    if (!names || names->isEmpty()) return nullptr;
+    auto info = std::make_shared<TableInfo>();
+    info->name = names->first().first().toString();
+    auto cols = select(QStringLiteral("PRAGMA table_info(") + quoteIdentifier(info->name) + u')');
+    if (!cols) return nullptr;
+    for (const Row& c : *cols) {
+        ColumnInfo ci{c[1].toString(), c[2].toString(), columnKindOf(c[2].toString())};
+        info->indexByLowerName.insert(ci.name.toLower(), int(info->columns.size()));
+        info->columns.push_back(ci);
+    }
+    tables_.insert(key, info);
+    return info.get();
+}
+
+bool Database::beginSavepoint() {
+    if (!exec(QStringLiteral("SAVEPOINT quenlo_%1").arg(depth_ + 1))) return false;
+    ++depth_;
+    return true;
+}
+
+bool Database::releaseSavepoint() {
+    if (depth_ == 0) return false;
+    if (!exec(QStringLiteral("RELEASE quenlo_%1").arg(depth_))) return false;
+    --depth_;
+    return true;
+}
+
+void Database::rollbackSavepoint() {
+    if (depth_ == 0) return;
+    exec(QStringLiteral("ROLLBACK TO quenlo_%1").arg(depth_));
+    exec(QStringLiteral("RELEASE quenlo_%1").arg(depth_));
+    --depth_;
+}
+
+// ---- Transaction
+
+Transaction::Transaction(Database& db) : db_(db) { active_ = db_.isOpen() && db_.beginSavepoint(); }
+
+Transaction::~Transaction() {
+    if (active_) db_.rollbackSavepoint();
+}
+
+bool Transaction::commit() {
+    if (!active_) return false;
+    if (!db_.releaseSavepoint()) {
+        rollback();
+        return false;
+    }
+    active_ = false;
+    return true;
+}
+
+void Transaction::rollback() {
+    if (!active_) return;
+    db_.rollbackSavepoint();
+    active_ = false;
+}
+
+QString quoteIdentifier(const QString& name) {
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+}  // namespace quenlo::data

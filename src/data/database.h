@@ -1,0 +1,134 @@
+#pragma once
+// The one keyed connection to the school database, shared by every data control.
+
+#include "data/column_types.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quenlo::data {
+
+enum class OpenStatus { Ok, Missing, NotOpenable };
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;
+    ColumnKind kind = ColumnKind::Other;
+};
+
+struct TableInfo {
+    QString name;  // as the database spells it
+    QVector<ColumnInfo> columns;
+    QHash<QString, int> indexByLowerName;
+    int indexOf(const QString& column) const { return indexByLowerName.value(column.toLower(), -1); }
+};
+
+using Row = QVector<QVariant>;
+
+// A prepared statement with bound parameters. Rows are read by step().
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    ~Statement();
+
+    bool isValid() const { return stmt_ != nullptr; }
+    bool bind(const QVariantList& params);
+    // True while a row is there; false at the end or on failure (see failed()).
+    bool step();
+    bool failed() const { return failed_; }
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString originTable(int i) const;
+    QString originColumn(int i) const;
+    QVariant value(int i) const;
+    Row row() const;
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool failed_ = false;
+};
+
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The process's connection, to the configured file, opened on first use.
+    static Database& shared();
+    // What shared() opens: the delivered file under the application folder
+    // with the password setting, unless configured otherwise. Closes an open one.
+    static void configureShared(const QString& file, const QString& password);
+    static void resetShared();
+
+    OpenStatus open(const QString& file, const QString& password);
+    // Opens the configured file when not yet open.
+    bool ensureOpen();
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    OpenStatus lastOpenStatus() const { return lastStatus_; }
+    // The one message a user sees when the file cannot be opened.
+    static QString openFailureMessage(OpenStatus status);
+
+    Statement prepare(const QString& sql);
+    // Runs a statement that returns no rows; false when it failed.
+    bool exec(const QString& sql, const QVariantList& params = {});
+    std::optional<QVector<Row>> select(const QString& sql, const QVariantList& params = {});
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    // The last engine text, for tests and logs; never shown to a user.
+    QString lastError() const;
+
+    // Columns of a table with their declared types; null when there is no such table.
+    const TableInfo* tableInfo(const QString& table);
+
+    bool beginSavepoint();
+    bool releaseSavepoint();
+    void rollbackSavepoint();
+    int transactionDepth() const { return depth_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    QString file_;
+    QString password_;
+    bool configured_ = false;
+    OpenStatus lastStatus_ = OpenStatus::Missing;
+    int depth_ = 0;
+    QHash<QString, std::shared_ptr<TableInfo>> tables_;
+};
+
+// All or nothing: what is written between construction and commit() is undone
+// unless commit() succeeds. Nests.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool isActive() const { return active_; }
+    bool commit();
+    void rollback();
+
+private:
+    Database& db_;
+    bool active_ = false;
+};
+
+// Quotes an identifier for SQL: "9P1Min".
+QString quoteIdentifier(const QString& name);
+
+}  // namespace quenlo::data

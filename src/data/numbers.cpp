@@ -1,0 +1,208 @@
+#include "data/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace quenlo::numbers {
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// Digits of |value| to 15 significant digits and the decimal exponent of the first.
+struct Decimal15 {
+    bool negative = false;
+    std::string digits;  // exactly 15 digits, or "0"
+    int exponent = 0;    // value = 0.d1d2... * 10^(exponent+1)
+};
+
+Decimal15 toDecimal15(double value) {
+    Decimal15 d;
+    if (value == 0 || !std::isfinite(value)) {
+        d.digits = "0";
+        return d;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    std::string s(buf);
+    if (s[0] == '-') {
+        d.negative = true;
+        s.erase(0, 1);
+    }
+    const auto e = s.find('e');
+    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+    d.exponent = std::atoi(s.c_str() + e + 1);
+    return d;
+}
+
+std::string stripTrailingZeros(std::string digits) {
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return digits;
+}
+
+}  // namespace
+
+double numericValue(QStringView text) {
+    std::string s;
+    s.reserve(text.size());
+    for (QChar c : text) {
+        if (!isBlank(c)) s.push_back(c.unicode() < 128 ? char(c.unicode()) : '\x7f');
+    }
+    size_t i = 0;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool digits = false, point = false;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        num.push_back(c);
+        ++i;
+    }
+    if (!digits) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
+        const size_t start = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp.push_back(s[j++]);
+        if (j > start) num += exp;
+    }
+    const double v = std::strtod(num.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0;
+}
+
+double numericValue(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return 0;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return numericValue(QStringView(value.toString()));
+    case QMetaType::Bool:
+        return value.toBool() ? -1 : 0;
+    default:
+        return value.toDouble();
+    }
+}
+
+bool isNumber(QStringView text) {
+    const QString t = text.trimmed().toString();
+    if (t.isEmpty()) return false;
+    const std::string s = t.toStdString();
+    size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') digits = true;
+        else if (s[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        const size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        if (i == start) return false;
+    }
+    return i == s.size();
+}
+
+QString textForm(double value) {
+    const Decimal15 d = toDecimal15(value);
+    if (d.digits == "0") return QStringLiteral("0");
+    const std::string digits = stripTrailingZeros(d.digits);
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent < -4 || d.exponent >= 15) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+        out += exp;
+    } else if (d.exponent < 0) {
+        out += "0." + std::string(size_t(-d.exponent - 1), '0') + digits;
+    } else {
+        const size_t whole = size_t(d.exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits + std::string(whole - digits.size(), '0');
+        } else {
+            out += digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    }
+    return QString::fromStdString(out);
+}
+
+double roundHalfEven(double value, int decimals) {
+    const Decimal15 d = toDecimal15(value);
+    if (d.digits == "0") return 0;
+    // Position (in d.digits) of the last digit kept.
+    const int keep = d.exponent + 1 + decimals;
+    if (keep >= int(d.digits.size())) return value;
+    if (keep < 0) return 0;
+    std::string kept = d.digits.substr(0, size_t(keep));
+    const char first = d.digits[size_t(keep)];
+    const bool restZero = d.digits.find_first_not_of('0', size_t(keep) + 1) == std::string::npos;
+    bool up = first > '5' || (first == '5' && !restZero);
+    if (first == '5' && restZero) {
+        const int lastKept = kept.empty() ? 0 : kept.back() - '0';
+        up = lastKept % 2 == 1;
+    }
+    // Exact decimal arithmetic on the kept digits.
+    std::string num = kept.empty() ? "0" : kept;
+    if (up) {
+        int i = int(num.size()) - 1;
+        while (i >= 0 && num[size_t(i)] == '9') num[size_t(i--)] = '0';
+        if (i < 0) num.insert(num.begin(), '1');
+        else ++num[size_t(i)];
+    }
+    const std::string text = (d.negative ? "-" : "") + num + "e" + std::to_string(-decimals);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::optional<qint16> toInt16(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = roundHalfEven(value, 0);
+    if (r < -32768 || r > 32767) return std::nullopt;
+    return qint16(r);
+}
+
+std::optional<qint16> toInt16(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return std::nullopt;
+    if (value.typeId() == QMetaType::QString) {
+        const QString s = value.toString();
+        if (!isNumber(s)) return std::nullopt;
+        return toInt16(numericValue(QStringView(s)));
+    }
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return toInt16(v);
+}
+
+std::optional<qint16> roundUp(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const std::string t = textForm(value).toStdString();
+    double result = 0;
+    const auto point = t.find('.');
+    if (point == std::string::npos) {
+        const Decimal15 d = toDecimal15(value);
+        if (d.exponent >= 15) return std::nullopt;
+        result = d.exponent < -4 ? 0 : std::strtod(t.c_str(), nullptr);
+    } else {
+        result = std::strtod(t.substr(0, point).c_str(), nullptr) + 1;
+    }
+    if (result < -32768 || result > 32767) return std::nullopt;
+    return qint16(result);
+}
+
+QString percentText(double part, double whole) {
+    if (whole == 0) return QString();
+    return textForm(roundHalfEven(part / whole * 100, 1)) + u'%';
+}
+
+}  // namespace quenlo::numbers

@@ -1,0 +1,15 @@
+#pragma once
+// The designed tab order of a window, given as the list of its controls in order.
+
+#include <QList>
+#include <initializer_list>
+
+class QWidget;
+
+namespace quenlo::ui {
+
+// Null entries are passed over, so a list may name controls a view leaves out.
+void setTabChain(const QList<QWidget*>& order);
+inline void setTabChain(std::initializer_list<QWidget*> order) { setTabChain(QList<QWidget*>(order)); }
+
+}  // namespace quenlo::ui
