@@ -52,8 +52,8 @@ TEST_F(PasswordStoreTest, EmptyPasswordAndExplicitCount) {
 }
 
 TEST_F(PasswordStoreTest, KnownDerivation) {
-    // PBKDF2-HMAC-SHA256("password", "salt", 1 iteration), base64 of the RFC 7914 test vector.
-    const QString stored = QStringLiteral("pbkdf2-sha256$1$c2FsdA==$EgyPCyvLfVa8JPeOIJiKXYhmnZxdBJKLIkk1YL4O6Ss=");
+    // PBKDF2-HMAC-SHA256("password", "salt", 1 iteration), a published test vector.
+    const QString stored = QStringLiteral("pbkdf2-sha256$1$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs=");
     EXPECT_TRUE(checkPassword(QStringLiteral("password"), stored));
     EXPECT_FALSE(checkPassword(QStringLiteral("Password"), stored));
 }
@@ -76,32 +76,48 @@ TEST(ScramblePassword, TurnsAndReverses) {
     }
 }
 
-TEST(ScramblePassword, WorksInTheSingleByteSet) {
-    const auto euro = scramblePassword(QStringLiteral("\u20AC"));  // 0x80 in the set
-    ASSERT_TRUE(euro);
-    const auto a = scramblePassword(QStringLiteral("a"));
-    const int constant = (*a)[0].unicode() - 'a';
-    // 0x80 + constant lands in the Latin-1 half only for a constant of 32 or more;
-    // below it, the turned character is one of the set's own 0x80-0x9F.
-    const int code = 0x80 + constant;
-    if (code >= 0xA0) EXPECT_EQ((*euro)[0].unicode(), code);
-    else EXPECT_NE((*euro)[0].unicode(), code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D ? 0 : code);
+int scrambleConstant() { return (*scramblePassword(QStringLiteral("a")))[0].unicode() - 'a'; }
 
-    // Not in the set, or past 255 once turned.
-    for (const QString& text : {QStringLiteral("\u0100"), QStringLiteral("ok\u4E2D"), QStringLiteral("\u00FF"),
-                                QStringLiteral("\U0001F600")}) {
-        EXPECT_FALSE(scramblePassword(text)) << text.toStdString();
+TEST(ScramblePassword, WorksInTheSingleByteSetWithoutWrapping) {
+    const int c = scrambleConstant();
+    ASSERT_GT(c, 0);
+    ASSERT_LT(c, 0x80);
+    const struct {
+        char16_t in;
+        std::optional<char16_t> out;
+    } cases[] = {
+        {char16_t(0x80 - c), u'\u20AC'},     // turns into 0x80, the euro sign of the set
+        {char16_t(0x81 - c), u'\u0081'},     // a code the set leaves undefined still has a character
+        {char16_t(0xFF - c), u'\u00FF'},
+        {char16_t(0x100 - c), std::nullopt},  // past 255: no wrap
+        {u'\u0080', std::nullopt},           // not a character of the set
+        {u'\u0100', std::nullopt},
+        {u'\u4E2D', std::nullopt},
+    };
+    for (const auto& k : cases) {
+        const auto s = scramblePassword(QString(QChar(k.in)));
+        if (k.out) {
+            ASSERT_TRUE(s) << int(k.in);
+            EXPECT_EQ((*s)[0].unicode(), *k.out) << int(k.in);
+        } else {
+            EXPECT_FALSE(s) << int(k.in);
+        }
     }
+    // The euro sign is 0x80 of the set, so it turns.
+    EXPECT_TRUE(scramblePassword(QStringLiteral("\u20AC")));
+    // One character that cannot be turned fails the whole text.
+    EXPECT_FALSE(scramblePassword(QStringLiteral("ok\u4E2D")));
+    EXPECT_FALSE(scramblePassword(QStringLiteral("\U0001F600")));
 }
 
 TEST(CheckPassword, ScrambledForm) {
-    const QString typed = QStringLiteral("Admin");
-    const auto stored = scramblePassword(typed);
-    ASSERT_TRUE(stored);
-    EXPECT_TRUE(checkPassword(typed, *stored));
-    EXPECT_FALSE(checkPassword(QStringLiteral("admin"), *stored));
-    EXPECT_FALSE(checkPassword(QStringLiteral("ADMIN"), *stored));
-    EXPECT_FALSE(checkPassword(QStringLiteral("Admi"), *stored));
+    // As a delivered row holds the password "school".
+    const QString delivered = QStringLiteral("}\u20AC\u20ACyt\u201E");
+    EXPECT_EQ(scramblePassword(QStringLiteral("school")), std::optional<QString>(delivered));
+    EXPECT_TRUE(checkPassword(QStringLiteral("school"), delivered));
+    EXPECT_FALSE(checkPassword(QStringLiteral("School"), delivered));
+    EXPECT_FALSE(checkPassword(QStringLiteral("SCHOOL"), delivered));
+    EXPECT_FALSE(checkPassword(QStringLiteral("schoo"), delivered));
     // A typed text that cannot be turned is not matched, even against the empty value.
     EXPECT_FALSE(checkPassword(QStringLiteral("\u00FF"), QString()));
     EXPECT_TRUE(checkPassword(QString(), QString()));
@@ -113,12 +129,12 @@ TEST(CheckPassword, NullAndMalformedStoredValuesNeverMatch) {
         QVariant(QMetaType::fromType<QString>()),
         QVariant(QStringLiteral("pbkdf2-sha256$x$y$z")),
         QVariant(QStringLiteral("pbkdf2-sha256$0$$")),
-        QVariant(QStringLiteral("pbkdf2-sha256$-1$c2FsdA==$EgyPCyvLfVa8JPeOIJiKXYhmnZxdBJKLIkk1YL4O6Ss=")),
-        QVariant(QStringLiteral("pbkdf2-sha256$99999999999999999999$c2FsdA==$EgyPCyvLfVa8JPeOIJiKXYhmnZxdBJKLIkk1YL4O6Ss=")),
-        QVariant(QStringLiteral("pbkdf2-sha256$2000000000$c2FsdA==$EgyPCyvLfVa8JPeOIJiKXYhmnZxdBJKLIkk1YL4O6Ss=")),
+        QVariant(QStringLiteral("pbkdf2-sha256$-1$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs=")),
+        QVariant(QStringLiteral("pbkdf2-sha256$99999999999999999999$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs=")),
+        QVariant(QStringLiteral("pbkdf2-sha256$2000000000$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs=")),
         QVariant(QStringLiteral("pbkdf2-sha256$1$c2FsdA==$EgyP")),
-        QVariant(QStringLiteral("pbkdf2-sha256$1$!!!$EgyPCyvLfVa8JPeOIJiKXYhmnZxdBJKLIkk1YL4O6Ss=")),
-        QVariant(QStringLiteral("pbkdf2-sha256$1$c2FsdA==$EgyPCyvLfVa8JPeOIJiKXYhmnZxdBJKLIkk1YL4O6Ss=$")),
+        QVariant(QStringLiteral("pbkdf2-sha256$1$!!!$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs=")),
+        QVariant(QStringLiteral("pbkdf2-sha256$1$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs=$")),
         QVariant(QStringLiteral("$$$")),
         QVariant(QByteArray("\xff\x00\x01", 3)),
         QVariant(42),

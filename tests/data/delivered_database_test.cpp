@@ -1,0 +1,160 @@
+#include "app/password_store.h"
+#include "data/app_settings.h"
+#include "data/data_control.h"
+#include "data/database_builder.h"
+#include "support/test_database.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <gtest/gtest.h>
+
+
+using namespace quenlo::data;
+
+namespace {
+
+const QStringList kStudentTables = {"StudentProfile", "FinalGrade", "Grades", "N2DI2ABC", "N3DI2D", "N4DI3AB",
+                                    "OriginalMarks", "ConvertedMarks", "UpscaledGrades", "PrimaryEva1",
+                                    "PrimaryEva2", "PrimaryEva3"};
+
+int count(Database& db, const QString& sql, const QVariantList& params = {}) {
+    auto rows = db.select(sql, params);
+    return rows && !rows->isEmpty() ? rows->first().first().toInt() : -1;
+}
+
+TEST(DeliveredDatabase, HasEveryTableWithItsColumns) {
+    quenlo::testing::TestDatabase t;
+    const struct {
+        const char* table;
+        int columns;
+    } tables[] = {
+        {"Settings", 16},       {"Settings1", 69},     {"Security", 2},       {"ClassDetails", 66},
+        {"StudentProfile", 33}, {"FinalGrade", 87},    {"Grades", 101},       {"N2DI2ABC", 110},
+        {"N3DI2D", 100},        {"N4DI3AB", 64},       {"OriginalMarks", 200}, {"ConvertedMarks", 93},
+        {"UpscaledGrades", 101}, {"PrimaryEva1", 69},  {"PrimaryEva2", 69},   {"PrimaryEva3", 69},
+        {"N1DIText", 4},        {"Upscale", 7},
+    };
+    EXPECT_EQ(count(t.db(), "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), 18);
+    for (const auto& c : tables) {
+        const TableInfo* info = t.db().tableInfo(c.table);
+        ASSERT_NE(info, nullptr) << c.table;
+        EXPECT_EQ(info->columns.size(), c.columns) << c.table;
+    }
+    for (const QString& table : kStudentTables) {
+        const TableInfo* info = t.db().tableInfo(table);
+        for (const char* key : {"StudentName", "ClassSec", "AdmNo", "Roll"}) EXPECT_GE(info->indexOf(key), 0) << key;
+        EXPECT_EQ(count(t.db(), "SELECT count(*) FROM " + quoteIdentifier(table)), 0) << table.toStdString();
+    }
+    // The columns whose names begin with a digit are there under their own names.
+    EXPECT_GE(t.db().tableInfo("Settings1")->indexOf("9P9GP"), 0);
+    EXPECT_GE(t.db().tableInfo("N4DI3AB")->indexOf("DI262"), 0);
+}
+
+TEST(DeliveredDatabase, ANewStudentRowReadsZeroMarks) {
+    quenlo::testing::TestDatabase t;
+    ASSERT_TRUE(t.db().exec("INSERT INTO OriginalMarks (StudentName, ClassSec, AdmNo, Roll) VALUES ('A', '6-A', 1, 1)"));
+    DataControl marks;
+    marks.setRecordSource("OriginalMarks");
+    ASSERT_TRUE(marks.refresh());
+    const TableInfo* info = t.db().tableInfo("OriginalMarks");
+    for (int i = 4; i < info->columns.size(); ++i) {
+        EXPECT_EQ(marks.valueAt(0, i), QVariant(qlonglong(0))) << info->columns[i].name.toStdString();
+    }
+}
+
+TEST(DeliveredDatabase, HasTheDeliveredRows) {
+    quenlo::testing::TestDatabase t;
+    Database& db = t.db();
+    EXPECT_EQ(count(db, "SELECT count(*) FROM Settings"), 1);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM Settings WHERE SessionY = '2016-17' AND SchoolName = 'School Name'"), 1);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM Settings1"), 1);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM Settings1 WHERE \"9P1Min\" = 91 AND \"9P9Grade\" = 'E2' AND \"5P5Min\" = 0"
+                        " AND \"PG1Grade\" = 'A*' AND \"PG5GName\" = 'Average' AND \"PG6Grade\" = ''"),
+              1);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM Upscale"), 7);
+    EXPECT_EQ(count(db, "SELECT sum(SNo) FROM Upscale"), 28);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM N1DIText"), 70);
+
+    auto classes = db.select("SELECT ClassName, ClassTeacher, FA1Conv, FA2Conv, FA3Conv, FA4Conv, SA1Conv, SA2Conv,"
+                             " FA1MM, FA11MM + FA12MM + FA13MM + FA14MM + FA15MM FROM ClassDetails");
+    ASSERT_TRUE(classes);
+    QStringList names;
+    for (const Row& r : *classes) {
+        names << r[0].toString();
+        EXPECT_EQ(r[1].toString(), QString());
+        for (int i = 2; i < 8; ++i) EXPECT_EQ(r[i].toDouble(), 100) << r[0].toString().toStdString();
+        EXPECT_EQ(r[8].toDouble(), r[9].toDouble());
+    }
+    QStringList expected;
+    for (int c = 1; c <= 10; ++c)
+        for (const char* s : {"A", "B"}) expected << QString::number(c) + "-" + s;
+    EXPECT_EQ(names, expected);
+}
+
+TEST(DeliveredDatabase, HoldsThePasswordsHashed) {
+    quenlo::testing::TestDatabase t;
+    auto rows = t.db().select("SELECT AdminPassword, UserPassword FROM Security");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1);
+    const Row& r = rows->first();
+    EXPECT_TRUE(r[0].toString().startsWith("pbkdf2-sha256$"));
+    EXPECT_TRUE(quenlo::passwords::checkPassword(quenlo::testing::kTestAdminPassword, r[0]));
+    EXPECT_TRUE(quenlo::passwords::checkPassword(quenlo::testing::kTestUserPassword, r[1]));
+    EXPECT_FALSE(quenlo::passwords::checkPassword(quenlo::testing::kTestUserPassword, r[0]));
+}
+
+TEST(DeliveredDatabase, OpensOnlyWithItsKey) {
+    quenlo::testing::TestDatabase t;
+    Database::resetShared();
+    Database db;
+    EXPECT_EQ(db.open(t.file(), "wrong password"), OpenStatus::NotOpenable);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_EQ(db.open(t.file(), ""), OpenStatus::NotOpenable);
+    EXPECT_EQ(db.open(t.file() + ".missing", quenlo::settings::kDeliveredDatabasePassword), OpenStatus::Missing);
+    EXPECT_FALSE(Database::openFailureMessage(OpenStatus::NotOpenable).isEmpty());
+    EXPECT_NE(Database::openFailureMessage(OpenStatus::Missing), Database::openFailureMessage(OpenStatus::NotOpenable));
+    // The file's bytes give nothing away.
+    QFile f(t.file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_FALSE(bytes.startsWith("SQLite format 3"));
+    EXPECT_FALSE(bytes.contains("ClassDetails"));
+    EXPECT_EQ(db.open(t.file(), quenlo::settings::kDeliveredDatabasePassword), OpenStatus::Ok);
+}
+
+TEST(DeliveredDatabase, TheSharedConnectionReportsAFileItCannotOpen) {
+    quenlo::testing::TestDatabase t;
+    Database::configureShared(t.file(), "wrong password");
+    Database& db = Database::shared();
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_EQ(db.lastOpenStatus(), OpenStatus::NotOpenable);
+    DataControl dc;
+    dc.setRecordSource("Settings");
+    EXPECT_FALSE(dc.refresh());
+    EXPECT_EQ(dc.recordCount(), 0);
+}
+
+TEST(DeliveredDatabase, AnExistingFileIsNeverOverwritten) {
+    quenlo::testing::TestDatabase t;
+    t.db().exec("UPDATE Settings SET SchoolName = 'Kept'");
+    Database::resetShared();
+    QFile f(t.file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    f.close();
+    DeliveredDatabaseOptions o{t.file(), QUENLO_SCHEMA_DIR, quenlo::settings::kDeliveredDatabasePassword, "x", "y", 10};
+    EXPECT_EQ(buildDeliveredDatabase(o), BuildOutcome::AlreadyThere);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), before);
+}
+
+TEST(DeliveredDatabase, AFailedBuildLeavesNoFile) {
+    QTemporaryDir dir;
+    DeliveredDatabaseOptions o{dir.path() + "/Database/x.mdb", dir.path() + "/no-sources", "pw", "a", "u", 10};
+    QString error;
+    EXPECT_EQ(buildDeliveredDatabase(o, &error), BuildOutcome::Failed);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(o.file));
+}
+
+}  // namespace
