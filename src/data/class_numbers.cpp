@@ -41,7 +41,7 @@ void classFilter(QStringList& list, ClassBound bound) {
             ++position;
         } else {
             // The entry that moves up into this position is tested next.
-            list.removeAt(position); ++position;
+            list.removeAt(position);
         }
     }
 }

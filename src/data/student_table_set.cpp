@@ -1,0 +1,228 @@
+#include "data/student_table_set.h"
+
+#include "data/numbers.h"
+
+#include <cmath>
+#include <functional>
+
+namespace quenlo::data {
+namespace {
+
+const QString kKeyColumns = QStringLiteral("\"StudentName\", \"ClassSec\", \"AdmNo\", \"Roll\"");
+
+std::optional<qint64> wholeNumberOf(const QString& typed, qint64 lowest) {
+    if (!numbers::isNumber(typed)) return std::nullopt;
+    const double v = numbers::numericValue(typed);
+    if (v != std::floor(v) || v < double(lowest) || v > 2147483647.0) return std::nullopt;
+    return qint64(v);
+}
+
+QString escapeLike(QString text) {
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    text.replace(u'%', QStringLiteral("\\%"));
+    text.replace(u'_', QStringLiteral("\\_"));
+    return text;
+}
+
+int countOf(Database& db, const QString& sql, const QVariantList& params) {
+    const auto rows = db.select(sql, params);
+    return rows && !rows->isEmpty() ? rows->first().first().toInt() : 0;
+}
+
+}  // namespace
+
+const QStringList& studentTables() {
+    static const QStringList tables = {
+        QStringLiteral("StudentProfile"), QStringLiteral("FinalGrade"),    QStringLiteral("Grades"),
+        QStringLiteral("N2DI2ABC"),       QStringLiteral("N3DI2D"),        QStringLiteral("N4DI3AB"),
+        QStringLiteral("OriginalMarks"),  QStringLiteral("ConvertedMarks"), QStringLiteral("UpscaledGrades"),
+        QStringLiteral("PrimaryEva1"),    QStringLiteral("PrimaryEva2"),   QStringLiteral("PrimaryEva3"),
+    };
+    return tables;
+}
+
+QString classRowsQuery(const QString& table, const QString& columns) {
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + quoteIdentifier(table) +
+           QStringLiteral(" WHERE \"ClassSec\" = ? ORDER BY \"Roll\" ASC, \"AdmNo\" ASC");
+}
+
+bool openClassRows(DataControl& control, const QString& table, const QString& className, const QString& columns) {
+    control.setRecordSource(classRowsQuery(table, columns), {className});
+    return control.refresh();
+}
+
+BoundQuery schoolRowsQuery(const QString& table) {
+    return {QStringLiteral("SELECT ") + kKeyColumns + QStringLiteral(" FROM ") + quoteIdentifier(table) +
+                QStringLiteral(" ORDER BY \"Roll\" ASC, \"AdmNo\" ASC"),
+            {}};
+}
+
+BoundQuery studentSearchQuery(const QString& table, const StudentCriteria& c) {
+    QStringList where{QStringLiteral("\"AdmNo\" > 0")};
+    QVariantList params;
+    if (!c.className.isEmpty()) {
+        where << QStringLiteral("\"ClassSec\" = ?");
+        params << c.className;
+    }
+    if (!c.admissionNumber.isEmpty()) {
+        where << QStringLiteral("\"AdmNo\" = ?");
+        params << numbers::numericValue(c.admissionNumber);
+    }
+    if (!c.roll.isEmpty()) {
+        where << QStringLiteral("\"Roll\" = ?");
+        params << numbers::numericValue(c.roll);
+    }
+    if (!c.name.isEmpty()) {
+        where << QStringLiteral("\"StudentName\" LIKE ? ESCAPE '\\'");
+        params << QString(u'%' + escapeLike(c.name) + u'%');
+    }
+    // AdmNo last, so that every table of the set comes in the same order.
+    return {QStringLiteral("SELECT ") + kKeyColumns + QStringLiteral(" FROM ") + quoteIdentifier(table) +
+                QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) +
+                QStringLiteral(" ORDER BY \"ClassSec\" ASC, \"Roll\" ASC, \"AdmNo\" ASC"),
+            params};
+}
+
+std::optional<qint64> admissionNumberOf(const QString& typed) { return wholeNumberOf(typed, 1); }
+
+std::optional<qint64> rollNumberOf(const QString& typed) { return wholeNumberOf(typed, 0); }
+
+bool isAdmissionNumberTaken(qint64 admissionNumber) {
+    return countOf(Database::shared(), QStringLiteral("SELECT count(*) FROM \"StudentProfile\" WHERE \"AdmNo\" = ?"),
+                   {admissionNumber}) > 0;
+}
+
+bool isRollTaken(const QString& className, qint64 roll) {
+    return countOf(Database::shared(),
+                   QStringLiteral("SELECT count(*) FROM \"StudentProfile\" WHERE \"ClassSec\" = ? COLLATE BINARY"
+                                  " AND \"Roll\" = ?"),
+                   {className, roll}) > 0;
+}
+
+bool isKnownClass(const QString& className) {
+    return countOf(Database::shared(),
+                   QStringLiteral("SELECT count(*) FROM \"ClassDetails\" WHERE \"ClassName\" = ? COLLATE BINARY"),
+                   {className}) > 0;
+}
+
+StudentTableSet::StudentTableSet(QObject* parent, Database* db) : QObject(parent), explicitDb_(db) {
+    for (auto& s : sets_) s = std::make_unique<DataControl>(nullptr, db);
+}
+
+Database& StudentTableSet::db() const { return explicitDb_ ? *explicitDb_ : Database::shared(); }
+
+bool StudentTableSet::openAll(const std::function<BoundQuery(const QString&)>& query) {
+    bool ok = true;
+    for (int i = 0; i < kTables; ++i) {
+        const BoundQuery q = query(studentTables()[i]);
+        sets_[size_t(i)]->setRecordSource(q.sql, q.params);
+        ok = sets_[size_t(i)]->refresh() && ok;
+    }
+    return ok;
+}
+
+bool StudentTableSet::openSchool() { return openAll(schoolRowsQuery); }
+
+bool StudentTableSet::find(const StudentCriteria& criteria) {
+    return openAll([&](const QString& table) { return studentSearchQuery(table, criteria); });
+}
+
+bool StudentTableSet::hasCurrentStudent() const { return sets_[0]->hasCurrentRow() && inStep(); }
+
+bool StudentTableSet::inStep() const {
+    const QVariant adm = sets_[0]->value(QStringLiteral("AdmNo"));
+    for (const auto& s : sets_) {
+        if (s->hasCurrentRow() != sets_[0]->hasCurrentRow()) return false;
+        if (s->hasCurrentRow() && s->value(QStringLiteral("AdmNo")) != adm) return false;
+    }
+    return true;
+}
+
+bool StudentTableSet::allOrNothing(const std::function<bool(DataControl&)>& step) {
+    std::array<DataControl::State, kTables> before;
+    for (int i = 0; i < kTables; ++i) before[size_t(i)] = sets_[size_t(i)]->saveState();
+    Transaction transaction(db());
+    bool ok = transaction.isActive();
+    for (int i = 0; ok && i < kTables; ++i) ok = step(*sets_[size_t(i)]);
+    ok = ok && transaction.commit();
+    if (!ok) {
+        transaction.rollback();
+        for (int i = 0; i < kTables; ++i) sets_[size_t(i)]->restoreState(before[size_t(i)]);
+    }
+    return ok;
+}
+
+AddOutcome StudentTableSet::add(const QString& name, const QString& className, const QString& admissionText,
+                                const QString& rollText) {
+    const auto admission = admissionNumberOf(admissionText);
+    if (!admission) return AddOutcome::BadAdmissionNumber;
+    const auto roll = rollNumberOf(rollText);
+    if (!roll) return AddOutcome::BadRoll;
+    if (!isKnownClass(className)) return AddOutcome::UnknownClass;
+    if (isAdmissionNumberTaken(*admission)) return AddOutcome::AdmissionNumberTaken;
+    if (isRollTaken(className, *roll)) return AddOutcome::RollTaken;
+    const bool ok = allOrNothing([&](DataControl& s) {
+        return s.addNew() && s.setValue(QStringLiteral("StudentName"), name) &&
+               s.setValue(QStringLiteral("ClassSec"), className) && s.setValue(QStringLiteral("AdmNo"), *admission) &&
+               s.setValue(QStringLiteral("Roll"), *roll) && s.update();
+    });
+    return ok ? AddOutcome::Added : AddOutcome::Failed;
+}
+
+bool StudentTableSet::changeKeys(const QString& name, const QString& className, const QString& rollText) {
+    const auto roll = rollNumberOf(rollText);
+    if (!roll || !isKnownClass(className) || !hasCurrentStudent()) return false;
+    return allOrNothing([&](DataControl& s) {
+        return s.setValue(QStringLiteral("StudentName"), name) && s.setValue(QStringLiteral("ClassSec"), className) &&
+               s.setValue(QStringLiteral("Roll"), *roll) && s.update();
+    });
+}
+
+bool StudentTableSet::deleteCurrent() {
+    if (!hasCurrentStudent()) return false;
+    if (!allOrNothing([](DataControl& s) { return s.deleteCurrent(); })) return false;
+    for (auto& s : sets_) {
+        if (!s->moveNext()) s->moveLast();
+    }
+    return true;
+}
+
+std::optional<int> StudentTableSet::deleteAll() {
+    int deleted = 0;
+    const bool ok = allOrNothing([&](DataControl& s) {
+        if (s.recordCount() == 0) return true;
+        if (!s.moveFirst()) return false;
+        while (!s.eof()) {
+            if (!s.deleteCurrent()) return false;
+            ++deleted;
+            s.moveNext();
+        }
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return deleted / kTables;
+}
+
+bool StudentTableSet::moveAll(const std::function<bool(DataControl&)>& move) {
+    bool ok = true;
+    for (auto& s : sets_) ok = move(*s) && ok;
+    return ok && inStep();
+}
+
+bool StudentTableSet::moveFirst() {
+    return moveAll([](DataControl& s) { return s.moveFirst(); });
+}
+
+bool StudentTableSet::moveLast() {
+    return moveAll([](DataControl& s) { return s.moveLast(); });
+}
+
+bool StudentTableSet::moveNext() {
+    return moveAll([](DataControl& s) { return (s.moveNext() && !s.eof()) || s.moveLast(); });
+}
+
+bool StudentTableSet::movePrevious() {
+    return moveAll([](DataControl& s) { return (s.movePrevious() && !s.bof()) || s.moveFirst(); });
+}
+
+}  // namespace quenlo::data

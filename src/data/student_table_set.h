@@ -1,0 +1,91 @@
+#pragma once
+// The twelve per-student tables: one row of each for every student, carrying the
+// same four keys, added, re-keyed and deleted together and never apart.
+
+#include "data/data_control.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace quenlo::data {
+
+// In their fixed order; every operation walks them first to last.
+const QStringList& studentTables();
+
+// A class's rows of a table: ClassSec as a parameter, by roll, then admission number.
+QString classRowsQuery(const QString& table, const QString& columns = QStringLiteral("*"));
+bool openClassRows(DataControl& control, const QString& table, const QString& className,
+                   const QString& columns = QStringLiteral("*"));
+
+struct StudentCriteria {
+    QString className;
+    QString admissionNumber;
+    QString roll;
+    QString name;
+};
+
+struct BoundQuery {
+    QString sql;
+    QVariantList params;
+};
+
+BoundQuery schoolRowsQuery(const QString& table);
+// Students above admission number 0 that meet every criterion given; the name
+// is a part of the name, with %, _ and the escape character taken literally.
+BoundQuery studentSearchQuery(const QString& table, const StudentCriteria& criteria);
+
+// A typed admission number: a whole number above 0, or nothing.
+std::optional<qint64> admissionNumberOf(const QString& typed);
+// A typed roll number: a whole number of 0 or more, or nothing.
+std::optional<qint64> rollNumberOf(const QString& typed);
+
+bool isAdmissionNumberTaken(qint64 admissionNumber);
+bool isRollTaken(const QString& className, qint64 roll);
+bool isKnownClass(const QString& className);
+
+enum class AddOutcome { Added, BadAdmissionNumber, BadRoll, UnknownClass, AdmissionNumberTaken, RollTaken, Failed };
+
+class StudentTableSet : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kTables = 12;
+
+    explicit StudentTableSet(QObject* parent = nullptr, Database* db = nullptr);
+
+    bool openSchool();
+    bool find(const StudentCriteria& criteria);
+
+    DataControl& set(int index) { return *sets_[size_t(index)]; }
+    int recordCount() const { return sets_[0]->recordCount(); }
+    bool hasCurrentStudent() const;
+    // Every set stands on a row of the same student.
+    bool inStep() const;
+
+    AddOutcome add(const QString& name, const QString& className, const QString& admissionNumber,
+                   const QString& roll);
+    bool changeKeys(const QString& name, const QString& className, const QString& roll);
+    bool deleteCurrent();
+    // The number of students deleted, or nothing when the run failed and nothing was deleted.
+    std::optional<int> deleteAll();
+
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+
+private:
+    Database& db() const;
+    bool openAll(const std::function<BoundQuery(const QString&)>& query);
+    // Runs a write over the twelve sets in one transaction; all or nothing.
+    bool allOrNothing(const std::function<bool(DataControl&)>& step);
+    bool moveAll(const std::function<bool(DataControl&)>& move);
+
+    Database* explicitDb_ = nullptr;
+    std::array<std::unique_ptr<DataControl>, kTables> sets_;
+};
+
+}  // namespace quenlo::data

@@ -1,0 +1,78 @@
+#include "ui/navigation_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace quenlo::ui {
+namespace {
+
+QToolButton* arrow(QWidget* parent, const char* name, Qt::ArrowType type, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setArrowType(type);
+    b->setToolTip(tip);
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+}  // namespace
+
+NavigationBar::NavigationBar(QWidget* parent, data::DataControl* control) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* firstButton = arrow(this, "First", Qt::LeftArrow, tr("First"));
+    auto* previousButton = arrow(this, "Previous", Qt::LeftArrow, tr("Previous"));
+    auto* nextButton = arrow(this, "Next", Qt::RightArrow, tr("Next"));
+    auto* lastButton = arrow(this, "Last", Qt::RightArrow, tr("Last"));
+    // The outer pair reads as "to the end": a bar before the arrow.
+    firstButton->setArrowType(Qt::NoArrow);
+    firstButton->setText(QStringLiteral("|<"));
+    lastButton->setArrowType(Qt::NoArrow);
+    lastButton->setText(QStringLiteral(">|"));
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("Caption"));
+    caption_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(firstButton);
+    layout->addWidget(previousButton);
+    layout->addWidget(caption_, 1);
+    layout->addWidget(nextButton);
+    layout->addWidget(lastButton);
+    connect(firstButton, &QToolButton::clicked, this, &NavigationBar::first);
+    connect(previousButton, &QToolButton::clicked, this, &NavigationBar::previous);
+    connect(nextButton, &QToolButton::clicked, this, &NavigationBar::next);
+    connect(lastButton, &QToolButton::clicked, this, &NavigationBar::last);
+    setDataControl(control);
+}
+
+void NavigationBar::setDataControl(data::DataControl* control) { control_ = control; }
+
+void NavigationBar::setCaption(const QString& caption) { caption_->setText(caption); }
+
+QString NavigationBar::caption() const { return caption_->text(); }
+
+void NavigationBar::first() {
+    if (control_ && control_->recordCount() > 0) control_->moveFirst();
+}
+
+void NavigationBar::last() {
+    if (control_ && control_->recordCount() > 0) control_->moveLast();
+}
+
+// Stepping past an end comes back to it, as the data control's end actions
+// do; the step itself writes a changed row first.
+void NavigationBar::next() {
+    if (!control_ || control_->recordCount() == 0) return;
+    control_->moveNext();
+    if (control_->eof() || !control_->hasCurrentRow()) control_->moveLast();
+}
+
+void NavigationBar::previous() {
+    if (!control_ || control_->recordCount() == 0) return;
+    control_->movePrevious();
+    if (control_->bof() || !control_->hasCurrentRow()) control_->moveFirst();
+}
+
+}  // namespace quenlo::ui
