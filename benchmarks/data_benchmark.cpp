@@ -1,0 +1,61 @@
+// How long a screen waits on the database for one class.
+#include "data/app_settings.h"
+#include "data/database_builder.h"
+#include "data/student_table_set.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quenlo::data;
+
+namespace {
+
+// A delivered database with one class of 60 students, made once.
+struct ClassOf60 {
+    QTemporaryDir dir;
+    QString file = dir.path() + QStringLiteral("/school.mdb");
+    ClassOf60() {
+        DeliveredDatabaseOptions o{file, QStringLiteral(QUENLO_SCHEMA_DIR),
+                                   QString::fromLatin1(quenlo::settings::kDeliveredDatabasePassword), "a", "u", 1000};
+        buildDeliveredDatabase(o);
+        Database::configureShared(file, o.databasePassword);
+        StudentTableSet set;
+        set.openSchool();
+        for (int i = 1; i <= 60; ++i)
+            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("6-A"), QString::number(i), QString::number(i));
+    }
+};
+
+void OpenTwelveTablesAndWrite60Rows(benchmark::State& state) {
+    static ClassOf60 school;
+    Database& db = Database::shared();
+    int mark = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<DataControl>> tables;
+        for (const QString& table : studentTables()) {
+            tables.push_back(std::make_unique<DataControl>());
+            openClassRows(*tables.back(), table, QStringLiteral("6-A"));
+        }
+        DataControl& marks = *tables[6];
+        ++mark;
+        Transaction t(db);
+        for (marks.moveFirst(); !marks.eof(); marks.moveNext()) {
+            marks.setValue(QStringLiteral("FA1Sub1A1"), mark % 10);
+            marks.setValue(QStringLiteral("FA1Sub1Total"), mark % 10);
+        }
+        marks.update();
+        t.commit();
+        benchmark::DoNotOptimize(marks.recordCount());
+    }
+}
+BENCHMARK(OpenTwelveTablesAndWrite60Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
