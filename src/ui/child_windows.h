@@ -19,6 +19,12 @@ struct ChildWindowStyle {
     // The menu the screen was opened from, so that a login that disables
     // that menu can close it; empty for none.
     QString group;
+
+    static ChildWindowStyle inMenu(const QString& group) {
+        ChildWindowStyle s;
+        s.group = group;
+        return s;
+    }
 };
 
 // Gives a screen its name, caption and fixed client size in twips.

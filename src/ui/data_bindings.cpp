@@ -109,7 +109,11 @@ class PlainTextBinding : public FieldBinding {
 public:
     PlainTextBinding(QPlainTextEdit* box, data::DataControl* c, const QString& column, const QString& format)
         : FieldBinding(box, c, column, format), box_(box) {
-        connect(box, &QPlainTextEdit::textChanged, this, [this] { userEdited(); });
+        // Replacing the whole text (setPlainText, clear) runs with undo
+        // switched off; typing and insertions at the cursor do not.
+        connect(box, &QPlainTextEdit::textChanged, this, [this] {
+            if (box_->document()->isUndoRedoEnabled()) userEdited();
+        });
         box->installEventFilter(this);
     }
 

@@ -15,6 +15,9 @@ class QTableView;
 namespace quenlo::ui {
 
 struct GridColumn {
+    GridColumn(QString name, QString caption = {}, bool readOnly = false, bool hidden = false, QString dateFormat = {})
+        : name(std::move(name)), caption(std::move(caption)), readOnly(readOnly), hidden(hidden),
+          dateFormat(std::move(dateFormat)) {}
     QString name;     // the data control's column
     QString caption;  // header text; the name when empty
     bool readOnly = false;
