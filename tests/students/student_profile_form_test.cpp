@@ -1,0 +1,152 @@
+#include "data/student_table_set.h"
+#include "students/student_profile_form.h"
+#include "support/layout_check.h"
+#include "support/test_database.h"
+#include "ui/messages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using quenlo::students::Form4;
+using quenlo::ui::MessageSink;
+
+namespace {
+
+class StudentProfileFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        quenlo::data::StudentTableSet set;
+        set.openSchool();
+        set.add("Asha", "6-A", "11", "7");
+        set.add("Binu", "6-A", "12", "7");
+        set.add("Chitra", "6-A", "13", "2");
+        set.add("Dev", "5-A", "14", "1");
+        t_.db().exec("UPDATE Settings SET Term1TotalMeeting = 60, Term2TotalMeeting = 16");
+        form_ = std::make_unique<Form4>();
+        form_->show();
+    }
+    template <class W>
+    W* get(const char* name) {
+        W* w = form_->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void go(const QString& cls) {
+        get<QComboBox>("Combo1")->setCurrentText(cls);
+        QTest::mouseClick(get<QPushButton>("Command9"), Qt::LeftButton);
+    }
+    void click(const char* b) { QTest::mouseClick(get<QPushButton>(b), Qt::LeftButton); }
+    void type(const char* box, const QString& text) {
+        auto* w = get<QLineEdit>(box);
+        w->setFocus();
+        w->selectAll();
+        QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClicks(w, text);
+    }
+    QVariant stored(const QString& column, int adm) {
+        auto r = t_.db().select("SELECT " + column + " FROM StudentProfile WHERE AdmNo = ?", {adm});
+        return r->first().first();
+    }
+
+    quenlo::testing::TestDatabase t_;
+    MessageSink sink_;
+    std::unique_ptr<Form4> form_;
+};
+
+TEST_F(StudentProfileFormTest, GoRefusesAnEmptyClassAndAClassWithoutStudents) {
+    EXPECT_FALSE(get<QPushButton>("Command2")->isVisible());
+    go("");
+    EXPECT_EQ(sink_.last().text, "Selec the class.");
+    EXPECT_EQ(sink_.last().title, "Select Class");
+    go("6-A");
+    EXPECT_TRUE(get<QPushButton>("Command2")->isVisible());
+    go("");
+    EXPECT_EQ(form_->loadedClass(), "6-A");
+    go("9-B");
+    EXPECT_EQ(sink_.last().text, "No student record found for the Class : 9-B");
+    EXPECT_EQ(sink_.last().title, "Information");
+    EXPECT_FALSE(get<QPushButton>("Command2")->isVisible());
+    EXPECT_TRUE(get<QPushButton>("Command9")->isVisible());
+}
+
+TEST_F(StudentProfileFormTest, ThePrimarySectionHidesHealthAndAttendance) {
+    go("5-A");
+    EXPECT_FALSE(get<QLineEdit>("Text16")->isVisible());
+    EXPECT_FALSE(get<QLineEdit>("Text22")->isVisible());
+    EXPECT_TRUE(get<QLineEdit>("Text12")->isVisible());
+    go("6-A");
+    EXPECT_TRUE(get<QLineEdit>("Text16")->isVisible());
+    EXPECT_TRUE(get<QLineEdit>("Text22")->isVisible());
+    EXPECT_EQ(get<QComboBox>("Combo3")->count(), 8);  // the four houses, once a Go
+    EXPECT_TRUE(quenlo::data::isNull(stored("House", 11)));
+}
+
+TEST_F(StudentProfileFormTest, FindByRollReadsTheTypedNumber) {
+    go("6-A");
+    for (const char* typed : {"7", "07", "7.0", "  7"}) {
+        get<QLineEdit>("Text1")->setText(QString::fromLatin1(typed));
+        click("Command1");
+        EXPECT_EQ(get<QLineEdit>("Text9")->text(), "Asha") << typed;  // the lower admission number of roll 7
+    }
+    sink_.clear();
+    get<QLineEdit>("Text1")->setText("9");
+    click("Command1");
+    EXPECT_EQ(sink_.last().text, "Record not found.");
+    EXPECT_EQ(get<QLineEdit>("Text9")->text(), "Chitra");
+}
+
+TEST_F(StudentProfileFormTest, ADetailTypedIsStoredByAMoveOrFind) {
+    go("6-A");
+    type("Text12", "Meera");
+    EXPECT_TRUE(quenlo::data::isNull(stored("MotherName", 13)));
+    get<QLineEdit>("Text1")->setText("7");
+    click("Command1");
+    EXPECT_EQ(stored("MotherName", 13).toString(), "Meera");
+    EXPECT_EQ(get<QLineEdit>("Text12")->text(), "");
+}
+
+TEST_F(StudentProfileFormTest, SaveWritesTheMeetingsAndPercentages) {
+    go("6-A");
+    const struct {
+        const char* term1;
+        const char* term2;
+        const char* percent1;
+        const char* percent2;
+    } cases[] = {{"45", "1", "75%", "6.2%"}, {"60", "3", "100%", "18.8%"}, {"45 days", "", "75%", "0%"}};
+    for (const auto& c : cases) {
+        type("Text22", c.term1);
+        type("Text25", c.term2);
+        click("Command2");
+        EXPECT_EQ(sink_.last().text, "Current record saved successfully.");
+        EXPECT_EQ(sink_.last().title, "Record Saved");
+        EXPECT_EQ(stored("Term1Percent", 13).toString(), c.percent1);
+        EXPECT_EQ(stored("Term2Percent", 13).toString(), c.percent2);
+        EXPECT_EQ(stored("Term1TotalMeeting", 13).toInt(), 60);
+        EXPECT_EQ(stored("Term1TotalAttendance", 13).toString(), c.term1);
+    }
+    // No meetings: the percentage keeps its text.
+    t_.db().exec("UPDATE Settings SET Term1TotalMeeting = 0");
+    go("6-A");
+    type("Text22", "10");
+    click("Command2");
+    EXPECT_EQ(stored("Term1Percent", 13).toString(), "75%");
+    EXPECT_EQ(stored("Term1TotalMeeting", 13).toInt(), 0);
+}
+
+TEST_F(StudentProfileFormTest, KeyBoxesShowNumbersOnlyAndTheLayoutHolds) {
+    go("6-A");
+    EXPECT_EQ(get<QLineEdit>("Text10")->text(), "13");
+    get<QLineEdit>("Text8")->setText("x1");
+    EXPECT_EQ(get<QLineEdit>("Text8")->text(), "");
+    EXPECT_EQ(form_->size(), QSize(722, 500));
+    quenlo::testing::grabScreen(form_.get(), "Form4");
+    quenlo::testing::expectControlsInside(form_.get());
+    quenlo::testing::expectInsideFrame(form_.get(), "Shape2", {"Combo6", "Combo7", "Text16", "Text21"});
+    quenlo::testing::expectInsideFrame(form_.get(), "Shape3", {"Text22", "Text24", "Text25", "Text27"});
+    quenlo::testing::expectInsideFrame(form_.get(), "Shape4", {"Adodc1", "Text1", "Command1"});
+}
+
+}  // namespace
