@@ -1,0 +1,45 @@
+#pragma once
+// What the two login windows share: a password box tested against one stored
+// password of the Security row, and the message and session change of the outcome.
+
+#include "app/form_controls.h"
+#include "app/session.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace quenlo::data {
+class DataControl;
+}
+
+namespace quenlo::app {
+
+class LoginWindow : public QWidget {
+    Q_OBJECT
+public:
+    void login();  // the Click of "Login"
+
+protected:
+    struct Design {
+        const char* name;
+        const char* caption;
+        int widthTwips, heightTwips;
+        const char* prompt;
+        Place label, box, button, picture;
+        const char* column;            // of Security
+        const char* matchedText;
+        void (Session::*record)(bool matched);
+    };
+    LoginWindow(Session& session, const Design& design, QWidget* parent);
+
+private:
+    Design design_;
+    QPointer<Session> session_;
+    data::DataControl* adodc1_;
+    QLineEdit* text1_;
+};
+
+}  // namespace quenlo::app

@@ -1,0 +1,45 @@
+#pragma once
+// MDIMain: the main window. It holds every screen as a child window over the
+// background window, and the menu tree from which every screen is opened.
+
+#include "app/session.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+
+namespace quenlo::app {
+
+class Form11;
+
+class MDIMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDIMain(QWidget* parent = nullptr);
+
+    QMdiArea* area() const { return area_; }
+    Form11* background() const { return background_; }
+    Session& session() { return session_; }
+
+    // What "Exit" does: ends the program at once, asking no screen to close.
+    void setExitHandler(std::function<void()> handler) { exit_ = std::move(handler); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void choose(QAction* item);
+    void applyAccess(MenuAccess access);
+    QMenu* topMenuOf(QAction* item) const;
+
+    QMdiArea* area_;
+    Form11* background_;
+    Session session_;
+    std::function<void()> exit_;
+};
+
+}  // namespace quenlo::app

@@ -1,0 +1,106 @@
+#include "documents/document_sink.h"
+
+#include "documents/docx_writer.h"
+#include "documents/word_report_writer.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace quenlo::documents {
+namespace {
+
+std::shared_ptr<DocumentSink>& installedSink() {
+    static std::shared_ptr<DocumentSink> sink;
+    return sink;
+}
+
+class RefusingSink : public DocumentSink {
+public:
+    DeliveryResult receive(const FinishedDocument&) override {
+        return {false, QString(), QStringLiteral("no document sink installed under test")};
+    }
+};
+
+}  // namespace
+
+DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document) {
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/Quenlo-XXXXXX"));
+    if (!dir.isValid()) return {false, QString(), QStringLiteral("no private folder")};
+    dir.setAutoRemove(false);  // the user's document stays
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString path = dir.filePath(document.fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document.bytes) != document.bytes.size() ||
+        !file.flush()) {
+        file.remove();
+        return {false, QString(), QStringLiteral("the file cannot be written")};
+    }
+    file.close();
+    return {true, path, QString()};
+}
+
+DeliveryResult DesktopDocumentSink::receive(const FinishedDocument& document) {
+    DeliveryResult saved = save(document);
+    if (saved.ok && !QDesktopServices::openUrl(QUrl::fromLocalFile(saved.filePath))) {
+        saved.ok = false;
+        saved.reason = QStringLiteral("the desktop cannot open the file");
+    }
+    return saved;
+}
+
+DeliveryResult RecordingDocumentSink::receive(const FinishedDocument& document) {
+    if (refuse) return {false, QString(), QStringLiteral("refused")};
+    documents.push_back(document);
+    return {true, document.fileName, QString()};
+}
+
+DocumentSink* documentSink() {
+    if (installedSink()) return installedSink().get();
+    if (QStandardPaths::isTestModeEnabled()) {
+        static RefusingSink refusing;
+        return &refusing;
+    }
+    static DesktopDocumentSink desktop;
+    return &desktop;
+}
+
+void setDocumentSink(std::shared_ptr<DocumentSink> sink) { installedSink() = std::move(sink); }
+
+ScopedDocumentSink::ScopedDocumentSink(std::shared_ptr<DocumentSink> sink) : previous_(installedSink()) {
+    installedSink() = std::move(sink);
+}
+
+ScopedDocumentSink::~ScopedDocumentSink() { installedSink() = std::move(previous_); }
+
+QString safeDocumentName(const QString& name) {
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString out;
+    for (QChar c : name) {
+        const bool bad = c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c);
+        out += bad ? QChar(u' ') : c;
+    }
+    out = out.simplified();
+    if (out.size() > 120) {
+        out.truncate(120);
+        if (out.back().isHighSurrogate()) out.chop(1);
+    }
+    while (!out.isEmpty() && (out.back() == u'.' || out.back() == u' ')) out.chop(1);
+    while (!out.isEmpty() && out.front() == u'.') out.remove(0, 1);
+    return out.isEmpty() ? QStringLiteral("Document") : out;
+}
+
+DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName) {
+    std::shared_ptr<Document> doc(writer.takeDocument());
+    if (!doc) return {false, QString(), QStringLiteral("no document was started")};
+    QString why;
+    std::optional<QByteArray> bytes = docxBytes(*doc, &why);
+    if (!bytes) return {false, QString(), why};
+    FinishedDocument finished{safeDocumentName(documentName) + QStringLiteral(".docx"), *bytes, doc};
+    return documentSink()->receive(finished);
+}
+
+}  // namespace quenlo::documents

@@ -1,0 +1,580 @@
+#include "documents/word_report_writer.h"
+
+#include "documents/picture_file.h"
+#include "documents/xml_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quenlo::documents {
+namespace {
+
+// What text typed over a paragraph takes: its first run's look, or its mark's.
+RunFormat leadingFormat(const Paragraph& p) {
+    return p.runs.empty() ? p.mark : p.runs.front().format;
+}
+
+RunFormat trailingFormat(const Paragraph& p) {
+    return p.runs.empty() ? p.mark : p.runs.back().format;
+}
+
+Paragraph* firstParagraph(const Body& body) {
+    for (const Block& b : body.blocks) {
+        if (b.paragraph) return b.paragraph.get();
+        if (b.table) {
+            if (Cell* c = b.table->cell(1, 1))
+                if (Paragraph* p = firstParagraph(c->body)) return p;
+        }
+    }
+    return nullptr;
+}
+
+void forEachParagraph(Body& body, const std::function<void(Paragraph&)>& f) {
+    for (Block& b : body.blocks) {
+        if (b.paragraph) f(*b.paragraph);
+        if (b.table)
+            for (Row& r : b.table->rows)
+                for (auto& c : r.cells) forEachParagraph(c->body, f);
+    }
+}
+
+bool isInside(const Body* body, const std::vector<Cell*>& cells) {
+    for (const Body* b = body; b && b->owner; b = b->owner->table->parent)
+        if (std::find(cells.begin(), cells.end(), b->owner) != cells.end()) return true;
+    return false;
+}
+
+}  // namespace
+
+WordReportWriter::WordReportWriter() = default;
+WordReportWriter::~WordReportWriter() = default;
+WordReportWriter::WordReportWriter(WordReportWriter&&) noexcept = default;
+WordReportWriter& WordReportWriter::operator=(WordReportWriter&&) noexcept = default;
+
+bool WordReportWriter::StartDocument() {
+    doc_ = std::make_unique<Document>();
+    Block b;
+    b.paragraph = newParagraph({}, {});
+    doc_->body.blocks.push_back(std::move(b));
+    placeCaret(&doc_->body, doc_->body.blocks.front().paragraph.get());
+    return true;
+}
+
+std::unique_ptr<Document> WordReportWriter::takeDocument() {
+    kind_ = SelKind::Caret;
+    caret_ = {};
+    pending_ = {};
+    return std::move(doc_);
+}
+
+bool WordReportWriter::SetPageLayout(PageLayout kind) { return SetPageLayout(pageLayoutSpec(kind)); }
+
+bool WordReportWriter::SetPageLayout(const PageLayoutSpec& spec) {
+    if (!doc_) return false;
+    PageSetup& page = doc_->page;
+    page.paper = spec.paper;
+    if (spec.orientation) page.orientation = *spec.orientation;
+    page.top = spec.top;
+    page.bottom = spec.bottom;
+    page.left = spec.left;
+    page.right = spec.right;
+    return true;
+}
+
+bool WordReportWriter::SetBaseFont(std::optional<double> size) {
+    if (!doc_) return false;
+    applyRun([](RunFormat& f) { f.font = QString::fromLatin1(kFontName); });
+    return size ? SetFontSize(*size) : true;
+}
+
+bool WordReportWriter::ResetParagraphSpacing() {
+    if (!doc_) return false;
+    applyParagraph([](ParagraphFormat& f) {
+        f.spaceBefore = 0;
+        f.spaceBeforeAuto = false;
+        f.spaceAfter = 0;
+        f.spaceAfterAuto = false;
+        f.lineSpacing = LineSpacing::Single;
+    });
+    return true;
+}
+
+bool WordReportWriter::SetAlignment(Alignment alignment) {
+    if (!doc_) return false;
+    applyParagraph([alignment](ParagraphFormat& f) { f.alignment = alignment; });
+    return true;
+}
+
+bool WordReportWriter::SetLineSpacing(LineSpacing rule) {
+    if (!doc_) return false;
+    applyParagraph([rule](ParagraphFormat& f) { f.lineSpacing = rule; });
+    return true;
+}
+
+bool WordReportWriter::SetBold(bool on) {
+    if (!doc_) return false;
+    applyRun([on](RunFormat& f) { f.bold = on; });
+    return true;
+}
+
+bool WordReportWriter::SetUnderline(bool on) {
+    if (!doc_) return false;
+    applyRun([on](RunFormat& f) { f.underline = on; });
+    return true;
+}
+
+bool WordReportWriter::SetFontSize(double points) {
+    if (!doc_ || !(points >= 1 && points <= 1638)) return false;
+    const double halves = std::round(points * 2) / 2;
+    applyRun([halves](RunFormat& f) { f.size = halves; });
+    return true;
+}
+
+bool WordReportWriter::TypeText(const QString& text) {
+    if (!doc_) return false;
+    const QString clean = xmlSafeText(text);
+    if (clean.isEmpty()) return true;
+    if (kind_ != SelKind::Caret) {
+        Cell* cell = firstSelectedCell();
+        if (!cell) return false;
+        placeCaret(&cell->body, clearCell(cell));
+    }
+    typeAtCaret(clean);
+    return true;
+}
+
+void WordReportWriter::typeAtCaret(const QString& text) {
+    const QStringList parts = paragraphsOf(text);
+    for (int i = 0; i < parts.size(); ++i) {
+        Paragraph* p = caret_.paragraph;
+        if (!parts[i].isEmpty()) {
+            if (!p->runs.empty() && p->runs.back().kind == Run::Kind::Text && p->runs.back().format == pending_) {
+                p->runs.back().text += parts[i];
+            } else {
+                Run r;
+                r.text = parts[i];
+                r.format = pending_;
+                p->runs.push_back(std::move(r));
+            }
+        }
+        if (i + 1 < parts.size()) {
+            Body* body = caret_.body;
+            Block b;
+            b.paragraph = newParagraph(p->format, pending_);
+            Paragraph* next = b.paragraph.get();
+            body->blocks.insert(body->blocks.begin() + body->indexOf(p) + 1, std::move(b));
+            caret_.paragraph = next;
+        }
+    }
+}
+
+Paragraph* WordReportWriter::clearCell(Cell* cell) {
+    ParagraphFormat pf;
+    RunFormat rf;
+    if (Paragraph* first = firstParagraph(cell->body)) {
+        pf = first->format;
+        rf = leadingFormat(*first);
+    }
+    cell->body.blocks.clear();
+    Block b;
+    b.paragraph = newParagraph(pf, rf);
+    cell->body.blocks.push_back(std::move(b));
+    return cell->body.blocks.front().paragraph.get();
+}
+
+Table* WordReportWriter::insertTable(int rows, int columns) {
+    if (!doc_ || rows < 1 || columns < 1 || columns > 63) return nullptr;
+    Table* t = nullptr;
+    if (kind_ == SelKind::Caret) {
+        Body* body = caret_.body;
+        Paragraph* p = caret_.paragraph;
+        const int at = body->indexOf(p);
+        t = doc_->newTable(body, rows, columns, p->format, pending_);
+        Block tb;
+        tb.table.reset(t);
+        if (p->isEmpty()) {
+            // The empty paragraph stays, below the table.
+            body->blocks.insert(body->blocks.begin() + at, std::move(tb));
+        } else {
+            Block after;
+            after.paragraph = newParagraph(p->format, pending_);
+            body->blocks.insert(body->blocks.begin() + at + 1, std::move(after));
+            body->blocks.insert(body->blocks.begin() + at + 1, std::move(tb));
+        }
+    } else if (kind_ == SelKind::Cell) {
+        Cell* cell = firstSelectedCell();
+        if (!cell) return nullptr;
+        Paragraph* p = clearCell(cell);
+        t = doc_->newTable(&cell->body, rows, columns, p->format, p->mark);
+        Block tb;
+        tb.table.reset(t);
+        cell->body.blocks.insert(cell->body.blocks.begin(), std::move(tb));
+    } else {
+        return nullptr;
+    }
+    placeCaretAtStartOf(&t->cell(1, 1)->body);
+    return t;
+}
+
+void WordReportWriter::setWidths(Table* t, const QList<double>& widths) {
+    for (int i = 0; i < widths.size() && i < t->columnCount(); ++i) SetColumnWidth(TableRef{t->id}, i + 1, widths[i]);
+}
+
+TableRef WordReportWriter::AddTableAtCursor(int rows, int columns, TableVariant variant, const QList<double>& widths) {
+    const bool fits = variant == TableVariant::A || variant == TableVariant::D;
+    return AddTableAtCursor(rows, columns, TableBehaviour::Default, fits ? AutoFit::Window : AutoFit::Omitted, widths);
+}
+
+TableRef WordReportWriter::AddTableAtCursor(int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+                                            const QList<double>& widths) {
+    Table* t = insertTable(rows, columns);
+    if (!t) return {};
+    t->behaviour = behaviour;
+    t->fitToWindow = fit == AutoFit::Window;
+    setWidths(t, widths);
+    return TableRef{t->id};
+}
+
+TableRef WordReportWriter::AddNestedTable(TableRef outer, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+                                          const QList<double>& widths) {
+    if (!tableOf(outer)) return {};
+    return AddTableAtCursor(rows, columns, behaviour, fit, widths);
+}
+
+TableRef WordReportWriter::AddNestedTable(CellRef cell, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+                                          NestedAnchor anchor, const QList<double>& widths) {
+    Table* outer = tableOf(cell.table);
+    if (!outer || !outer->cell(cell.row, cell.column)) return {};
+    if (anchor == NestedAnchor::WholeCell && !SelectCell(cell)) return {};
+    return AddTableAtCursor(rows, columns, behaviour, fit, widths);
+}
+
+bool WordReportWriter::SetColumnWidth(TableRef table, int column, double points) {
+    Table* t = tableOf(table);
+    if (!t || column < 1 || column > t->columnCount() || !(points > 0 && points <= 1584)) return false;
+    t->columnWidths[size_t(column - 1)] = points;
+    t->fitToWindow = false;  // a width given is kept
+    return true;
+}
+
+bool WordReportWriter::SetColumnWidths(TableRef table, const QList<double>& widths) {
+    bool all = tableOf(table) != nullptr;
+    for (int i = 0; i < widths.size(); ++i) all = SetColumnWidth(table, i + 1, widths[i]) && all;
+    return all;
+}
+
+bool WordReportWriter::StyleTable(TableRef table) {
+    Table* t = tableOf(table);
+    if (!t) return false;
+    t->grid = true;
+    return true;
+}
+
+bool WordReportWriter::AlignTable(TableRef table, Alignment alignment) {
+    Table* t = tableOf(table);
+    if (!t) return false;
+    t->rowAlignment = alignment;
+    return true;
+}
+
+bool WordReportWriter::FitTableToWindow() { return FitTableToWindow(cursorTable()); }
+
+bool WordReportWriter::FitTableToWindow(TableRef table) {
+    Table* t = tableOf(table);
+    if (!t) return false;
+    t->fitToWindow = true;
+    return true;
+}
+
+bool WordReportWriter::SelectRow(TableRef table, int row) {
+    Table* t = tableOf(table);
+    if (!t || row < 1 || row > t->rowCount()) return false;
+    kind_ = SelKind::Row;
+    selTable_ = t->id;
+    selRow_ = row;
+    return true;
+}
+
+bool WordReportWriter::SelectColumn(TableRef table, int column) {
+    Table* t = tableOf(table);
+    if (!t || column < 1 || column > t->columnCount()) return false;
+    kind_ = SelKind::Column;
+    selTable_ = t->id;
+    selColumn_ = column;
+    return true;
+}
+
+bool WordReportWriter::SelectTable(TableRef table) {
+    Table* t = tableOf(table);
+    if (!t) return false;
+    kind_ = SelKind::Table;
+    selTable_ = t->id;
+    return true;
+}
+
+CellRef WordReportWriter::GoToCell(TableRef table, int row, int column) {
+    Table* t = tableOf(table);
+    Cell* c = t ? t->cell(row, column) : nullptr;
+    if (!c) return {};
+    kind_ = SelKind::Cell;
+    selTable_ = t->id;
+    selRow_ = row;
+    selColumn_ = column;
+    if (Paragraph* p = firstParagraph(c->body)) pending_ = leadingFormat(*p);
+    return CellRef{table, row, column};
+}
+
+bool WordReportWriter::SelectCell(CellRef cell) { return GoToCell(cell.table, cell.row, cell.column).isValid(); }
+
+bool WordReportWriter::ShadeRow(TableRef table, ShadeForm form, int row) {
+    Table* t = tableOf(table);
+    if (!t || row < 1 || row > t->rowCount()) return false;
+    Row& r = t->rows[size_t(row - 1)];
+    const bool heading = form == ShadeForm::Heading || form == ShadeForm::HeadingUpright;
+    if (heading) {
+        r.height = 30;
+        r.heightRule = HeightRule::Exactly;
+    }
+    std::vector<Cell*> cells;
+    for (auto& c : r.cells) {
+        c->textUpward = c->textUpward || form == ShadeForm::Heading;
+        c->shading = QString::fromLatin1(kShadingFill);
+        cells.push_back(c.get());
+    }
+    if (form == ShadeForm::Shading) return true;
+    // Bold through the row's own range: the selection stays as it is.
+    for (Cell* c : cells)
+        forEachParagraph(c->body, [](Paragraph& p) {
+            p.mark.bold = true;
+            for (Run& run : p.runs) run.format.bold = true;
+        });
+    if (kind_ == SelKind::Caret && isInside(caret_.body, cells)) pending_.bold = true;
+    return true;
+}
+
+bool WordReportWriter::SetRowHeight(TableRef table, double points, HeightRule rule, int row) {
+    Table* t = tableOf(table);
+    if (!t || row < 1 || row > t->rowCount() || !(points > 0 && points <= 1584)) return false;
+    t->rows[size_t(row - 1)].height = points;
+    t->rows[size_t(row - 1)].heightRule = rule;
+    return true;
+}
+
+bool WordReportWriter::LeaveTable(CellRef cell, LeaveForm form, int lines) {
+    if (!doc_) return false;
+    switch (form) {
+    case LeaveForm::A1:
+        SelectCell(cell);
+        TypeText(QString());
+        return MoveDown(lines);
+    case LeaveForm::A2:
+        // Only from a cell that exists: a table that was never made is not left.
+        if (!tableOf(cell.table) || !tableOf(cell.table)->cell(cell.row, cell.column)) return false;
+        return MoveDown(lines);
+    case LeaveForm::B: return LeaveTable(cell.table, LeaveForm::B, lines);
+    }
+    return false;
+}
+
+bool WordReportWriter::LeaveTable(TableRef table, LeaveForm form, int lines) {
+    Table* t = tableOf(table);
+    if (!t) return false;
+    const int lastRow = t->rowCount();
+    const CellRef last{table, lastRow, int(t->rows.back().cells.size())};
+    if (form != LeaveForm::B) return LeaveTable(last, form, lines);
+    SelectCell(last);
+    bool moved = GoToNextLine();
+    for (int i = 1; i < lines; ++i) moved = GoToNextLine() && moved;
+    return moved;
+}
+
+bool WordReportWriter::InsertPicture(const QString& path) {
+    if (!doc_) return false;
+    std::optional<Picture> picture = readPictureFile(path);
+    if (!picture) return false;
+    if (kind_ != SelKind::Caret) {
+        Cell* cell = firstSelectedCell();
+        if (!cell) return false;
+        placeCaret(&cell->body, clearCell(cell));
+    }
+    int index = -1;
+    for (size_t i = 0; i < doc_->pictures.size() && index < 0; ++i)
+        if (doc_->pictures[i].bytes == picture->bytes) index = int(i);
+    if (index < 0) {
+        index = int(doc_->pictures.size());
+        doc_->pictures.push_back(std::move(*picture));
+    }
+    Run r;
+    r.kind = Run::Kind::Picture;
+    r.picture = index;
+    r.format = pending_;
+    caret_.paragraph->runs.push_back(std::move(r));
+    return true;
+}
+
+bool WordReportWriter::PageBreak(PageBreakForm form) {
+    if (!doc_) return false;
+    if (form == PageBreakForm::AfterOuterTable) {
+        GoToNextLine();
+        EndKey();
+    }
+    if (kind_ != SelKind::Caret) EndKey();
+    Paragraph* p = caret_.paragraph;
+    Run r;
+    r.kind = Run::Kind::PageBreak;
+    r.format = pending_;
+    p->runs.push_back(std::move(r));
+    Block b;
+    b.paragraph = newParagraph(p->format, pending_);
+    Paragraph* next = b.paragraph.get();
+    caret_.body->blocks.insert(caret_.body->blocks.begin() + caret_.body->indexOf(p) + 1, std::move(b));
+    caret_.paragraph = next;
+    return true;
+}
+
+bool WordReportWriter::MoveDown(int lines) {
+    if (!doc_ || lines < 1) return false;
+    Caret at = collapsedEnd();
+    if (!at.paragraph) return false;
+    bool moved = false;
+    for (int i = 0; i < lines && stepDown(at); ++i) moved = true;
+    placeCaret(at.body, at.paragraph);
+    return moved;
+}
+
+bool WordReportWriter::GoToNextLine() { return MoveDown(1); }
+
+bool WordReportWriter::EndKey() {
+    if (!doc_) return false;
+    const Caret at = collapsedEnd();
+    if (!at.paragraph) return false;
+    placeCaret(at.body, at.paragraph);
+    return true;
+}
+
+bool WordReportWriter::cursorIsInTable() const { return cursorTable().isValid(); }
+
+TableRef WordReportWriter::cursorTable() const {
+    if (!doc_) return {};
+    if (kind_ != SelKind::Caret) return tableOf(TableRef{selTable_}) ? TableRef{selTable_} : TableRef{};
+    const Cell* owner = caret_.body ? caret_.body->owner : nullptr;
+    return owner ? TableRef{owner->table->id} : TableRef{};
+}
+
+Table* WordReportWriter::tableOf(TableRef ref) const {
+    return doc_ && ref.isValid() ? doc_->table(ref.id) : nullptr;
+}
+
+std::vector<Cell*> WordReportWriter::selectedCells() const {
+    std::vector<Cell*> cells;
+    Table* t = tableOf(TableRef{selTable_});
+    if (!t) return cells;
+    switch (kind_) {
+    case SelKind::Caret: break;
+    case SelKind::Cell:
+        if (Cell* c = t->cell(selRow_, selColumn_)) cells.push_back(c);
+        break;
+    case SelKind::Row:
+        if (selRow_ <= t->rowCount())
+            for (auto& c : t->rows[size_t(selRow_ - 1)].cells) cells.push_back(c.get());
+        break;
+    case SelKind::Column:
+        for (int r = 1; r <= t->rowCount(); ++r)
+            if (Cell* c = t->cell(r, selColumn_)) cells.push_back(c);
+        break;
+    case SelKind::Table:
+        for (Row& r : t->rows)
+            for (auto& c : r.cells) cells.push_back(c.get());
+        break;
+    }
+    return cells;
+}
+
+Cell* WordReportWriter::firstSelectedCell() const {
+    const auto cells = selectedCells();
+    return cells.empty() ? nullptr : cells.front();
+}
+
+Cell* WordReportWriter::lastSelectedCell() const {
+    const auto cells = selectedCells();
+    return cells.empty() ? nullptr : cells.back();
+}
+
+void WordReportWriter::placeCaret(Body* body, Paragraph* p) {
+    kind_ = SelKind::Caret;
+    caret_ = {body, p};
+    if (p) pending_ = trailingFormat(*p);
+}
+
+void WordReportWriter::placeCaretAtStartOf(Body* body) {
+    // The first paragraph, inside a leading nested table if there is one.
+    while (!body->blocks.empty() && body->blocks.front().table) {
+        Cell* c = body->blocks.front().table->cell(1, 1);
+        if (!c) break;
+        body = &c->body;
+    }
+    if (!body->blocks.empty() && body->blocks.front().paragraph)
+        placeCaret(body, body->blocks.front().paragraph.get());
+}
+
+WordReportWriter::Caret WordReportWriter::collapsedEnd() const {
+    if (kind_ == SelKind::Caret) return caret_;
+    Cell* c = lastSelectedCell();
+    if (!c || c->body.blocks.empty() || !c->body.blocks.back().paragraph) return {};
+    return {&c->body, c->body.blocks.back().paragraph.get()};
+}
+
+bool WordReportWriter::stepDown(Caret& at) const {
+    auto enter = [&at](Body* body, int index) {
+        Block& b = body->blocks[size_t(index)];
+        if (b.paragraph) {
+            at = {body, b.paragraph.get()};
+            return true;
+        }
+        Body* inner = &b.table->cell(1, 1)->body;
+        while (inner->blocks.front().table) inner = &inner->blocks.front().table->cell(1, 1)->body;
+        at = {inner, inner->blocks.front().paragraph.get()};
+        return true;
+    };
+    const int index = at.body->indexOf(at.paragraph);
+    if (index < 0) return false;
+    if (index + 1 < int(at.body->blocks.size())) return enter(at.body, index + 1);
+    const Cell* owner = at.body->owner;
+    if (!owner) return false;  // the end of the document
+    const Table* t = owner->table;
+    if (owner->row < t->rowCount()) {
+        const Row& next = t->rows[size_t(owner->row)];
+        const int column = std::min(owner->column, int(next.cells.size()));
+        Body* below = &next.cells[size_t(column - 1)]->body;
+        return enter(below, 0);
+    }
+    Body* parent = t->parent;
+    const int after = parent->indexOf(t) + 1;
+    if (after <= 0 || after >= int(parent->blocks.size())) return false;
+    return enter(parent, after);
+}
+
+void WordReportWriter::applyRun(const std::function<void(RunFormat&)>& change) {
+    if (kind_ == SelKind::Caret) {
+        change(pending_);
+        if (caret_.paragraph && caret_.paragraph->isEmpty()) change(caret_.paragraph->mark);
+        return;
+    }
+    for (Cell* c : selectedCells())
+        forEachParagraph(c->body, [&change](Paragraph& p) {
+            change(p.mark);
+            for (Run& r : p.runs) change(r.format);
+        });
+    if (Cell* first = firstSelectedCell())
+        if (Paragraph* p = firstParagraph(first->body)) pending_ = leadingFormat(*p);
+}
+
+void WordReportWriter::applyParagraph(const std::function<void(ParagraphFormat&)>& change) {
+    if (kind_ == SelKind::Caret) {
+        if (caret_.paragraph) change(caret_.paragraph->format);
+        return;
+    }
+    for (Cell* c : selectedCells()) forEachParagraph(c->body, [&change](Paragraph& p) { change(p.format); });
+}
+
+}  // namespace quenlo::documents

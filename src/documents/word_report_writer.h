@@ -1,0 +1,186 @@
+#pragma once
+// The one set of document operations through which every printout builds its
+// document. It works like a typist at one cursor: text is typed at the
+// cursor, a table is added at the cursor (the cursor then stands in its first
+// cell), a cell is selected before it is typed into, and the cursor is moved
+// out below a table before the document goes on. Formatting set at the cursor
+// applies to what is typed next there; formatting set on a selected cell, row,
+// column or table applies to everything in it, also to what is typed into its
+// cells later.
+//
+// Every operation reports whether it was carried out. A step that cannot be
+// carried out (no document, a table or cell that does not exist, a picture
+// that cannot be read) changes nothing, and the printout goes on with the next
+// one: no operation throws or shows a message.
+
+#include "documents/document_model.h"
+#include "documents/page_layout.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quenlo::documents {
+
+// A table the writer made; stays valid while the table is in the document.
+struct TableRef {
+    int id = 0;
+    bool isValid() const { return id > 0; }
+    explicit operator bool() const { return isValid(); }
+    bool operator==(const TableRef&) const = default;
+};
+
+struct CellRef {
+    TableRef table;
+    int row = 0;
+    int column = 0;
+    bool isValid() const { return table.isValid() && row > 0 && column > 0; }
+    explicit operator bool() const { return isValid(); }
+    bool operator==(const CellRef&) const = default;
+};
+
+// How a table added at the cursor fits: A and D fit the window, B and C keep
+// the default layout (columns shared out over the width, fixed).
+enum class TableVariant { A, B, C, D };
+enum class AutoFit { Omitted, Window };
+
+// A nested table goes at the cursor or takes the place of the whole cell's content.
+enum class NestedAnchor { Cursor, WholeCell };
+
+enum class ShadeForm {
+    Shading,         // the sky-blue background alone
+    ShadingAndBold,  // the background, then the row bold
+    Heading,         // exactly 30 pt, text bottom to top, the background, bold
+    HeadingUpright,  // exactly 30 pt, the background, bold; the text not turned
+};
+
+// A1: select the cell, type the empty text, move down. A2: move down from
+// where the cursor stands (it has just typed into the cell). B: select the
+// table's last cell, go to the next line.
+enum class LeaveForm { A1, A2, B };
+
+enum class PageBreakForm {
+    AtCursor,         // a break where the cursor stands
+    AfterOuterTable,  // first to the next line (out of a page's outer table), to its end, then the break
+};
+
+inline constexpr const char* kFontName = "Tahoma";
+inline constexpr const char* kShadingFill = "00CCFF";  // sky blue
+
+class WordReportWriter {
+public:
+    WordReportWriter();
+    ~WordReportWriter();
+    WordReportWriter(const WordReportWriter&) = delete;
+    WordReportWriter& operator=(const WordReportWriter&) = delete;
+    WordReportWriter(WordReportWriter&&) noexcept;
+    WordReportWriter& operator=(WordReportWriter&&) noexcept;
+
+    // A new empty document with the cursor at its start; drops any earlier one.
+    bool StartDocument();
+    bool hasDocument() const { return doc_ != nullptr; }
+    const Document* document() const { return doc_.get(); }
+    // Hands the finished document over; the writer has none afterwards.
+    std::unique_ptr<Document> takeDocument();
+
+    bool SetPageLayout(PageLayout kind);
+    bool SetPageLayout(const PageLayoutSpec& spec);
+
+    // "Tahoma", and the size where the document starts with one.
+    bool SetBaseFont(std::optional<double> size = std::nullopt);
+    bool ResetParagraphSpacing();
+
+    bool SetAlignment(Alignment alignment);
+    bool SetBold(bool on);
+    bool SetUnderline(bool on);
+    bool SetFontSize(double points);
+    bool SetLineSpacing(LineSpacing rule);
+
+    // A carriage return, a line feed or the pair ends a paragraph; tabs stay
+    // tabs; characters XML forbids are dropped. Over a selected cell the text
+    // becomes the cell's text; the empty text changes nothing.
+    bool TypeText(const QString& text);
+
+    // The table at the cursor, or in place of a selected cell's content;
+    // columns whose width is given stay at that width in points.
+    TableRef AddTableAtCursor(int rows, int columns, TableVariant variant, const QList<double>& widths = {});
+    TableRef AddTableAtCursor(int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+                              const QList<double>& widths = {});
+    // Through an outer table's collection: at the cursor.
+    TableRef AddNestedTable(TableRef outer, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+                            const QList<double>& widths = {});
+    // Through a cell's collection: at the cursor or filling the whole cell.
+    TableRef AddNestedTable(CellRef cell, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+                            NestedAnchor anchor = NestedAnchor::Cursor, const QList<double>& widths = {});
+
+    bool SetColumnWidth(TableRef table, int column, double points);
+    bool SetColumnWidths(TableRef table, const QList<double>& widths);
+    bool StyleTable(TableRef table);
+    bool AlignTable(TableRef table, Alignment alignment);
+    // The table that holds the cursor (the innermost one) fitted between its margins.
+    bool FitTableToWindow();
+    bool FitTableToWindow(TableRef table);
+
+    bool SelectRow(TableRef table, int row);
+    bool SelectColumn(TableRef table, int column);
+    bool SelectTable(TableRef table);
+    // The cell selected; an invalid reference (and the selection unchanged) when there is no such cell.
+    CellRef GoToCell(TableRef table, int row, int column);
+    bool SelectCell(CellRef cell);
+
+    bool ShadeRow(TableRef table, ShadeForm form, int row = 1);
+    bool SetRowHeight(TableRef table, double points, HeightRule rule = HeightRule::AtLeast, int row = 1);
+
+    bool LeaveTable(CellRef cell, LeaveForm form = LeaveForm::A1, int lines = 1);
+    bool LeaveTable(TableRef table, LeaveForm form = LeaveForm::B, int lines = 1);
+
+    // An inline picture at the cursor (or in place of a selected cell's
+    // content) at its own size; a file that cannot be read inserts nothing.
+    bool InsertPicture(const QString& path);
+
+    bool PageBreak(PageBreakForm form = PageBreakForm::AtCursor);
+
+    // The cursor moves behind the forms above, for printouts that put steps between them.
+    bool MoveDown(int lines = 1);
+    bool GoToNextLine();
+    bool EndKey();
+
+    // Where the cursor stands, for tests and printouts that check it.
+    bool cursorIsInTable() const;
+    TableRef cursorTable() const;  // the innermost table holding the cursor
+    RunFormat cursorFormat() const { return pending_; }
+
+private:
+    enum class SelKind { Caret, Cell, Row, Column, Table };
+    struct Caret {
+        Body* body = nullptr;
+        Paragraph* paragraph = nullptr;
+    };
+
+    Table* tableOf(TableRef ref) const;
+    std::vector<Cell*> selectedCells() const;
+    Cell* firstSelectedCell() const;
+    Cell* lastSelectedCell() const;
+
+    void placeCaret(Body* body, Paragraph* p);
+    void placeCaretAtStartOf(Body* body);
+    Caret collapsedEnd() const;
+    bool stepDown(Caret& at) const;
+
+    void applyRun(const std::function<void(RunFormat&)>& change);
+    void applyParagraph(const std::function<void(ParagraphFormat&)>& change);
+    Paragraph* clearCell(Cell* cell);
+    void typeAtCaret(const QString& text);
+    Table* insertTable(int rows, int columns);
+    void setWidths(Table* t, const QList<double>& widths);
+
+    std::unique_ptr<Document> doc_;
+    SelKind kind_ = SelKind::Caret;
+    Caret caret_;
+    int selTable_ = 0, selRow_ = 0, selColumn_ = 0;
+    RunFormat pending_;
+};
+
+}  // namespace quenlo::documents

@@ -1,0 +1,70 @@
+#include "marks/class_marks_details.h"
+
+#include "data/column_types.h"
+#include "data/data_control.h"
+#include "data/numbers.h"
+
+#include <QStringList>
+
+namespace quenlo::marks {
+namespace {
+
+QVariant field(const data::DataControl& c, int row, const QString& name) {
+    return c.valueAt(row, c.columnIndex(name));
+}
+
+QString textField(const data::DataControl& c, int row, const QString& name) {
+    const QVariant v = field(c, row, name);
+    return data::isNull(v) ? QString() : v.toString();
+}
+
+qint16 wholeField(const data::DataControl& c, int row, const QString& name) {
+    const QVariant v = field(c, row, name);
+    if (data::isNull(v)) return 0;
+    return numbers::toInt16(v).value_or(0);
+}
+
+}  // namespace
+
+bool ClassMarksDetails::usesSlot(int slot) const {
+    if (slot < 1 || slot > kSlots) return false;
+    const QString& name = subject(slot);
+    return !name.isEmpty() && name != QStringLiteral("--");
+}
+
+ClassMarksDetails readClassDetails(const data::DataControl& c, int row) {
+    ClassMarksDetails d;
+    d.className = textField(c, row, QStringLiteral("ClassName"));
+    d.classTeacher = textField(c, row, QStringLiteral("ClassTeacher"));
+    for (int slot = 1; slot <= kSlots; ++slot) d.subjects[size_t(slot - 1)] = textField(c, row, subjectField(slot));
+    for (int e = 0; e < 6; ++e) {
+        const Exam exam = Exam(e);
+        d.examMaxima[size_t(e)] = wholeField(c, row, examMaximumField(exam));
+        if (!isFormative(exam)) continue;
+        for (int j = 1; j <= kActivities; ++j) {
+            d.activityNames[size_t(e)][size_t(j - 1)] = textField(c, row, activityNameField(exam, j));
+            d.activityMaxima[size_t(e)][size_t(j - 1)] = wholeField(c, row, activityMaximumField(exam, j));
+        }
+    }
+    for (int n = 1; n <= 3; ++n)
+        d.miscSubjects[size_t(n - 1)] = textField(c, row, QStringLiteral("MiscSub%1Name").arg(n));
+    return d;
+}
+
+int classDetailsRow(const data::DataControl& c, const QString& className) {
+    const int column = c.columnIndex(QStringLiteral("ClassName"));
+    for (int row = 0; row < c.recordCount(); ++row) {
+        const QVariant v = c.valueAt(row, column);
+        if (!data::isNull(v) && v.toString().compare(className, Qt::CaseInsensitive) == 0) return row;
+    }
+    return -1;
+}
+
+QStringList subjectEntries(const ClassMarksDetails& details) {
+    QStringList out;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        if (details.usesSlot(slot)) out << slotKey(slot) + QStringLiteral(" : ") + details.subject(slot);
+    return out;
+}
+
+}  // namespace quenlo::marks

@@ -1,0 +1,220 @@
+// The start-up window, the main window's menus and its background.
+#include "app/background_window.h"
+#include "app/screen_catalog.h"
+#include "app/splash_window.h"
+#include "app/start_up.h"
+#include "data/database.h"
+#include "shell_fixture.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace quenlo::app {
+namespace {
+
+using testing::ShellTest;
+
+QTimer* timerOf(QWidget* splash) { return splash->findChild<QTimer*>(QStringLiteral("Timer1")); }
+
+void fire(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout"); }
+
+QString labelText(QWidget* w, const char* name) {
+    auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<missing>");
+}
+
+TEST(SplashTest, ShowsTheSchoolAndOpensTheMainWindowWhenItsTimerFires) {
+    quenlo::testing::TestDatabase db;
+    ASSERT_TRUE(db.db().exec(QStringLiteral("UPDATE Settings SET SchoolName = ?, SchoolAddress3 = ?"),
+                             {QStringLiteral("Hill View School"), QStringLiteral("Pin 560001")}));
+    int opened = 0;
+    frmSplash splash([&] { ++opened; });
+    splash.show();
+    EXPECT_EQ(splash.size(), ui::twipsSize(9390, 5685));
+    EXPECT_EQ(labelText(&splash, "Label1"), QStringLiteral("Hill View School"));
+    EXPECT_EQ(labelText(&splash, "Label4"), QStringLiteral("Pin 560001"));
+    EXPECT_EQ(labelText(&splash, "Label5"), QStringLiteral("Version: 14.3"));
+
+    QTimer* timer = timerOf(&splash);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 3000);
+    EXPECT_TRUE(timer->isActive()) << "the timer starts when the window is shown";
+    EXPECT_EQ(opened, 0);
+    fire(timer);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(timer->isActive()) << "it fires once";
+}
+
+TEST(SplashTest, AKeyThatMakesACharacterClosesItAloneWithoutTheMainWindow) {
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Escape}) {
+        int opened = 0;
+        frmSplash splash([&] { ++opened; });
+        splash.show();
+        QTest::keyClick(&splash, Qt::Key_Shift);
+        EXPECT_TRUE(splash.isVisible()) << "a key without a character is passed over";
+        QTest::keyClick(&splash, key);
+        EXPECT_FALSE(splash.isVisible()) << key;
+        EXPECT_FALSE(timerOf(&splash)->isActive());
+        EXPECT_EQ(opened, 0);
+    }
+}
+
+TEST(SplashTest, AKeyPressEndsTheProgram) {
+    frmSplash splash([] {});
+    splash.show();
+    QSignalSpy ended(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, &splash, [&] { QTest::keyClick(&splash, Qt::Key_Q); });
+    // Only a stuck program meets this guard.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop ends with the last window";
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST(SplashTest, WithoutDatabaseOrLogoShowsItsDesignTextsAndStillOpens) {
+    // No test database: the shared connection finds no file.
+    int opened = 0;
+    frmSplash splash([&] { ++opened; });
+    splash.show();
+    EXPECT_EQ(labelText(&splash, "Label1"), QStringLiteral("School Name"));
+    EXPECT_EQ(labelText(&splash, "Label2"), QStringLiteral("Address Line 1"));
+    EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
+    fire(timerOf(&splash));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(StartUpTest, AMissingDatabaseGivesOneMessageAndTheProgramGoesOn) {
+    ui::MessageSink messages;
+    startProgram();
+    frmSplash* splash = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<frmSplash*>(w); s && s->isVisible()) splash = s;
+    ASSERT_NE(splash, nullptr);
+    fire(timerOf(splash));
+    QCoreApplication::processEvents();
+    MDIMain* main = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<MDIMain*>(w); m && m->isVisible()) main = m;
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, data::Database::openFailureMessage(data::OpenStatus::Missing));
+    EXPECT_EQ(messages.last().title, QStringLiteral("Tamrel Quenlo Software"));
+    main->close();
+    testing::dropClosedWindows();
+}
+
+class MainWindowTest : public ShellTest {};
+
+TEST_F(MainWindowTest, StartsWithTheLoginMenuAloneEnabled) {
+    EXPECT_EQ(main->objectName(), QStringLiteral("MDIMain"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tamrel Quenlo Software VELTRA"));
+    EXPECT_TRUE(menuEnabled("mnulogin"));
+    for (const char* menu : {"mnuentry", "mnuview", "mnusetting"}) EXPECT_FALSE(menuEnabled(menu)) << menu;
+    EXPECT_EQ(openScreens(), 0);
+}
+
+TEST_F(MainWindowTest, MenuTreeHasEveryItemUnderItsMenu) {
+    // item, the menu holding it, caption
+    const struct {
+        const char *name, *menu, *caption;
+    } samples[] = {
+        {"mnuadmin", "mnulogin", "Administrator"},
+        {"mnuexit", "mnulogin", "Exit"},
+        {"mnustudententry", "mnuentry", "Manage Student Records"},
+        {"mnuprimaryreportcards", "mnuprimarysection", "Report Card / Grade List"},
+        {"mnuassessmentmarks", "mnusecondarysection", "Main Subjcts Marks Entry"},
+        {"mnuclass68", "mnu2a1lifeskills", "Class 6 - 8"},
+        {"mnuclass910", "mnu2a1lifeskills", "Class 9 - 10"},
+        {"mnu2bworkeducation", "mnusecondarysection", "2B Work Education"},
+        {"mnuupscaling", "mnuview", "Upscaling"},
+        {"mnugradereportcardprimary", "mnumarkslipreportcards", "Primary Section [1-5]"},
+        {"mnugradereportcardsecondary", "mnumarkslipreportcards", "Secondary Section [6-10]"},
+        {"mnuschoolinformation", "mnusetting", "School Information"},
+    };
+    for (const auto& s : samples) {
+        QAction* a = item(s.name);
+        ASSERT_NE(a, nullptr) << s.name;
+        EXPECT_EQ(a->text(), QString::fromLatin1(s.caption));
+        EXPECT_TRUE(a->isEnabled()) << "items are enabled; their top menu governs them";
+        auto* menu = find<QMenu>(QString::fromLatin1(s.menu));
+        ASSERT_NE(menu, nullptr) << s.menu;
+        EXPECT_TRUE(menu->actions().contains(a)) << s.name << " under " << s.menu;
+    }
+    for (const char* sub : {"mnuprimarysection", "mnusecondarysection", "mnu2a1lifeskills"})
+        EXPECT_TRUE(find<QMenu>(QStringLiteral("mnuentry"))->findChild<QMenu*>(QString::fromLatin1(sub))) << sub;
+    EXPECT_TRUE(item("mnue")->isSeparator());
+    EXPECT_TRUE(item("mnuprimaryrc")->isSeparator());
+
+    int named = 0;
+    for (QAction* a : main->findChildren<QAction*>())
+        if (a->objectName().startsWith(QStringLiteral("mnu"))) ++named;
+    EXPECT_EQ(named, 55) << "every item, separator and menu of the tree";
+}
+
+TEST_F(MainWindowTest, EachItemOpensItsScreenOrNothingUntilTheScreenIsBuilt) {
+    loginAsAdministrator();
+    messages.clear();
+    for (QAction* a : main->findChildren<QAction*>()) {
+        const QString name = a->objectName();
+        if (!name.startsWith(QStringLiteral("mnu")) || a->isSeparator() || find<QMenu>(name) || name == u"mnuexit") continue;
+        const int before = openScreens();
+        a->trigger();
+        const bool built = screenCatalog().contains(name);
+        EXPECT_EQ(openScreens(), before + (built ? 1 : 0)) << name.toStdString();
+        if (built) closeScreen(main->area()->activeSubWindow()->widget());
+    }
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(MainWindowTest, ItemsOfADisabledMenuOpenNothing) {
+    choose("mnuschoolinformation");
+    choose("mnuclassdetails");
+    EXPECT_EQ(openScreens(), 0);
+    EXPECT_EQ(screen("Form8"), nullptr);
+}
+
+TEST_F(MainWindowTest, ExitEndsTheProgramWithoutClosingScreens) {
+    choose("mnuadmin");
+    choose("mnuexit");
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(openScreens(), 1);
+}
+
+TEST_F(MainWindowTest, BackgroundFillsTheClientAreaWithTheBannerNearItsFoot) {
+    Form11* background = main->background();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(main->findChild<QWidget*>(QStringLiteral("Form11")), background);
+    auto* image1 = background->findChild<QLabel*>(QStringLiteral("Image1"));
+    auto* image3 = background->findChild<QLabel*>(QStringLiteral("Image3"));
+    ASSERT_TRUE(image1 && image3);
+    const QSize banner = ui::twipsSize(6315, 3330);
+    const int gap = ui::twips(500);
+
+    for (const QSize size : {QSize(1100, 800), QSize(900, 700)}) {
+        main->resize(size);
+        QWidget* client = main->area()->viewport();
+        QTRY_COMPARE(background->geometry(), QRect(QPoint(0, 0), client->size()));
+        EXPECT_EQ(image1->geometry(), background->rect());
+        EXPECT_EQ(image3->size(), banner);
+        EXPECT_EQ(image3->x(), client->width() / 2 - banner.width() / 2);
+        EXPECT_EQ(image3->y() + banner.height(), client->height() - gap);
+    }
+    // Lower than the banner and its gap: the banner rises above the top.
+    background->resize(800, banner.height());
+    EXPECT_LT(image3->y(), 0);
+
+    choose("mnuadmin");
+    const QObjectList stack = main->area()->viewport()->children();
+    EXPECT_LT(stack.indexOf(background), stack.indexOf(main->area()->subWindowList().first()))
+        << "the background stays under the screens";
+}
+
+}  // namespace
+}  // namespace quenlo::app

@@ -1,0 +1,191 @@
+// The shared printout blocks, on small documents read back from their XML.
+#include "data/app_paths.h"
+#include "data/data_control.h"
+#include "documents/docx_probe.h"
+#include "documents/printout_frame.h"
+#include "support/test_database.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace qt = quenlo::testing;
+using namespace quenlo::documents;
+
+namespace {
+
+SchoolInfo school() {
+    return {QStringLiteral("Green Valley School"), QStringLiteral("Main Road"), QStringLiteral(""),
+            QStringLiteral("Town 123"), QStringLiteral("2013-14")};
+}
+
+StudentValues student(std::optional<qint64> adm) {
+    StudentValues s;
+    s.name = QStringLiteral("Asha Rani");
+    s.classSec = QStringLiteral("6-A");
+    s.roll = QStringLiteral("3");
+    s.admNo = adm ? QString::number(*adm) : QString();
+    s.sex = QStringLiteral("Girl");
+    s.height = QStringLiteral("140 cm");
+    s.visionR = QStringLiteral("6/6");
+    s.address = QStringLiteral("12 Lane\r\nOld Town");
+    s.admissionNumber = adm;
+    return s;
+}
+
+WordReportWriter started() {
+    WordReportWriter w;
+    w.StartDocument();
+    w.SetBaseFont(14);
+    w.SetBold(true);
+    w.ResetParagraphSpacing();
+    w.SetAlignment(Alignment::Centre);
+    return w;
+}
+
+void savePhoto(qint64 adm) {
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.save(quenlo::paths::studentPhotoFile(adm), "JPEG");
+}
+
+}  // namespace
+
+TEST(PhotoPath, IsBuiltFromTheAdmissionNumberAlone) {
+    quenlo::paths::setApplicationFolder(QStringLiteral("/school"));
+    EXPECT_EQ(quenlo::paths::studentPhotoFile(507), QStringLiteral("/school/Images/507.jpg"));
+    EXPECT_EQ(quenlo::paths::studentPhotoFile(57), QStringLiteral("/school/Images/57.jpg"));
+    quenlo::paths::setApplicationFolder(QString());
+}
+
+TEST(SchoolHeaderBlock, TheTwoFormsDifferOnlyInTheWeightOfTheAddressLines) {
+    for (HeaderForm form : {HeaderForm::Bold, HeaderForm::Plain}) {
+        auto w = started();
+        SchoolHeader(w, school(), QStringLiteral("STUDENT PROFILE"), {form});
+        const qt::Docx d = qt::finish(w);
+        const auto paragraphs = qt::children(d.body(), QStringLiteral("w:p"));
+        EXPECT_EQ(qt::paragraphTexts(d.body()), (QStringList{"GREEN VALLEY SCHOOL", "Main Road", "", "Town 123", "",
+                                                              "STUDENT PROFILE", "", ""}));
+        const bool boldAddress = form == HeaderForm::Bold;
+        EXPECT_TRUE(qt::isBold(qt::textRuns(paragraphs[0]).value(0)));
+        EXPECT_EQ(qt::isBold(qt::textRuns(paragraphs[1]).value(0)), boldAddress);
+        EXPECT_EQ(qt::isBold(qt::textRuns(paragraphs[3]).value(0)), boldAddress);
+        EXPECT_TRUE(qt::isBold(qt::textRuns(paragraphs[5]).value(0)));
+        EXPECT_EQ(qt::attribute(qt::textRuns(paragraphs[0]).value(0), QStringLiteral("w:rPr/w:sz")), QStringLiteral("28"));
+        EXPECT_EQ(qt::attribute(qt::textRuns(paragraphs[5]).value(0), QStringLiteral("w:rPr/w:sz")), QStringLiteral("24"));
+        EXPECT_EQ(qt::attribute(paragraphs[5], QStringLiteral("w:pPr/w:jc")), QStringLiteral("center"));
+    }
+}
+
+TEST(SchoolHeaderBlock, JoinedLinesLeaveOutAValueThatCannotBeRead) {
+    SchoolInfo s = school();
+    s.address2.reset();
+    for (bool joined : {false, true}) {
+        auto w = started();
+        SchoolHeaderStyle style;
+        style.joinedLines = joined;
+        style.upperCaseName = false;
+        SchoolHeader(w, s, QString(), style);
+        const qt::Docx d = qt::finish(w);
+        const QStringList expected = joined ? QStringList{"Green Valley School", "Main Road", "Town 123", "", ""}
+                                            : QStringList{"Green Valley School", "Main Road", "", "Town 123", "", ""};
+        EXPECT_EQ(qt::paragraphTexts(d.body()), expected) << joined;
+    }
+}
+
+TEST(StudentLineBlock, LabelsArePlainAndValuesBold) {
+    auto w = started();
+    w.SetAlignment(Alignment::Left);
+    const StudentValues s = student(507);
+    StudentLine(w, fullStudentLine(s, QStringLiteral("2013-14"), false), QStringLiteral("\r\r"));
+    w.TypeText(QStringLiteral("next"));
+    const qt::Docx d = qt::finish(w);
+    const auto paragraphs = qt::children(d.body(), QStringLiteral("w:p"));
+    EXPECT_EQ(qt::textOf(paragraphs[0]),
+              QStringLiteral("Name: Asha Rani    Class: 6-A    Roll No: 3    Adm. No: 507    Session: 2013-14"));
+    QStringList bold;
+    for (const auto& r : qt::textRuns(paragraphs[0]))
+        if (qt::isBold(r)) bold << qt::textOf(r);
+    EXPECT_EQ(bold, (QStringList{"Asha Rani", "6-A", "3", "507"}));
+    EXPECT_FALSE(qt::isBold(qt::textRuns(paragraphs.last()).value(0)));  // bold is off after the line
+}
+
+TEST(StudentPhotoBlock, ThePictureWhenTheFileIsThereAndThePlaceholderOtherwise) {
+    qt::TestDatabase db;
+    savePhoto(507);
+    EXPECT_TRUE(CheckPhoto(quenlo::paths::studentPhotoFile(507)));
+    EXPECT_FALSE(CheckPhoto(quenlo::paths::studentPhotoFile(508)));
+    EXPECT_FALSE(CheckPhoto(quenlo::paths::imagesFolder()));  // a folder is no photo
+    for (std::optional<qint64> adm : {std::optional<qint64>(507), std::optional<qint64>(508), std::optional<qint64>()}) {
+        auto w = started();
+        const TableRef t = w.AddTableAtCursor(1, 2, TableVariant::A, {300, 100});
+        w.GoToCell(t, 1, 2);
+        w.SetFontSize(8);
+        StudentPhoto(w, adm);
+        const qt::Docx d = qt::finish(w);
+        const QDomElement cell = qt::cellOf(d.body().firstChildElement(QStringLiteral("w:tbl")), 1, 2);
+        const bool found = adm == 507;
+        EXPECT_EQ(qt::descendants(cell, QStringLiteral("w:drawing")).size(), found ? 1 : 0);
+        EXPECT_EQ(qt::paragraphTexts(cell), found ? QStringList{""} : (QStringList{"", "", "[Student Photo]"}));
+    }
+}
+
+TEST(ProfileAndHealthTables, HoldTheDetailsBesideThePhotoAndTheHealthValuesBesideTheirLabels) {
+    qt::TestDatabase db;
+    auto w = started();
+    w.SetAlignment(Alignment::Left);
+    w.SetBold(false);
+    w.SetFontSize(12);
+    const StudentValues s = student(508);
+    ProfileDetails(w, s, profileDetailTexts(s));
+    EXPECT_FALSE(w.cursorIsInTable());
+    w.TypeText(QStringLiteral("\r"));
+    HealthStatusTable(w, s);
+    EXPECT_FALSE(w.cursorIsInTable());
+    w.TypeText(QStringLiteral("end"));
+
+    const qt::Docx d = qt::finish(w);
+    const auto tables = qt::children(d.body(), QStringLiteral("w:tbl"));
+    ASSERT_EQ(tables.size(), 2);
+    const QDomElement details = tables[0];
+    EXPECT_EQ(qt::paragraphTexts(qt::cellOf(details, 1, 1)),
+              (QStringList{"Sex: Girl", "Date of Birth: ", "Adm. No: 508", "House: ", "Mother's Name: ",
+                           "Father's Name: ", "Mobile: ", "Address: 12 Lane", "Old Town"}));
+    EXPECT_EQ(qt::attribute(details, QStringLiteral("w:tblPr/w:jc")), QStringLiteral("left"));
+    EXPECT_TRUE(qt::child(details, QStringLiteral("w:tblPr/w:tblStyle")).isNull());
+    const QDomElement photo = qt::cellOf(details, 1, 2);
+    EXPECT_EQ(qt::attribute(photo, QStringLiteral("w:p/w:pPr/w:jc")), QStringLiteral("center"));
+    EXPECT_EQ(qt::attribute(qt::textRuns(photo).value(0), QStringLiteral("w:rPr/w:sz")), QStringLiteral("16"));
+
+    const QDomElement health = tables[1];
+    const char* expected[3][4] = {{"Height:", "140 cm", "Weight:", ""},
+                                  {"Blood Group:", "", "Dental Hygiene:", ""},
+                                  {"Vision Left:", "", "Vision Right:", "6/6"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(qt::textOf(qt::cellOf(health, r + 1, c + 1)), QLatin1String(expected[r][c])) << r << c;
+    EXPECT_EQ(qt::textOf(health.nextSiblingElement()), QStringLiteral("end"));
+}
+
+TEST(FrameValues, ReadFromTheSettingsAndStudentRows) {
+    qt::TestDatabase db;
+    auto& d = db.db();
+    ASSERT_TRUE(d.exec(QStringLiteral("UPDATE Settings SET SchoolName = ?, SchoolAddress2 = NULL"), {QStringLiteral("A & B")}));
+    ASSERT_TRUE(d.exec(QStringLiteral("INSERT INTO StudentProfile (StudentName, ClassSec, AdmNo, Roll, Height) "
+                                      "VALUES (?, ?, ?, ?, NULL)"),
+                       {QStringLiteral("Ravi"), QStringLiteral("7-B"), 507, 12}));
+    quenlo::data::DataControl settings, profile;
+    settings.setRecordSource(QStringLiteral("Settings"));
+    ASSERT_TRUE(settings.refresh());
+    profile.setRecordSource(QStringLiteral("StudentProfile"));
+    ASSERT_TRUE(profile.refresh());
+    const SchoolInfo info = schoolInfoFrom(settings);
+    EXPECT_EQ(info.name, QStringLiteral("A & B"));
+    ASSERT_TRUE(info.address2.has_value());
+    EXPECT_TRUE(info.address2->isEmpty());
+    const StudentValues s = studentValuesFrom(profile);
+    EXPECT_EQ(s.admNo, QStringLiteral("507"));
+    EXPECT_EQ(s.roll, QStringLiteral("12"));
+    EXPECT_EQ(s.admissionNumber, 507);
+    EXPECT_TRUE(s.height.isNull());
+}

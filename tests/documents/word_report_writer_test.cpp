@@ -1,0 +1,402 @@
+// The writer's cursor model, read back from the WordprocessingML it writes.
+#include "documents/docx_probe.h"
+#include "documents/word_report_writer.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qt = quenlo::testing;
+using namespace quenlo::documents;
+
+namespace {
+
+WordReportWriter started() {
+    WordReportWriter w;
+    w.StartDocument();
+    w.SetPageLayout(PageLayout::A4Standard);
+    w.SetBaseFont(12);
+    w.ResetParagraphSpacing();
+    return w;
+}
+
+QString jpeg(const QTemporaryDir& dir, const QString& name, QSize size, int dpi) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+    image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+    const QString path = dir.filePath(name);
+    image.save(path, "JPEG");
+    return path;
+}
+
+QDomElement firstTable(const qt::Docx& d) { return d.body().firstChildElement(QStringLiteral("w:tbl")); }
+
+}  // namespace
+
+TEST(WriterFormatting, TableAtCursorTakesTheCursorsFormattingAndTheParagraphBelowKeepsIt) {
+    auto w = started();
+    w.SetAlignment(Alignment::Centre);
+    w.SetBold(true);
+    w.SetFontSize(8.5);
+    const TableRef t = w.AddTableAtCursor(2, 2, TableVariant::B);
+    EXPECT_TRUE(w.cursorIsInTable());  // the cursor stands in cell (1,1)
+    w.GoToCell(t, 2, 2);
+    w.TypeText(QStringLiteral("cell"));
+    w.LeaveTable(CellRef{t, 2, 2}, LeaveForm::A1);
+    EXPECT_FALSE(w.cursorIsInTable());
+    w.TypeText(QStringLiteral("below"));
+
+    const qt::Docx d = qt::finish(w);
+    const QDomElement cellRun = qt::textRuns(qt::cellOf(firstTable(d), 2, 2)).value(0);
+    EXPECT_TRUE(qt::isBold(cellRun));
+    EXPECT_EQ(qt::attribute(cellRun, QStringLiteral("w:rPr/w:sz")), QStringLiteral("17"));
+    EXPECT_EQ(qt::attribute(cellRun, QStringLiteral("w:rPr/w:rFonts"), QStringLiteral("w:ascii")), QStringLiteral("Tahoma"));
+    EXPECT_EQ(qt::attribute(qt::cellOf(firstTable(d), 2, 2), QStringLiteral("w:p/w:pPr/w:jc")), QStringLiteral("center"));
+    // An empty cell carries the formatting too, for what is typed there later.
+    EXPECT_EQ(qt::attribute(qt::cellOf(firstTable(d), 1, 2), QStringLiteral("w:p/w:pPr/w:rPr/w:sz")), QStringLiteral("17"));
+
+    const QDomElement after = firstTable(d).nextSiblingElement();
+    ASSERT_EQ(after.tagName(), QStringLiteral("w:p"));
+    EXPECT_EQ(qt::textOf(after), QStringLiteral("below"));
+    EXPECT_TRUE(qt::isBold(qt::textRuns(after).value(0)));
+}
+
+TEST(WriterSelections, FormattingOfASelectionReachesTextTypedIntoItsCellsLater) {
+    auto w = started();
+    w.SetBold(false);
+    const TableRef t = w.AddTableAtCursor(3, 3, TableVariant::A);
+    w.SelectTable(t);
+    w.SetLineSpacing(LineSpacing::OneAndHalf);
+    w.SelectColumn(t, 2);
+    w.SetAlignment(Alignment::Left);
+    w.SelectRow(t, 1);
+    w.SetBold(true);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            w.GoToCell(t, r, c);
+            w.TypeText(QStringLiteral("r%1c%2").arg(r).arg(c));
+        }
+    w.LeaveTable(t, LeaveForm::B);
+    w.TypeText(QStringLiteral("after"));
+
+    const qt::Docx d = qt::finish(w);
+    const QDomElement tbl = firstTable(d);
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_TRUE(qt::isBold(qt::textRuns(qt::cellOf(tbl, 1, c)).value(0))) << c;
+        EXPECT_FALSE(qt::isBold(qt::textRuns(qt::cellOf(tbl, 2, c)).value(0))) << c;
+        EXPECT_EQ(qt::attribute(qt::cellOf(tbl, 3, c), QStringLiteral("w:p/w:pPr/w:spacing"), QStringLiteral("w:line")),
+                  QStringLiteral("360"));
+    }
+    EXPECT_EQ(qt::attribute(qt::cellOf(tbl, 3, 2), QStringLiteral("w:p/w:pPr/w:jc")), QStringLiteral("left"));
+    EXPECT_TRUE(qt::attribute(qt::cellOf(tbl, 3, 1), QStringLiteral("w:p/w:pPr/w:jc")).isEmpty());
+    // Nothing outside the table took the table's line spacing.
+    const QDomElement after = tbl.nextSiblingElement();
+    EXPECT_EQ(qt::textOf(after), QStringLiteral("after"));
+    EXPECT_EQ(qt::attribute(after, QStringLiteral("w:pPr/w:spacing"), QStringLiteral("w:line")), QStringLiteral("240"));
+}
+
+TEST(WriterCells, TypingOverACellReplacesItsTextAndTheEmptyTextKeepsIt) {
+    auto w = started();
+    const TableRef t = w.AddTableAtCursor(1, 1, TableVariant::B);
+    w.GoToCell(t, 1, 1);
+    w.TypeText(QStringLiteral("first"));
+    w.GoToCell(t, 1, 1);
+    w.TypeText(QStringLiteral("second\rline"));
+    w.GoToCell(t, 1, 1);
+    w.TypeText(QString());
+    EXPECT_FALSE(w.GoToCell(t, 2, 1).isValid());  // no such cell: the selection stays
+    w.TypeText(QStringLiteral(" more"));  // still on the selected cell: replaces it
+    const qt::Docx d = qt::finish(w);
+    EXPECT_EQ(qt::paragraphTexts(qt::cellOf(firstTable(d), 1, 1)), QStringList{QStringLiteral(" more")});
+}
+
+TEST(WriterNesting, SeveralTablesNestInOneCellAndTheCursorLeavesEachInTurn) {
+    auto w = started();
+    const TableRef outer = w.AddTableAtCursor(1, 3, TableVariant::D, {350, 75, 350});
+    w.SetRowHeight(outer, 7);
+    const CellRef left = w.GoToCell(outer, 1, 1);
+    w.TypeText(QStringLiteral("Heading\r"));
+    const TableRef first = w.AddNestedTable(left, 2, 2, TableBehaviour::Word9, AutoFit::Window);
+    w.GoToCell(first, 2, 2);
+    w.TypeText(QStringLiteral("a"));
+    w.LeaveTable(CellRef{first, 2, 2}, LeaveForm::A1);
+    EXPECT_EQ(w.cursorTable(), outer);  // below the inner table, still in the outer cell
+    w.TypeText(QStringLiteral("between\r"));
+    const TableRef second = w.AddNestedTable(outer, 1, 2, TableBehaviour::Default, AutoFit::Omitted);
+    w.GoToCell(second, 1, 2);
+    w.TypeText(QStringLiteral("b"));
+    w.LeaveTable(CellRef{second, 1, 2}, LeaveForm::A2);
+    w.TypeText(QStringLiteral("end of cell"));
+    // A table taking the place of the whole right cell.
+    const TableRef header = w.AddNestedTable(CellRef{outer, 1, 3}, 1, 3, TableBehaviour::Default, AutoFit::Window,
+                                             NestedAnchor::WholeCell, {70, 200, 70});
+    w.GoToCell(header, 1, 2);
+    w.TypeText(QStringLiteral("School"));
+    w.LeaveTable(CellRef{header, 1, 2});
+    w.TypeText(QStringLiteral("under header"));
+    w.GoToNextLine();  // out of the outer table
+    EXPECT_FALSE(w.cursorIsInTable());
+    w.TypeText(QStringLiteral("below"));
+
+    const qt::Docx d = qt::finish(w);
+    const QDomElement tbl = firstTable(d);
+    const QDomElement cell = qt::cellOf(tbl, 1, 1);
+    QStringList kinds;
+    for (QDomElement e = cell.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (e.tagName() != QLatin1String("w:tcPr")) kinds << e.tagName();
+    EXPECT_EQ(kinds, (QStringList{"w:p", "w:tbl", "w:p", "w:tbl", "w:p"}));
+    EXPECT_EQ(qt::paragraphTexts(cell), (QStringList{"Heading", "between", "end of cell"}));
+    const auto inner = qt::children(cell, QStringLiteral("w:tbl"));
+    EXPECT_EQ(qt::textOf(qt::cellOf(inner.value(0), 2, 2)), QStringLiteral("a"));
+    EXPECT_EQ(qt::textOf(qt::cellOf(inner.value(1), 1, 2)), QStringLiteral("b"));
+    const QDomElement right = qt::cellOf(tbl, 1, 3);
+    EXPECT_EQ(right.firstChildElement().nextSiblingElement().tagName(), QStringLiteral("w:tbl"));  // at the top
+    EXPECT_EQ(qt::paragraphTexts(right), QStringList{QStringLiteral("under header")});
+    EXPECT_EQ(qt::attribute(tbl, QStringLiteral("w:tr/w:trPr/w:trHeight"), QStringLiteral("w:hRule")),
+              QStringLiteral("atLeast"));
+    EXPECT_EQ(qt::textOf(tbl.nextSiblingElement()), QStringLiteral("below"));
+}
+
+TEST(WriterNesting, ATableAddedRightAfterAnotherStandsInItsFirstCell) {
+    auto w = started();
+    const TableRef outer = w.AddTableAtCursor(1, 1, TableVariant::D);
+    const TableRef inner = w.AddTableAtCursor(1, 1, TableVariant::D);
+    EXPECT_EQ(w.cursorTable(), inner);
+    const qt::Docx d = qt::finish(w);
+    EXPECT_FALSE(qt::cellOf(firstTable(d), 1, 1).firstChildElement(QStringLiteral("w:tbl")).isNull());
+    EXPECT_TRUE(outer.isValid());
+}
+
+TEST(WriterShading, EachFormOfShadedRow) {
+    const struct {
+        ShadeForm form;
+        bool bold;
+        bool exact30;
+        bool upward;
+    } cases[] = {
+        {ShadeForm::Shading, false, false, false},
+        {ShadeForm::ShadingAndBold, true, false, false},
+        {ShadeForm::Heading, true, true, true},
+        {ShadeForm::HeadingUpright, true, true, false},
+    };
+    for (const auto& c : cases) {
+        auto w = started();
+        w.SetBold(false);
+        const TableRef t = w.AddTableAtCursor(2, 3, TableVariant::A);
+        w.StyleTable(t);
+        w.ShadeRow(t, c.form);
+        for (int col = 1; col <= 3; ++col) {
+            w.GoToCell(t, 1, col);
+            w.TypeText(QStringLiteral("Head"));
+        }
+        w.GoToCell(t, 2, 1);
+        w.TypeText(QStringLiteral("body"));
+        const qt::Docx d = qt::finish(w);
+        const QDomElement tbl = firstTable(d);
+        const int form = int(c.form);
+        EXPECT_EQ(qt::attribute(tbl, QStringLiteral("w:tblPr/w:tblStyle")), QStringLiteral("TableGrid")) << form;
+        for (int col = 1; col <= 3; ++col) {
+            const QDomElement cell = qt::cellOf(tbl, 1, col);
+            EXPECT_EQ(qt::attribute(cell, QStringLiteral("w:tcPr/w:shd"), QStringLiteral("w:fill")), QStringLiteral("00CCFF"));
+            EXPECT_EQ(qt::isBold(qt::textRuns(cell).value(0)), c.bold) << form;
+            EXPECT_EQ(qt::attribute(cell, QStringLiteral("w:tcPr/w:textDirection")) == QStringLiteral("btLr"), c.upward);
+        }
+        const QDomElement height = qt::child(tbl, QStringLiteral("w:tr/w:trPr/w:trHeight"));
+        EXPECT_EQ(!height.isNull(), c.exact30) << form;
+        if (c.exact30) {
+            EXPECT_EQ(height.attribute(QStringLiteral("w:val")), QStringLiteral("600"));
+            EXPECT_EQ(height.attribute(QStringLiteral("w:hRule")), QStringLiteral("exact"));
+        }
+        EXPECT_FALSE(qt::isBold(qt::textRuns(qt::cellOf(tbl, 2, 1)).value(0))) << form;
+        EXPECT_TRUE(qt::attribute(qt::cellOf(tbl, 2, 1), QStringLiteral("w:tcPr/w:shd"), QStringLiteral("w:fill")).isEmpty());
+    }
+}
+
+TEST(WriterPictures, APictureAtItsOwnSizeAndAMissingOneLeftOut) {
+    QTemporaryDir dir;
+    const QString at96 = jpeg(dir, QStringLiteral("a.jpg"), {120, 60}, 96);
+    const QString at192 = jpeg(dir, QStringLiteral("b.jpg"), {120, 60}, 192);
+    const QString wide = jpeg(dir, QStringLiteral("c.jpg"), {1200, 300}, 96);
+    auto w = started();
+    EXPECT_TRUE(w.InsertPicture(at96));
+    EXPECT_FALSE(w.InsertPicture(dir.filePath(QStringLiteral("missing.jpg"))));
+    w.TypeText(QStringLiteral("after\r"));
+    EXPECT_TRUE(w.InsertPicture(at192));
+    EXPECT_TRUE(w.InsertPicture(at96));  // the same file is stored once
+    const TableRef t = w.AddTableAtCursor(1, 1, TableVariant::B, {100});
+    w.GoToCell(t, 1, 1);
+    EXPECT_TRUE(w.InsertPicture(wide));
+
+    const qt::Docx d = qt::finish(w);
+    const auto extents = qt::descendants(d.document.documentElement(), QStringLiteral("wp:extent"));
+    ASSERT_EQ(extents.size(), 4);
+    EXPECT_EQ(extents[0].attribute(QStringLiteral("cx")), QString::number(90 * 12700));  // 120 px at 96 dpi
+    EXPECT_EQ(extents[0].attribute(QStringLiteral("cy")), QString::number(45 * 12700));
+    EXPECT_EQ(extents[1].attribute(QStringLiteral("cx")), QString::number(45 * 12700));  // at 192 dpi
+    // Wider than its 100 pt cell: brought down to the cell's text width, shape kept.
+    EXPECT_EQ(extents[3].attribute(QStringLiteral("cx")).toLongLong(), qRound64((100 - 10.8) * 12700));
+    EXPECT_EQ(extents[3].attribute(QStringLiteral("cy")).toLongLong(), qRound64((100 - 10.8) / 4 * 12700));
+    EXPECT_EQ(qt::paragraphTexts(d.body()).value(0), QStringLiteral("after"));
+    QStringList media;
+    for (const QString& name : d.parts.keys())
+        if (name.startsWith(QLatin1String("word/media/"))) media << name;
+    EXPECT_EQ(media.size(), 3);
+    EXPECT_TRUE(d.parts.value(QStringLiteral("[Content_Types].xml")).contains("Extension=\"jpeg\""));
+}
+
+TEST(WriterPageBreaks, ABreakAsTheLastStepLeavesAnEmptyLastPage) {
+    auto w = started();
+    w.TypeText(QStringLiteral("page one"));
+    w.PageBreak();
+    const qt::Docx d = qt::finish(w);
+    const auto paragraphs = qt::children(d.body(), QStringLiteral("w:p"));
+    ASSERT_EQ(paragraphs.size(), 2);
+    EXPECT_EQ(qt::attribute(paragraphs[0], QStringLiteral("w:r/w:br"), QStringLiteral("w:type")).isEmpty(), true);
+    EXPECT_EQ(qt::descendants(paragraphs[0], QStringLiteral("w:br")).value(0).attribute(QStringLiteral("w:type")),
+              QStringLiteral("page"));
+    EXPECT_TRUE(qt::textOf(paragraphs[1]).isEmpty());
+}
+
+TEST(WriterPageBreaks, TheBookletFormFirstLeavesThePagesOuterTable) {
+    auto w = started();
+    const TableRef page1 = w.AddTableAtCursor(1, 3, TableVariant::D, {350, 75, 350});
+    w.GoToCell(page1, 1, 3);
+    w.TypeText(QStringLiteral("cover\r"));
+    w.PageBreak(PageBreakForm::AfterOuterTable);
+    const TableRef page2 = w.AddTableAtCursor(1, 3, TableVariant::D, {365, 45, 365});
+    w.GoToCell(page2, 1, 1);
+    w.TypeText(QStringLiteral("page two"));
+    const qt::Docx d = qt::finish(w);
+    QStringList order;
+    for (QDomElement e = d.body().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        order << e.tagName() + (qt::descendants(e, QStringLiteral("w:br")).isEmpty() || e.tagName() != "w:p" ? "" : "+break");
+    EXPECT_EQ(order, (QStringList{"w:tbl", "w:p+break", "w:tbl", "w:p", "w:sectPr"}));
+    EXPECT_TRUE(qt::descendants(qt::cellOf(firstTable(d), 1, 3), QStringLiteral("w:br")).isEmpty());
+}
+
+TEST(WriterPageLayout, EachKindGivesItsPaperOrientationAndMargins) {
+    const struct {
+        PageLayout kind;
+        const char *w, *h, *bottom;
+        bool landscape;
+    } cases[] = {
+        {PageLayout::A4Standard, "11906", "16838", "1000", false},
+        {PageLayout::A4StandardWide, "16838", "11906", "1000", true},
+        {PageLayout::LegalRegister, "20160", "12240", "1000", true},
+        {PageLayout::LegalSlip, "12240", "20160", "1000", false},
+        {PageLayout::A4Booklet, "16838", "11906", "600", true},
+        {PageLayout::A4Report, "11906", "16838", "600", false},
+    };
+    for (const auto& c : cases) {
+        WordReportWriter w;
+        w.StartDocument();
+        w.SetPageLayout(c.kind);
+        w.TypeText(QStringLiteral("x"));
+        const qt::Docx d = qt::finish(w);
+        const QDomElement sect = d.body().firstChildElement(QStringLiteral("w:sectPr"));
+        const QDomElement size = sect.firstChildElement(QStringLiteral("w:pgSz"));
+        const QDomElement margins = sect.firstChildElement(QStringLiteral("w:pgMar"));
+        EXPECT_EQ(size.attribute(QStringLiteral("w:w")), QLatin1String(c.w)) << int(c.kind);
+        EXPECT_EQ(size.attribute(QStringLiteral("w:h")), QLatin1String(c.h)) << int(c.kind);
+        EXPECT_EQ(size.attribute(QStringLiteral("w:orient")) == QStringLiteral("landscape"), c.landscape) << int(c.kind);
+        EXPECT_EQ(margins.attribute(QStringLiteral("w:top")), QStringLiteral("1000"));
+        EXPECT_EQ(margins.attribute(QStringLiteral("w:left")), QStringLiteral("1000"));
+        EXPECT_EQ(margins.attribute(QStringLiteral("w:bottom")), QLatin1String(c.bottom));
+    }
+}
+
+TEST(WriterWidths, GivenWidthsStayEvenBeyondTheTextAreaAndFittingFillsIt) {
+    WordReportWriter w;
+    w.StartDocument();
+    w.SetPageLayout(PageLayout::A4Booklet);  // 741.9 pt between the margins
+    const TableRef spread = w.AddTableAtCursor(1, 3, TableVariant::D, {350, 75, 350});
+    w.LeaveTable(spread);
+    w.AddTableAtCursor(2, 4, TableVariant::C);
+    w.FitTableToWindow();
+    const qt::Docx d = qt::finish(w);
+    const auto tables = qt::children(d.body(), QStringLiteral("w:tbl"));
+    ASSERT_EQ(tables.size(), 2);
+    QStringList grid;
+    for (const auto& g : qt::descendants(tables[0], QStringLiteral("w:gridCol"))) grid << g.attribute(QStringLiteral("w:w"));
+    EXPECT_EQ(grid, (QStringList{"7000", "1500", "7000"}));
+    EXPECT_EQ(qt::attribute(tables[0], QStringLiteral("w:tblPr/w:tblLayout"), QStringLiteral("w:type")), QStringLiteral("fixed"));
+    EXPECT_EQ(qt::attribute(tables[0], QStringLiteral("w:tblPr/w:tblW"), QStringLiteral("w:w")), QStringLiteral("15500"));
+    EXPECT_EQ(qt::attribute(tables[1], QStringLiteral("w:tblPr/w:tblW"), QStringLiteral("w:type")), QStringLiteral("pct"));
+    EXPECT_EQ(qt::attribute(tables[1], QStringLiteral("w:tblPr/w:tblW"), QStringLiteral("w:w")), QStringLiteral("5000"));
+}
+
+TEST(WriterText, XmlSpecialCharactersSurviveAndForbiddenOnesAreDropped) {
+    auto w = started();
+    w.TypeText(QStringLiteral("Tom & Jerry <b> \"quoted\" 'single'\x01\x0b\x1f end\r\nsecond\tcol\rthird\nfourth"));
+    w.TypeText(QString::fromUtf16(u"\xD800 lone surrogate, pair \U0001F600"));
+    const qt::Docx d = qt::finish(w);
+    EXPECT_EQ(qt::paragraphTexts(d.body()),
+              (QStringList{QStringLiteral("Tom & Jerry <b> \"quoted\" 'single' end"), QStringLiteral("second\tcol"),
+                           QStringLiteral("third"), QString::fromUtf16(u"fourth lone surrogate, pair \U0001F600")}));
+}
+
+TEST(WriterFailures, StepsThatCannotBeCarriedOutChangeNothingAndTheRestGoesOn) {
+    WordReportWriter none;  // no document: every step fails
+    EXPECT_FALSE(none.TypeText(QStringLiteral("x")));
+    EXPECT_FALSE(none.AddTableAtCursor(1, 1, TableVariant::A).isValid());
+    EXPECT_FALSE(none.PageBreak());
+    EXPECT_FALSE(none.SetBold(true));
+
+    auto w = started();
+    const TableRef gone{99};
+    EXPECT_FALSE(w.StyleTable(gone));
+    EXPECT_FALSE(w.SelectRow(gone, 1));
+    EXPECT_FALSE(w.GoToCell(gone, 1, 1).isValid());
+    EXPECT_FALSE(w.LeaveTable(CellRef{gone, 3, 4}, LeaveForm::A2));
+    EXPECT_FALSE(w.AddTableAtCursor(0, 2, TableVariant::A).isValid());
+    EXPECT_FALSE(w.SetFontSize(0));
+    const TableRef t = w.AddTableAtCursor(1, 2, TableVariant::A);
+    EXPECT_FALSE(w.SelectColumn(t, 3));
+    EXPECT_FALSE(w.SetColumnWidth(t, 3, 40));
+    EXPECT_FALSE(w.ShadeRow(t, ShadeForm::Shading, 2));
+    w.GoToCell(t, 1, 1);
+    w.TypeText(QStringLiteral("kept"));
+    w.LeaveTable(CellRef{t, 1, 1});
+    EXPECT_TRUE(w.TypeText(QStringLiteral("goes on")));
+    const qt::Docx d = qt::finish(w);
+    EXPECT_EQ(qt::textOf(qt::cellOf(firstTable(d), 1, 1)), QStringLiteral("kept"));
+    EXPECT_EQ(qt::paragraphTexts(d.body()).last(), QStringLiteral("goes on"));
+}
+
+TEST(WriterLeaving, EveryFormPutsTheCursorOnTheParagraphBelowTheTable) {
+    const struct {
+        LeaveForm form;
+        int lines;
+        bool typeIntoLastCellFirst;
+    } cases[] = {
+        {LeaveForm::A1, 1, false},
+        {LeaveForm::A2, 1, true},
+        {LeaveForm::B, 1, false},
+        {LeaveForm::A1, 3, false},  // further lines find nothing more below
+    };
+    for (const auto& c : cases) {
+        auto w = started();
+        const TableRef outer = w.AddTableAtCursor(1, 2, TableVariant::D, {250, 250});
+        const CellRef right = w.GoToCell(outer, 1, 2);
+        w.TypeText(QStringLiteral("Address: one\rtwo"));
+        if (c.typeIntoLastCellFirst) {
+            w.GoToCell(outer, 1, 2);
+            w.TypeText(QStringLiteral("last\rlines"));
+        }
+        if (c.form == LeaveForm::B)
+            w.LeaveTable(outer, c.form, c.lines);
+        else
+            w.LeaveTable(right, c.form, c.lines);
+        EXPECT_FALSE(w.cursorIsInTable()) << int(c.form);
+        w.TypeText(QStringLiteral("below"));
+        const qt::Docx d = qt::finish(w);
+        EXPECT_EQ(qt::textOf(firstTable(d).nextSiblingElement()), QStringLiteral("below")) << int(c.form);
+    }
+}
+
+TEST(WriterValidation, TheSchemaCheckIsLive) {
+    const qt::Validation v = qt::validateDocx(QByteArrayLiteral("not a package"));
+    if (!v.ran) GTEST_SKIP() << "no validator beside the project";
+    EXPECT_FALSE(v.valid);
+}

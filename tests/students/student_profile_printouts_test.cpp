@@ -1,0 +1,148 @@
+// The three printouts of the student profile screen, read back from their documents.
+#include "data/app_paths.h"
+#include "data/data_control.h"
+#include "data/student_table_set.h"
+#include "documents/docx_probe.h"
+#include "students/student_profile_printouts.h"
+#include "support/test_database.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace qt = quenlo::testing;
+using namespace quenlo::documents;
+using namespace quenlo::students;
+using quenlo::data::DataControl;
+
+namespace {
+
+struct ClassFixture {
+    qt::TestDatabase db;
+    std::shared_ptr<RecordingDocumentSink> sink = std::make_shared<RecordingDocumentSink>();
+    ScopedDocumentSink scope{sink};
+    DataControl rows, settings;
+
+    // Students as (name, roll, admission number), added in another order than the rolls.
+    explicit ClassFixture(const std::vector<std::tuple<const char*, int, int>>& students) {
+        for (const auto& [name, roll, adm] : students)
+            db.db().exec(QStringLiteral("INSERT INTO StudentProfile (StudentName, ClassSec, AdmNo, Roll, Sex, "
+                                        "FatherName, DOB, Height) VALUES (?, '6-A', ?, ?, 'Girl', ?, '05-03-2010', '140')"),
+                         {QString::fromUtf8(name), adm, roll,
+                          roll == 2 ? QVariant() : QVariant(QStringLiteral("Father of ") + QString::fromUtf8(name))});
+        db.db().exec(QStringLiteral("UPDATE Settings SET SchoolName = 'Green Valley School', SchoolAddress1 = 'Main Road', "
+                                    "SchoolAddress2 = 'Old Town', SchoolAddress3 = 'District 4'"));
+        quenlo::data::openClassRows(rows, QStringLiteral("StudentProfile"), QStringLiteral("6-A"));
+        settings.setRecordSource(QStringLiteral("Settings"));
+        settings.refresh();
+    }
+    SchoolInfo school() const { return schoolInfoFrom(settings); }
+    qt::Docx only() {
+        EXPECT_EQ(sink->documents.size(), 1u);
+        return sink->documents.empty() ? qt::Docx{} : qt::finish(*sink->documents.front().model);
+    }
+};
+
+void savePhoto(qint64 adm) {
+    QImage image(90, 120, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    image.save(quenlo::paths::studentPhotoFile(adm), "JPEG");
+}
+
+int pageBreaks(const qt::Docx& d) { return int(qt::descendants(d.body(), QStringLiteral("w:br")).size()); }
+
+}  // namespace
+
+TEST(StudentProfilePage, HeaderLineDetailsBesideThePhotoAndHealth) {
+    ClassFixture f({{"Asha", 1, 507}});
+    savePhoto(507);
+    const StudentValues shown = studentValuesFrom(f.rows);
+    const ProfilePrintResult r = printStudentProfilePage(shown, f.rows.recordCount(), f.school());
+    EXPECT_EQ(r.outcome, ProfilePrintOutcome::Printed);
+    ASSERT_EQ(f.sink->documents.size(), 1u);
+    EXPECT_EQ(f.sink->documents.front().fileName, QStringLiteral("Student Profile - Asha.docx"));
+    const qt::Docx d = f.only();
+    const QStringList texts = qt::paragraphTexts(d.body());
+    EXPECT_EQ(texts.mid(0, 8), (QStringList{"GREEN VALLEY SCHOOL", "Main Road", "Old Town", "District 4", "",
+                                             "STUDENT PROFILE", "", "Name: Asha    Class: 6-A    Roll No: 1"}));
+    const auto paragraphs = qt::children(d.body(), QStringLiteral("w:p"));
+    EXPECT_TRUE(qt::isBold(qt::textRuns(paragraphs[1]).value(0)));  // bold form: the address too
+    const auto tables = qt::children(d.body(), QStringLiteral("w:tbl"));
+    ASSERT_EQ(tables.size(), 2);
+    EXPECT_EQ(qt::descendants(qt::cellOf(tables[0], 1, 2), QStringLiteral("w:drawing")).size(), 1);
+    EXPECT_EQ(qt::textOf(qt::cellOf(tables[1], 1, 2)), QStringLiteral("140"));
+    EXPECT_TRUE(texts.last().isEmpty());
+}
+
+TEST(StudentProfilePage, NoRowsNoDocument) {
+    ClassFixture f({});
+    EXPECT_EQ(printStudentProfilePage(StudentValues{}, f.rows.recordCount(), f.school()).outcome,
+              ProfilePrintOutcome::NoRecords);
+    EXPECT_EQ(printClassProfiles(f.rows, f.school(), QStringLiteral("6-A")).outcome, ProfilePrintOutcome::NoRecords);
+    EXPECT_TRUE(f.sink->documents.empty());
+}
+
+TEST(ClassProfiles, TwoToAPageWithABreakAfterEachSecond) {
+    const struct {
+        int students;
+        int breaks;
+    } cases[] = {{1, 0}, {2, 1}, {3, 1}, {4, 2}};
+    for (const auto& c : cases) {
+        std::vector<std::tuple<const char*, int, int>> students;
+        static const char* names[] = {"Asha", "Bina", "Chitra", "Devi"};
+        for (int i = 0; i < c.students; ++i) students.emplace_back(names[i], c.students - i, 600 + i);
+        ClassFixture f(students);
+        savePhoto(600);
+        EXPECT_EQ(printClassProfiles(f.rows, f.school(), QStringLiteral("6-A")).outcome, ProfilePrintOutcome::Printed);
+        EXPECT_TRUE(f.rows.eof());
+        const qt::Docx d = f.only();
+        EXPECT_EQ(pageBreaks(d), c.breaks) << c.students;
+        EXPECT_EQ(qt::children(d.body(), QStringLiteral("w:tbl")).size(), 2 * c.students);
+        // By roll: the last added comes first; only student 600 has a photo.
+        const QStringList texts = qt::paragraphTexts(d.body());
+        EXPECT_TRUE(texts.contains(QStringLiteral("Name: %1    Class: 6-A    Roll No: 1").arg(names[c.students - 1])));
+        EXPECT_EQ(qt::descendants(d.body(), QStringLiteral("w:drawing")).size(), 1);
+        EXPECT_EQ(texts.count(QStringLiteral("STUDENT PROFILE")), c.students);
+        const auto address = qt::children(d.body(), QStringLiteral("w:p")).value(1);
+        EXPECT_FALSE(qt::isBold(qt::textRuns(address).value(0)));  // plain form
+    }
+}
+
+TEST(ClassRegister, OneRowPerStudentInRollOrderOnLegalLandscape) {
+    ClassFixture f({{"Chitra", 3, 703}, {"Asha", 1, 701}, {"Bina", 2, 702}});
+    f.rows.moveLast();
+    EXPECT_EQ(printClassRegister(f.rows, f.school(), QStringLiteral("6-A")).outcome, ProfilePrintOutcome::Printed);
+    EXPECT_EQ(f.rows.position(), 0);  // back on the first student
+    const qt::Docx d = f.only();
+    const QDomElement sect = d.body().firstChildElement(QStringLiteral("w:sectPr"));
+    EXPECT_EQ(qt::attribute(sect, QStringLiteral("w:pgSz"), QStringLiteral("w:orient")), QStringLiteral("landscape"));
+    EXPECT_EQ(qt::attribute(sect, QStringLiteral("w:pgSz"), QStringLiteral("w:w")), QStringLiteral("20160"));
+    const QDomElement t = d.body().firstChildElement(QStringLiteral("w:tbl"));
+    ASSERT_EQ(qt::children(t, QStringLiteral("w:tr")).size(), 4);
+    EXPECT_EQ(qt::attribute(t, QStringLiteral("w:tblPr/w:tblStyle")), QStringLiteral("TableGrid"));
+    EXPECT_EQ(qt::attribute(t, QStringLiteral("w:tblPr/w:jc")), QStringLiteral("center"));
+    const QStringList headings{"Roll", "Student Name", "Father's Name", "Mother's Name", "Sex", "Category", "Adm. No.",
+                               "Birth Date", "Religion"};
+    for (int c = 1; c <= 9; ++c) {
+        EXPECT_EQ(qt::textOf(qt::cellOf(t, 1, c)), headings[c - 1]);
+        EXPECT_TRUE(qt::isBold(qt::textRuns(qt::cellOf(t, 1, c)).value(0)));
+        const QString jc = qt::attribute(qt::cellOf(t, 2, c), QStringLiteral("w:p/w:pPr/w:jc"));
+        EXPECT_EQ(jc, c >= 2 && c <= 4 ? QStringLiteral("left") : QStringLiteral("center")) << c;
+    }
+    EXPECT_EQ(qt::textOf(qt::cellOf(t, 2, 2)), QStringLiteral("Asha"));
+    EXPECT_EQ(qt::textOf(qt::cellOf(t, 3, 2)), QStringLiteral("Bina"));
+    EXPECT_TRUE(qt::textOf(qt::cellOf(t, 3, 3)).isEmpty());  // no father's name stored
+    EXPECT_EQ(qt::textOf(qt::cellOf(t, 4, 7)), QStringLiteral("703"));
+    EXPECT_EQ(qt::textOf(qt::cellOf(t, 4, 8)), QStringLiteral("05-03-2010"));  // as stored
+    EXPECT_FALSE(qt::isBold(qt::textRuns(qt::cellOf(t, 2, 2)).value(0)));
+    // The empty line above the table, and the end line two marks below it.
+    EXPECT_EQ(qt::paragraphTexts(d.body()).mid(5), (QStringList{"STUDENT PROFILE", "", "", "", "********** End of Table ***********"}));
+}
+
+TEST(ClassRegister, AnEmptyClassHasTheHeadingRowAndTheEndLine) {
+    ClassFixture f({});
+    EXPECT_EQ(printClassRegister(f.rows, f.school(), QStringLiteral("6-A")).outcome, ProfilePrintOutcome::Printed);
+    const qt::Docx d = f.only();
+    const QDomElement t = d.body().firstChildElement(QStringLiteral("w:tbl"));
+    EXPECT_EQ(qt::children(t, QStringLiteral("w:tr")).size(), 1);
+    EXPECT_EQ(qt::paragraphTexts(d.body()).last(), QStringLiteral("********** End of Table ***********"));
+}
