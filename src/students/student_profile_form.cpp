@@ -5,6 +5,7 @@
 #include "data/numbers.h"
 #include "data/student_table_set.h"
 #include "ui/child_windows.h"
+#include "ui/value_text.h"
 #include "ui/data_bindings.h"
 #include "ui/messages.h"
 #include "ui/navigation_bar.h"
@@ -349,8 +350,41 @@ void Form4::save() {
     ui::message(this, QStringLiteral("Current record saved successfully."), QStringLiteral("Record Saved"));
 }
 
-void Form4::printCurrent() {}
-void Form4::printAllSingle() {}
-void Form4::printAllTable() {}
+namespace {
+
+// What the screen shows of a row: the date of birth as its box shows it.
+documents::StudentValues shownStudent(const data::DataControl& rows) {
+    documents::StudentValues s = documents::studentValuesFrom(rows);
+    s.dob = ui::displayText(rows.value(QStringLiteral("DOB")), QStringLiteral("dd/MM/yyyy"));
+    return s;
+}
+
+}  // namespace
+
+void Form4::reportPrint(const ProfilePrintResult& result) {
+    if (result.outcome == ProfilePrintOutcome::NoRecords)
+        ui::message(this, QString::fromLatin1(kEmptyClassText), QString::fromLatin1(kEmptyClassTitle));
+    else if (result.outcome == ProfilePrintOutcome::DocumentFailed)
+        ui::message(this, QString::fromLatin1(documents::kDocumentFailedText),
+                    QString::fromLatin1(documents::kDocumentFailedTitle));
+}
+
+void Form4::printCurrent() {
+    ui::handOverAll(this);
+    reportPrint(printStudentProfilePage(shownStudent(profiles_), profiles_.recordCount(),
+                                        documents::schoolInfoFrom(settings_)));
+}
+
+void Form4::printAllSingle() {
+    // The walk over the class ends past its last row; the screen goes back to
+    // the student it showed.
+    const int shown = profiles_.position();
+    reportPrint(printClassProfiles(profiles_, documents::schoolInfoFrom(settings_), loadedClass_, shownStudent));
+    if (!profiles_.moveTo(shown)) profiles_.moveFirst();
+}
+
+void Form4::printAllTable() {
+    reportPrint(printClassRegister(profiles_, documents::schoolInfoFrom(settings_), loadedClass_));
+}
 
 }  // namespace quenlo::students

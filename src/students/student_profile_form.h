@@ -2,6 +2,7 @@
 // Form4 "Student Profile": the personal, health and attendance details of a class's students.
 
 #include "data/data_control.h"
+#include "students/student_profile_printouts.h"
 
 #include <QWidget>
 
@@ -45,6 +46,7 @@ private:
     void printCurrent();
     void printAllSingle();
     void printAllTable();
+    void reportPrint(const ProfilePrintResult& result);
 
     data::DataControl classes_;   // Adodc10
     data::DataControl profiles_;  // Adodc1

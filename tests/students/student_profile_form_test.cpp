@@ -1,4 +1,6 @@
 #include "data/student_table_set.h"
+#include "documents/document_sink.h"
+#include "documents/docx_probe.h"
 #include "students/student_profile_form.h"
 #include "support/layout_check.h"
 #include "support/test_database.h"
@@ -147,6 +149,36 @@ TEST_F(StudentProfileFormTest, KeyBoxesShowNumbersOnlyAndTheLayoutHolds) {
     quenlo::testing::expectInsideFrame(form_.get(), "Shape2", {"Combo6", "Combo7", "Text16", "Text21"});
     quenlo::testing::expectInsideFrame(form_.get(), "Shape3", {"Text22", "Text24", "Text25", "Text27"});
     quenlo::testing::expectInsideFrame(form_.get(), "Shape4", {"Adodc1", "Text1", "Command1"});
+}
+
+TEST_F(StudentProfileFormTest, PrintsFromTheLoadedClassAndStandsOnTheStudentAgain) {
+    auto sink = std::make_shared<quenlo::documents::RecordingDocumentSink>();
+    quenlo::documents::ScopedDocumentSink scope(sink);
+    go("6-A");
+    QTest::mouseClick(form_->findChild<QWidget*>("Adodc1")->findChild<QWidget*>("Next"), Qt::LeftButton);
+    ASSERT_EQ(get<QLineEdit>("Text9")->text(), "Asha");
+    type("Text12", "Meera");
+    click("Command3");
+    ASSERT_EQ(sink->documents.size(), 1u);
+    EXPECT_EQ(sink->documents[0].fileName, "Student Profile - Asha.docx");
+    quenlo::testing::expectValid(sink->documents[0].bytes, "profile");
+    const auto page = quenlo::testing::readDocx(sink->documents[0].bytes);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(quenlo::testing::textOf(page->body()).contains("Meera"));
+
+    click("Command6");
+    ASSERT_EQ(sink->documents.size(), 2u);
+    EXPECT_EQ(get<QLineEdit>("Text9")->text(), "Asha");
+    EXPECT_TRUE(form_->profiles().hasCurrentRow());
+    click("Command7");
+    ASSERT_EQ(sink->documents.size(), 3u);
+    EXPECT_TRUE(form_->profiles().hasCurrentRow());
+    EXPECT_TRUE(sink_.shown().isEmpty() || sink_.last().title != "Attention");
+
+    sink->refuse = true;
+    click("Command3");
+    EXPECT_EQ(sink_.last().text, "The document could not be written.");
+    EXPECT_EQ(sink_.last().title, "Attention");
 }
 
 }  // namespace
