@@ -14,8 +14,8 @@ ScreenCatalog makeCatalog() {
     c.add(QStringLiteral("mnuchangepass"), openForm3);
 
     // Entry
-    // c.add(QStringLiteral("mnustudententry"), openForm12);
-    // c.add(QStringLiteral("mnustudentprofile"), openForm4);
+    c.add(QStringLiteral("mnustudententry"), openForm12);
+    c.add(QStringLiteral("mnustudentprofile"), openForm4);
     // c.add(QStringLiteral("mnuprimaryenglish"), openForm14);
     // c.add(QStringLiteral("mnuprimaryhindi"), openForm15);
     // c.add(QStringLiteral("mnuprimarymaths"), openForm16);

@@ -1,5 +1,6 @@
 #include "students/student_profile_form.h"
 
+#include "app/screen_openers.h"
 #include "data/class_numbers.h"
 #include "data/find_by_roll.h"
 #include "data/numbers.h"
@@ -388,3 +389,7 @@ void Form4::printAllTable() {
 }
 
 }  // namespace quenlo::students
+
+namespace quenlo {
+void app::openForm4(const app::ScreenContext& c) { c.open<students::Form4>(); }
+}  // namespace quenlo

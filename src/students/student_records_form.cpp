@@ -1,5 +1,6 @@
 #include "students/student_records_form.h"
 
+#include "app/screen_openers.h"
 #include "data/class_numbers.h"
 #include "data/numbers.h"
 #include "ui/child_windows.h"
@@ -355,3 +356,7 @@ void Form12::deleteAll() {
 }
 
 }  // namespace quenlo::students
+
+namespace quenlo {
+void app::openForm12(const app::ScreenContext& c) { c.open<students::Form12>(); }
+}  // namespace quenlo
