@@ -24,9 +24,9 @@ ScreenCatalog makeCatalog() {
     // c.add(QStringLiteral("mnuprimarypersonality"), openForm19);
     // c.add(QStringLiteral("mnuprimaryhealth"), openForm20);
     // c.add(QStringLiteral("mnuprimaryreportcards"), openForm21);
-    // c.add(QStringLiteral("mnuassessmentmarks"), openForm10);
-    // c.add(QStringLiteral("mnuassgradesmiscsub"), openForm13);
-    // c.add(QStringLiteral("mnuenglishasl"), openForm22);
+    c.add(QStringLiteral("mnuassessmentmarks"), openForm10);
+    c.add(QStringLiteral("mnuassgradesmiscsub"), openForm13);
+    c.add(QStringLiteral("mnuenglishasl"), openForm22);
     // c.add(QStringLiteral("mnuselfawareness"), openForm36);
     // c.add(QStringLiteral("mnuclass68"), openForm29);
     // c.add(QStringLiteral("mnuclass910"), openForm6);

@@ -1,5 +1,7 @@
 #include "marks/asl_marks_form.h"
 
+#include "app/screen_openers.h"
+
 #include "data/class_numbers.h"
 #include "data/data_control.h"
 #include "data/find_by_roll.h"
@@ -59,7 +61,8 @@ Form22::~Form22() { writePending(); }
 void Form22::buildControls() {
     auto label = [this](const char* name, const char* text, ui::Place p, bool inEditing = true) {
         QLabel* l = ui::makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), p);
-        ui::setFont(l, 9.75, true);
+        l->setWordWrap(false);
+        ui::setFont(l, 8.25, true);
         if (inEditing) editing_ << l;
         return l;
     };
@@ -178,6 +181,7 @@ void Form22::go() {
         const int row = classDetailsRow(*classDetails_, typed);
         loadedClass_ = row >= 0 ? readClassDetails(*classDetails_, row).className : typed;
         setShown(true);
+        navigator_->setCaption(loadedClass_);
         ui::bind(roll_, rows_, QStringLiteral("Roll"));
         ui::bind(name_, rows_, QStringLiteral("StudentName"));
         ui::bind(admNo_, rows_, QStringLiteral("AdmNo"));
@@ -250,3 +254,7 @@ void Form22::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace quenlo::marks
+
+namespace quenlo {
+void app::openForm22(const app::ScreenContext& c) { c.open<marks::Form22>(); }
+}  // namespace quenlo

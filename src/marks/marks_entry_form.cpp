@@ -1,5 +1,8 @@
 #include "marks/marks_entry_form.h"
 
+#include "app/screen_openers.h"
+#include "conversion/conversion_window.h"
+
 #include "data/class_numbers.h"
 #include "data/data_control.h"
 #include "data/student_table_set.h"
@@ -318,3 +321,11 @@ void Form10::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace quenlo::marks
+
+namespace quenlo {
+void app::openForm10(const app::ScreenContext& c) {
+    auto* form = c.open<marks::Form10>();
+    QMdiArea* area = c.area;
+    form->setUpdateDatabaseHandler([area](const QString& className) { conversion::startConversion(area, className); });
+}
+}  // namespace quenlo

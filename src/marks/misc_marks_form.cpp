@@ -1,5 +1,7 @@
 #include "marks/misc_marks_form.h"
 
+#include "app/screen_openers.h"
+
 #include "data/class_numbers.h"
 #include "data/data_control.h"
 #include "data/find_by_roll.h"
@@ -58,7 +60,8 @@ Form13::~Form13() { writePending(); }
 void Form13::buildControls() {
     auto label = [this](const QString& name, const QString& text, ui::Place p, bool inEditing = true) {
         QLabel* l = ui::makeLabel(this, name, text, p);
-        ui::setFont(l, 9.75, true);
+        l->setWordWrap(false);
+        ui::setFont(l, 8.25, true);
         if (inEditing) editing_ << l;
         return l;
     };
@@ -193,6 +196,7 @@ void Form13::go() {
     ui::bind(admNo_, rows_, QStringLiteral("AdmNo"));
     for (int i = 0; i < 6; ++i) ui::bind(marks_[i], rows_, QString::fromLatin1(kMarkColumns[i]));
     for (int n = 0; n < 3; ++n) subjectNames_[n]->setText(details_.miscSubjects[n]);
+    navigator_->setCaption(details_.className);
     setShown(true);
 }
 
@@ -259,3 +263,7 @@ void Form13::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace quenlo::marks
+
+namespace quenlo {
+void app::openForm13(const app::ScreenContext& c) { c.open<marks::Form13>(); }
+}  // namespace quenlo

@@ -1,0 +1,110 @@
+#include "marks/asl_marks_form.h"
+
+#include "marks/asl_marks.h"
+#include "marks_fixture.h"
+#include "support/layout_check.h"
+
+namespace quenlo::marks {
+namespace {
+
+TEST(AslRules, BothFormulasGiveTheSameRoundedTotal) {
+    const struct {
+        double s, l;
+        int total;
+    } cases[] = {{15, 18, 82}, {17, 18, 88}, {2, 3, 12}, {1, 2, 8}, {20, 20, 100}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(aslTotal(9, c.s, c.l), c.total) << c.s << " " << c.l;
+        EXPECT_EQ(aslTotal(10, c.s, c.l), c.total) << c.s << " " << c.l;
+    }
+    EXPECT_FALSE(aslTotal(8, 10, 10));
+}
+
+class Form22Test : public testing::MarksTest {
+protected:
+    void SetUp() override {
+        addStudent(QStringLiteral("Asha"), QStringLiteral("9-A"), 901, 1);
+        addStudent(QStringLiteral("Bela"), QStringLiteral("9-A"), 902, 2);
+        addStudent(QStringLiteral("Dev"), QStringLiteral("10-A"), 1001, 1);
+        form = std::make_unique<Form22>();
+        showActive(form.get());
+    }
+    void go(const QString& cls) {
+        typeInto(form.get(), "Combo1", cls);
+        click(form.get(), "Command6");
+    }
+    void save(const char* s1, const char* l1, const char* s2, const char* l2) {
+        typeKeys(form.get(), "Text2", QString::fromLatin1(s1));
+        typeKeys(form.get(), "Text3", QString::fromLatin1(l1));
+        typeKeys(form.get(), "Text5", QString::fromLatin1(s2));
+        typeKeys(form.get(), "Text6", QString::fromLatin1(l2));
+        click(form.get(), "Command1");
+    }
+    QLineEdit* box(const char* name) { return get<QLineEdit>(form.get(), name); }
+
+    std::unique_ptr<Form22> form;
+};
+
+TEST_F(Form22Test, SaveWorksOutTheTotalsTheBestMarkAndItsGrade) {
+    const struct {
+        const char* cls;
+        int adm;
+        const char* tip;
+    } classes[] = {{"9-A", 901, "((Speaking Skill + Listening Skill)/2) x 5"},
+                   {"10-A", 1001, "((Speaking Skill + Listening Skill)/4) x 10"}};
+    for (const auto& c : classes) {
+        go(QString::fromLatin1(c.cls));
+        EXPECT_EQ(box("Text4")->toolTip(), QString::fromLatin1(c.tip));
+        EXPECT_EQ(box("Text7")->toolTip(), QString::fromLatin1(c.tip));
+        const struct {
+            const char *s1, *l1, *s2, *l2;
+            int t1, t2, best;
+            const char* grade;
+        } cases[] = {{"15", "18", "17", "18", 82, 88, 88, "A2"},
+                     {"2", "3", "1", "2", 12, 8, 12, "E2"},
+                     {"20", "20", "20", "20", 100, 100, 100, "A1"},
+                     {"", "", "", "", 0, 0, 0, "--"}};
+        for (const auto& k : cases) {
+            sink.clear();
+            save(k.s1, k.l1, k.s2, k.l2);
+            EXPECT_EQ(texts(), QStringList({"Current record saved successfully."})) << c.cls;
+            EXPECT_EQ(titles(), QStringList({"Record Saved"}));
+            EXPECT_EQ(box("Text4")->text(), QString::number(k.t1));
+            EXPECT_EQ(stored("StudentProfile", c.adm, "SA1ASLTotal").toInt(), k.t1) << c.cls << " " << k.s1;
+            EXPECT_EQ(stored("StudentProfile", c.adm, "SA2ASLTotal").toInt(), k.t2) << c.cls << " " << k.s2;
+            EXPECT_EQ(stored("StudentProfile", c.adm, "BestASLMark").toInt(), k.best);
+            EXPECT_EQ(stored("StudentProfile", c.adm, "BestASLGrade").toString(), QString::fromLatin1(k.grade));
+        }
+    }
+    quenlo::testing::grabScreen(form.get(), QStringLiteral("Form22"));
+    quenlo::testing::expectControlsInside(form.get());
+}
+
+TEST_F(Form22Test, ATypedSkillMarkAboveTwentyIsRefusedButAStoredOneIsShownAsItIs) {
+    ASSERT_TRUE(db.db().exec("UPDATE StudentProfile SET SA1ASLSpeaking = 25 WHERE AdmNo = 902"));
+    go("9-A");
+    typeKeys(form.get(), "Text5", "25");
+    EXPECT_EQ(texts(), QStringList({"Marks cannot be greater than 20."}));
+    EXPECT_EQ(titles(), QStringList({"Attention"}));
+    EXPECT_EQ(box("Text5")->text(), "");
+    sink.clear();
+    typeKeys(form.get(), "Text2", "20");
+    QTest::mouseClick(get<QToolButton>(form.get(), "Next"), Qt::LeftButton);
+    EXPECT_TRUE(sink.shown().isEmpty());
+    EXPECT_EQ(box("Text2")->text(), "25");
+    EXPECT_EQ(stored("StudentProfile", 902, "SA1ASLSpeaking").toDouble(), 25);
+    EXPECT_EQ(stored("StudentProfile", 901, "SA1ASLSpeaking").toDouble(), 20);
+}
+
+TEST_F(Form22Test, SaveUsesTheLoadedClassAndReportsAFailedWrite) {
+    go("9-A");
+    typeInto(form.get(), "Combo1", "8-A");  // typed after Go
+    save("15", "18", "", "");
+    EXPECT_EQ(stored("StudentProfile", 901, "SA1ASLTotal").toInt(), 82);
+    ASSERT_TRUE(db.db().exec("DELETE FROM StudentProfile WHERE AdmNo = 901"));
+    sink.clear();
+    save("10", "10", "", "");
+    EXPECT_EQ(texts(), QStringList({"The current record could not be saved."}));
+}
+
+}  // namespace
+}  // namespace quenlo::marks

@@ -1,0 +1,131 @@
+#include "marks/asl_marks_form.h"
+#include "marks/marks_entry_form.h"
+#include "marks/misc_marks_form.h"
+
+#include "documents/docx_probe.h"
+#include "marks_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace quenlo::marks {
+namespace {
+
+using quenlo::testing::cellOf;
+using quenlo::testing::descendants;
+using quenlo::testing::paragraphTexts;
+using quenlo::testing::textOf;
+
+class PrintoutTest : public testing::MarksTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(db.db().exec("UPDATE Settings SET SchoolName = 'Green Valley School', SchoolAddress1 = 'Main Road', "
+                                 "SchoolAddress2 = 'Hill Town', SchoolAddress3 = 'PIN 123456', SessionY = '2024-25', "
+                                 "Principal = 'R. Sen'"));
+        ASSERT_TRUE(db.db().exec("UPDATE ClassDetails SET ClassTeacher = 'M. Das'"));
+        for (const char* cls : {"6-A", "9-A"})
+            for (int i = 1; i <= 3; ++i)
+                addStudent(QStringLiteral("Student %1 of %2").arg(i).arg(QString::fromLatin1(cls)),
+                           QString::fromLatin1(cls), (cls[0] - '0') * 100 + i, i);
+    }
+    // The one document printed: valid, kept under the build folder for a person to look at.
+    quenlo::testing::Docx printed(const QString& name) {
+        EXPECT_EQ(documents->documents.size(), 1u);
+        if (documents->documents.empty()) return {};
+        const QByteArray bytes = documents->documents.back().bytes;
+        quenlo::testing::expectValid(bytes, name);
+        const QString folder = QStringLiteral(QUENLO_BUILD_DIR "/documents");
+        QDir().mkpath(folder);
+        QFile out(folder + u'/' + name + QStringLiteral(".docx"));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        auto docx = quenlo::testing::readDocx(bytes);
+        EXPECT_TRUE(docx.has_value());
+        return docx ? *docx : quenlo::testing::Docx{};
+    }
+    QList<QDomElement> tables(const quenlo::testing::Docx& d) {
+        return quenlo::testing::children(d.body(), QStringLiteral("w:tbl"));
+    }
+    int rowsOf(const QDomElement& table) { return int(quenlo::testing::children(table, QStringLiteral("w:tr")).size()); }
+};
+
+TEST_F(PrintoutTest, MarksTablePrintsTheShownColumnsAndTheSignatories) {
+    ASSERT_TRUE(db.db().exec("UPDATE OriginalMarks SET FA1Sub1A1 = 32.5, FA1Sub1Total = 32.5 WHERE AdmNo = 602"));
+    Form10 form;
+    showActive(&form);
+    typeInto(&form, "Combo1", "6-A");
+    typeInto(&form, "Combo2", "FA1");
+    typeInto(&form, "Combo3", "Sub1 : Hindi");
+    click(&form, "Command4");
+    click(&form, "Command1");
+    EXPECT_TRUE(sink.shown().isEmpty());
+    const auto d = printed(QStringLiteral("Consolidated Marks"));
+    const QStringList paragraphs = paragraphTexts(d.body());
+    EXPECT_TRUE(paragraphs.contains("GREEN VALLEY SCHOOL"));
+    EXPECT_TRUE(paragraphs.contains("CONSOLIDATED MARKS"));
+    EXPECT_TRUE(paragraphs.contains("Class: 6-A       Exam: FA1       Subject: Sub1 : Hindi   Session: 2024-25"));
+    const auto t = tables(d);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(rowsOf(t[0]), 4);
+    const QStringList header{"Roll", "Adm No.", "Student Name", "Exam [40]", "Total [40]"};
+    for (int k = 0; k < header.size(); ++k) EXPECT_EQ(textOf(cellOf(t[0], 1, k + 1)), header[k]);
+    EXPECT_EQ(textOf(cellOf(t[0], 3, 4)), "32.5");
+    EXPECT_EQ(textOf(cellOf(t[0], 3, 3)), "Student 2 of 6-A");
+    EXPECT_EQ(textOf(cellOf(t[1], 1, 1)), "[ClassTeacher]");
+    EXPECT_EQ(textOf(cellOf(t[1], 1, 3)), "[Exam. I/C]");
+    EXPECT_EQ(textOf(cellOf(t[1], 1, 4)), "[Principal]");
+}
+
+TEST_F(PrintoutTest, MiscSubjectsPrintEightColumnsUnderTheLoadedClass) {
+    ASSERT_TRUE(db.db().exec("UPDATE FinalGrade SET MiscSub1T1 = 78, MiscSub2T2 = 66.5 WHERE AdmNo = 603"));
+    Form13 form;
+    showActive(&form);
+    typeInto(&form, "Combo1", "6-A");
+    click(&form, "Command6");
+    click(&form, "Command4");
+    const auto d = printed(QStringLiteral("Misc Subjects Marks"));
+    const QStringList paragraphs = paragraphTexts(d.body());
+    EXPECT_TRUE(paragraphs.contains("Marks for Misc. Subjects"));
+    EXPECT_TRUE(paragraphs.contains("Class: 6-A  [2024-25]"));
+    EXPECT_TRUE(paragraphs.contains("[Max. Marks : 100]"));
+    const auto t = tables(d);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(rowsOf(t[0]), 4);
+    EXPECT_EQ(paragraphTexts(cellOf(t[0], 1, 3)), QStringList({"G. K.", "[Term-1]"}));
+    EXPECT_EQ(paragraphTexts(cellOf(t[0], 1, 8)), QStringList({"Music", "[Term-2]"}));
+    EXPECT_EQ(textOf(cellOf(t[0], 4, 3)), "78");
+    EXPECT_EQ(textOf(cellOf(t[0], 4, 6)), "66.5");
+    EXPECT_EQ(textOf(cellOf(t[0], 2, 5)), "");
+    EXPECT_EQ(paragraphTexts(cellOf(t[1], 1, 1)), QStringList({"[Class Teacher]", "M. Das"}));
+    EXPECT_EQ(paragraphTexts(cellOf(t[1], 1, 3)), QStringList({"[Principal]", "R. Sen"}));
+}
+
+TEST_F(PrintoutTest, AslPrintsTheStoredMarksOnALandscapePage) {
+    Form22 form;
+    showActive(&form);
+    typeInto(&form, "Combo1", "9-A");
+    click(&form, "Command6");
+    typeKeys(&form, "Text2", "15");
+    typeKeys(&form, "Text3", "18");
+    click(&form, "Command1");
+    sink.clear();
+    click(&form, "Command5");
+    EXPECT_TRUE(sink.shown().isEmpty());
+    const auto d = printed(QStringLiteral("English ASL Marks"));
+    const QStringList paragraphs = paragraphTexts(d.body());
+    EXPECT_TRUE(paragraphs.contains("English ASL Marks for Class: 9-A [2024-25]"));
+    EXPECT_TRUE(paragraphs.contains("[Note: Total = ((Speaking Skill + Listening Skill)/2) x 5]"));
+    EXPECT_EQ(paragraphs.last(), "********** End of ASL Table ***********");
+    const auto t = tables(d);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(rowsOf(t[0]), 4);
+    EXPECT_EQ(paragraphTexts(cellOf(t[0], 1, 5)), QStringList({"SA-1", "Total", "[MM: 100]"}));
+    EXPECT_EQ(paragraphTexts(cellOf(t[0], 1, 10)), QStringList({"Best ASL", "Grade"}));
+    const QStringList first{"1", "Student 1 of 9-A", "15", "18", "82", "", "", "0", "82", "A2"};
+    for (int k = 0; k < first.size(); ++k) EXPECT_EQ(textOf(cellOf(t[0], 2, k + 1)), first[k]) << k;
+    const auto size = quenlo::testing::child(d.body(), QStringLiteral("w:sectPr/w:pgSz"));
+    EXPECT_EQ(size.attribute(QStringLiteral("w:orient")), "landscape");
+}
+
+}  // namespace
+}  // namespace quenlo::marks

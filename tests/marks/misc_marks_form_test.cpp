@@ -1,0 +1,121 @@
+#include "marks/misc_marks_form.h"
+
+#include "marks_fixture.h"
+#include "support/layout_check.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace quenlo::marks {
+namespace {
+
+class Form13Test : public testing::MarksTest {
+protected:
+    void SetUp() override {
+        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 101, 1);
+        addStudent(QStringLiteral("Bela"), QStringLiteral("6-A"), 102, 2);
+        addStudent(QStringLiteral("Chand"), QStringLiteral("6-A"), 103, 7);
+        form = std::make_unique<Form13>();
+        showActive(form.get());
+    }
+    void go(const QString& cls) {
+        typeInto(form.get(), "Combo1", cls);
+        click(form.get(), "Command6");
+    }
+    QLineEdit* box(const char* name) { return get<QLineEdit>(form.get(), name); }
+    void next() { QTest::mouseClick(get<QToolButton>(form.get(), "Next"), Qt::LeftButton); }
+
+    std::unique_ptr<Form13> form;
+};
+
+TEST_F(Form13Test, GoShowsTheClassesStudentsWithItsSubjectNames) {
+    EXPECT_FALSE(box("Text2")->isVisible());
+    EXPECT_FALSE(get<QPushButton>(form.get(), "Command3")->isVisible());
+    EXPECT_EQ(get<QComboBox>(form.get(), "Combo1")->itemText(0), "10-A");
+    go("7-A");
+    EXPECT_EQ(texts(), QStringList({"No student record found for the Class : 7-A"}));
+    EXPECT_EQ(titles(), QStringList({"Information"}));
+    EXPECT_FALSE(box("Text2")->isVisible());
+
+    setClassDetail("6-A", "MiscSub3Name", "");
+    form = std::make_unique<Form13>();  // the class details are read when the window loads
+    showActive(form.get());
+    sink.clear();
+    go("6-A");
+    EXPECT_TRUE(sink.shown().isEmpty());
+    EXPECT_EQ(box("Text1(75)")->text(), "Asha");
+    EXPECT_EQ(get<QLabel>(form.get(), "Label10")->text(), "G. K.");
+    EXPECT_EQ(get<QLabel>(form.get(), "Label11")->text(), "Computer");
+    EXPECT_TRUE(box("Text5")->isVisible());
+    EXPECT_FALSE(box("Text8")->isVisible()) << "a subject without a name has no boxes";
+    quenlo::testing::grabScreen(form.get(), QStringLiteral("Form13"));
+    quenlo::testing::expectControlsInside(form.get());
+    quenlo::testing::expectInsideFrame(form.get(), QStringLiteral("Shape3"), {"Text2", "Text6", "Command1", "Command4"});
+}
+
+TEST_F(Form13Test, OnlyATypedMarkIsCheckedAndNeverAStoredOneBroughtInByAMove) {
+    ASSERT_TRUE(db.db().exec("UPDATE FinalGrade SET MiscSub1T1 = 150 WHERE AdmNo = 102"));
+    go("6-A");
+    typeKeys(form.get(), "Text2", "101");
+    EXPECT_EQ(texts(), QStringList({"Marks cannot be greater than 100."}));
+    EXPECT_EQ(titles(), QStringList({"Attention"}));
+    EXPECT_EQ(box("Text2")->text(), "");
+    sink.clear();
+    typeKeys(form.get(), "Text2", "100");
+    typeKeys(form.get(), "Text3", "-5abc7");
+    EXPECT_EQ(box("Text3")->text(), "57") << "only digits and a point can be typed";
+    EXPECT_TRUE(sink.shown().isEmpty());
+    next();
+    EXPECT_TRUE(sink.shown().isEmpty());
+    EXPECT_EQ(box("Text2")->text(), "150") << "browsing never empties a stored mark";
+    EXPECT_EQ(stored("FinalGrade", 102, "MiscSub1T1").toDouble(), 150);
+    EXPECT_EQ(stored("FinalGrade", 101, "MiscSub1T1").toDouble(), 100) << "stored on leaving the row";
+    EXPECT_TRUE(data::isNull(stored("FinalGrade", 101, "MiscSub1Total"))) << "totals only on Save";
+}
+
+TEST_F(Form13Test, SaveStoresTheRoundedAveragesAndSaysSoOnlyWhenWritten) {
+    go("6-A");
+    const struct {
+        const char *t1, *t2;
+        int total;
+    } cases[] = {{"45", "46", 46}, {"44", "45", 44}, {"45", "", 22}, {"33", "34", 34}};
+    for (const auto& c : cases) {
+        sink.clear();
+        typeKeys(form.get(), "Text5", QString::fromLatin1(c.t1));
+        typeKeys(form.get(), "Text6", QString::fromLatin1(c.t2));
+        click(form.get(), "Command3");
+        EXPECT_EQ(texts(), QStringList({"Current record saved successfully."}));
+        EXPECT_EQ(titles(), QStringList({"Record Saved"}));
+        EXPECT_EQ(stored("FinalGrade", 101, "MiscSub2Total").toInt(), c.total) << c.t1 << " " << c.t2;
+        EXPECT_EQ(stored("FinalGrade", 101, "MiscSub3Total").toInt(), 0);
+    }
+
+    ASSERT_TRUE(db.db().exec("DELETE FROM FinalGrade WHERE AdmNo = 101"));
+    sink.clear();
+    typeKeys(form.get(), "Text2", "60");
+    click(form.get(), "Command3");
+    EXPECT_EQ(texts(), QStringList({"The current record could not be saved."}));
+    EXPECT_EQ(titles(), QStringList({"Attention"}));
+}
+
+TEST_F(Form13Test, FindAndClearMoveAndEmptyAsAUserExpects) {
+    go("6-A");
+    typeKeys(form.get(), "Text11", "07");
+    click(form.get(), "Command2");
+    EXPECT_EQ(box("Text1(75)")->text(), "Chand");
+    typeKeys(form.get(), "Text2", "30");
+    typeKeys(form.get(), "Text11", "9");
+    click(form.get(), "Command2");
+    EXPECT_EQ(texts(), QStringList({"Record not found."}));
+    EXPECT_EQ(box("Text1(75)")->text(), "Asha");
+    EXPECT_EQ(stored("FinalGrade", 103, "MiscSub1T1").toDouble(), 30);
+
+    typeKeys(form.get(), "Text3", "40");
+    click(form.get(), "Command1");
+    EXPECT_EQ(box("Text3")->text(), "");
+    next();
+    EXPECT_TRUE(data::isNull(stored("FinalGrade", 101, "MiscSub1T2")));
+}
+
+}  // namespace
+}  // namespace quenlo::marks
