@@ -1,6 +1,6 @@
 #include "app/background_window.h"
 
-#include "app/form_controls.h"
+#include "ui/widget_factory.h"
 #include "app/pictures.h"
 #include "ui/twips.h"
 
@@ -16,7 +16,7 @@ Form11::Form11(QWidget* parent) : QWidget(parent) {
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setScaledContents(true);
     image1_->setPixmap(titlePicture(QSize(1024, 640)));
-    image3_ = makePicture(this, QStringLiteral("Image3"), {0, 0, kBannerWidthTwips, kBannerHeightTwips}, false);
+    image3_ = ui::makePicture(this, QStringLiteral("Image3"), {0, 0, kBannerWidthTwips, kBannerHeightTwips}, false);
     image3_->setPixmap(bannerPicture(image3_->size()));
     image3_->raise();
 }

@@ -1,6 +1,6 @@
 #include "app/class_details_form.h"
 
-#include "app/form_controls.h"
+#include "ui/widget_factory.h"
 #include "app/screen_openers.h"
 #include "data/class_numbers.h"
 #include "data/data_control.h"
@@ -69,7 +69,7 @@ void setText(QLineEdit* box, const QString& t) {
 Form62::Form62(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form62"), QStringLiteral("Class Details Setting"), kWidthTwips,
                          kHeightTwips);
-    makeTitle(this, ui::arrayName(QStringLiteral("Label1"), 9), QStringLiteral("Class Details Setting"),
+    ui::makeTitle(this, ui::arrayName(QStringLiteral("Label1"), 9), QStringLiteral("Class Details Setting"),
               {120, 120, 6855, 495});
     buildClassChoice();
     buildClassBoxes();
@@ -80,23 +80,23 @@ Form62::Form62(QWidget* parent) : QWidget(parent) {
 }
 
 void Form62::buildClassChoice() {
-    makeShape(this, shape(1), {9240, 240, 5055, 600});
-    makeLabel(this, label(31), QStringLiteral("Select Class:"), {9360, 405, 1095, 300});
+    ui::makeShape(this, shape(1), {9240, 240, 5055, 600});
+    ui::makeLabel(this, label(31), QStringLiteral("Select Class:"), {9360, 405, 1095, 300});
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->setFont(designFont(9.75, true));
+    combo1_->setFont(ui::designFont(9.75, true));
     ui::placeTwips(combo1_, 10560, 360, 2055, 375);
-    auto* command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Go"), {kMainLeft, 360, 1455, 400});
+    auto* command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Go"), {kMainLeft, 360, 1455, 400});
     connect(command3, &QPushButton::clicked, this, &Form62::go);
 
-    command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Put Dafault Value"),
+    command1_ = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Put Dafault Value"),
                            {10560, kMainTop, 2055, kSaveHeight});
-    command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Save"),
+    command2_ = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Save"),
                            {kMainLeft, kMainTop, kSaveWidth, kSaveHeight});
     command2_->setToolTip(QStringLiteral("Save Settings for Secondary"));
-    command6_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Save"),
+    command6_ = ui::makeButton(this, QStringLiteral("Command6"), QStringLiteral("Save"),
                            {kSpareLeft, kSpareTop, kSaveWidth, kSaveHeight});
     command6_->setToolTip(QStringLiteral("Save Settings for Primary"));
     command6_->hide();
@@ -117,18 +117,18 @@ void Form62::buildClassChoice() {
 }
 
 void Form62::buildClassBoxes() {
-    classNameGroup_ << makeLabel(this, label(29), QStringLiteral("Name of Class:"), {120, 900, 1335, 300});
-    text37_ = locked(makeBox(this, text(37), {1500, 840, 1215, 375}));
+    classNameGroup_ << ui::makeLabel(this, label(29), QStringLiteral("Name of Class:"), {120, 900, 1335, 300});
+    text37_ = locked(ui::makeTextBox(this, text(37), {1500, 840, 1215, 375}, ui::designFont(9.75)));
     classNameGroup_ << text37_;
     text37_->installEventFilter(this);
-    teacherGroup_ << makeLabel(this, label(32), QStringLiteral("Name of Class Teacher:"), {2880, 900, 2055, 300});
-    text8_ = makeBox(this, text(8), {4980, 840, 3975, 375});
+    teacherGroup_ << ui::makeLabel(this, label(32), QStringLiteral("Name of Class Teacher:"), {2880, 900, 2055, 300});
+    text8_ = ui::makeTextBox(this, text(8), {4980, 840, 3975, 375}, ui::designFont(9.75));
     teacherGroup_ << text8_;
 
-    detailGroups_ << makeShape(this, shape(7), {120, 1860, 6855, 495});
-    QLabel* heading = makeLabel(this, ui::arrayName(QStringLiteral("Label1"), 1),
+    detailGroups_ << ui::makeShape(this, shape(7), {120, 1860, 6855, 495});
+    QLabel* heading = ui::makeLabel(this, ui::arrayName(QStringLiteral("Label1"), 1),
                                 QStringLiteral("Column Names and Maximum Marks"), {240, 1935, 6615, 345},
-                                designFont(9.75, true));
+                                ui::designFont(9.75, true));
     heading->setAlignment(Qt::AlignCenter);
     detailGroups_ << heading;
 }
@@ -136,24 +136,24 @@ void Form62::buildClassBoxes() {
 void Form62::buildAssessment(int k, int left) {
     const AssessmentNames& n = kAssessmentNames[k];
     const QString exam = QStringLiteral("FA %1").arg(k + 1);
-    detailGroups_ << makeShape(this, shape(n.shape), {left, 2460, 2835, 3915});
-    QLabel* heading = makeLabel(this, label(n.heading), exam, {left + 120, 2520, 2595, 300}, designFont(9.75, true));
+    detailGroups_ << ui::makeShape(this, shape(n.shape), {left, 2460, 2835, 3915});
+    QLabel* heading = ui::makeLabel(this, label(n.heading), exam, {left + 120, 2520, 2595, 300}, ui::designFont(9.75, true));
     heading->setAlignment(Qt::AlignCenter);
     detailGroups_ << heading
-                  << makeLabel(this, label(n.nameHead), QStringLiteral("Name of Activity"), {left + 120, 2850, 1575, 300})
-                  << makeLabel(this, label(n.maxHead), QStringLiteral("Max. Mark"), {left + 1800, 2850, 915, 300});
+                  << ui::makeLabel(this, label(n.nameHead), QStringLiteral("Name of Activity"), {left + 120, 2850, 1575, 300})
+                  << ui::makeLabel(this, label(n.maxHead), QStringLiteral("Max. Mark"), {left + 1800, 2850, 915, 300});
     for (int j = 0; j < kActivities; ++j) {
         const int top = 3180 + j * 540;
-        names_[k][j] = makeBox(this, ui::arrayName(QStringLiteral("Text1"), k * kActivities + j + 1),
-                               {left + 120, top, 1575, 375});
-        maxima_[k][j] = centred(makeBox(this, text(n.maxBoxes[j]), {left + 1800, top, 915, 375}));
+        names_[k][j] = ui::makeTextBox(this, ui::arrayName(QStringLiteral("Text1"), k * kActivities + j + 1),
+                               {left + 120, top, 1575, 375}, ui::designFont(9.75));
+        maxima_[k][j] = centred(ui::makeTextBox(this, text(n.maxBoxes[j]), {left + 1800, top, 915, 375}, ui::designFont(9.75)));
         detailGroups_ << names_[k][j] << maxima_[k][j];
         connect(maxima_[k][j], &QLineEdit::textChanged, this, [this, k] { showTotal(k); });
     }
-    QLabel* total = makeLabel(this, label(n.totalLabel), exam + QStringLiteral(" Total:"), {left + 120, 5940, 1575, 300},
-                              designFont(8.25, true));
+    QLabel* total = ui::makeLabel(this, label(n.totalLabel), exam + QStringLiteral(" Total:"), {left + 120, 5940, 1575, 300},
+                              ui::designFont(8.25, true));
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totals_[k] = locked(centred(makeBox(this, text(n.totalBox), {left + 1800, 5880, 915, 375}, designFont(9.75, true))));
+    totals_[k] = locked(centred(ui::makeTextBox(this, text(n.totalBox), {left + 1800, 5880, 915, 375}, ui::designFont(9.75, true))));
     detailGroups_ << total << totals_[k];
 }
 
@@ -163,38 +163,38 @@ void Form62::buildSummative() {
         const char* caption;
     } exams[] = {{5, 18, 14, 15, 7080, "SA 1:"}, {6, 19, 15, 16, 9480, "SA 2:"}};
     for (const auto& e : exams) {
-        detailGroups_ << makeShape(this, shape(e.shape), {e.left, 1860, 2295, 495})
-                      << makeLabel(this, label(e.name), QString::fromLatin1(e.caption), {e.left + 120, 1950, 495, 300})
-                      << makeLabel(this, label(e.head), QStringLiteral("Max. Mark"), {e.left + 1455, 1950, 780, 300});
-        QLineEdit* box = centred(makeBox(this, text(e.box), {e.left + 660, 1920, 735, 375}, designFont(9.75, true)));
+        detailGroups_ << ui::makeShape(this, shape(e.shape), {e.left, 1860, 2295, 495})
+                      << ui::makeLabel(this, label(e.name), QString::fromLatin1(e.caption), {e.left + 120, 1950, 495, 300})
+                      << ui::makeLabel(this, label(e.head), QStringLiteral("Max. Mark"), {e.left + 1455, 1950, 780, 300});
+        QLineEdit* box = centred(ui::makeTextBox(this, text(e.box), {e.left + 660, 1920, 735, 375}, ui::designFont(9.75, true)));
         detailGroups_ << box;
         (e.box == 15 ? sa1_ : sa2_) = box;
     }
 }
 
 void Form62::buildSubjects() {
-    detailGroups_ << makeShape(this, shape(9), {11880, 1860, 2415, 3900})
-                  << makeLabel(this, label(26), QStringLiteral("Main Subjects"), {12000, 1935, 2175, 300},
-                               designFont(8.25, true));
+    detailGroups_ << ui::makeShape(this, shape(9), {11880, 1860, 2415, 3900})
+                  << ui::makeLabel(this, label(26), QStringLiteral("Main Subjects"), {12000, 1935, 2175, 300},
+                               ui::designFont(8.25, true));
     for (int n = 0; n < kSubjectSlots; ++n) {
         const int top = 2340 + n * 420;
-        detailGroups_ << makeLabel(this, label(kSubjectLabels[n]), QStringLiteral("Subject %1").arg(n + 1),
+        detailGroups_ << ui::makeLabel(this, label(kSubjectLabels[n]), QStringLiteral("Subject %1").arg(n + 1),
                                    {12000, top + 30, 855, 300});
-        subjects_[n] = makeBox(this, text(kSubjectBoxes[n]), {12900, top, 1275, 375});
+        subjects_[n] = ui::makeTextBox(this, text(kSubjectBoxes[n]), {12900, top, 1275, 375}, ui::designFont(9.75));
         detailGroups_ << subjects_[n];
     }
-    detailGroups_ << makeLabel(this, label(28), QStringLiteral("Total Subjects:"), {12000, 5340, 1095, 300});
-    totalSubjects_ = locked(centred(makeBox(this, text(36), {13200, 5310, 975, 375})));
+    detailGroups_ << ui::makeLabel(this, label(28), QStringLiteral("Total Subjects:"), {12000, 5340, 1095, 300});
+    totalSubjects_ = locked(centred(ui::makeTextBox(this, text(36), {13200, 5310, 975, 375}, ui::designFont(9.75))));
     detailGroups_ << totalSubjects_;
 
-    detailGroups_ << makeShape(this, shape(4), {11880, 5880, 2415, 1680})
-                  << makeLabel(this, label(37), QStringLiteral("Misc. Subjects"), {12000, 5955, 2175, 300},
-                               designFont(8.25, true));
+    detailGroups_ << ui::makeShape(this, shape(4), {11880, 5880, 2415, 1680})
+                  << ui::makeLabel(this, label(37), QStringLiteral("Misc. Subjects"), {12000, 5955, 2175, 300},
+                               ui::designFont(8.25, true));
     for (int n = 0; n < kMiscSubjects; ++n) {
         const int top = 6330 + n * 390;
-        detailGroups_ << makeLabel(this, label(kMiscLabels[n]), QStringLiteral("Subject %1").arg(n + 1),
+        detailGroups_ << ui::makeLabel(this, label(kMiscLabels[n]), QStringLiteral("Subject %1").arg(n + 1),
                                    {12000, top + 30, 855, 300});
-        misc_[n] = makeBox(this, text(kMiscBoxes[n]), {12900, top, 1275, 375});
+        misc_[n] = ui::makeTextBox(this, text(kMiscBoxes[n]), {12900, top, 1275, 375}, ui::designFont(9.75));
         detailGroups_ << misc_[n];
     }
 }

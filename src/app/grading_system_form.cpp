@@ -1,6 +1,6 @@
 #include "app/grading_system_form.h"
 
-#include "app/form_controls.h"
+#include "ui/widget_factory.h"
 #include "app/grading_fields.h"
 #include "app/screen_openers.h"
 #include "data/data_control.h"
@@ -36,13 +36,13 @@ QVector<int> range(int first, int count) {
 
 Form7::Form7(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form7"), QStringLiteral("Grading System"), kWidthTwips, kHeightTwips);
-    makeTitle(this, QStringLiteral("Label1"), QStringLiteral("Quenlo Gradeing System"), {120, 120, 10710, 495});
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Secondary Section [6-10]"), {120, 750, 6615, 300},
-              designFont(9.75, true));
+    ui::makeTitle(this, QStringLiteral("Label1"), QStringLiteral("Quenlo Gradeing System"), {120, 120, 10710, 495});
+    ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Secondary Section [6-10]"), {120, 750, 6615, 300},
+              ui::designFont(9.75, true));
     buildBoxes();
     auto* command2 =
-        makeButton(this, QStringLiteral("Command2"), QStringLiteral("Default Value"), {7575, 5295, 1575, 495});
-    auto* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Save"), {9375, 5295, 1455, 495});
+        ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Default Value"), {7575, 5295, 1575, 495});
+    auto* command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Save"), {9375, 5295, 1455, 495});
     connect(command1, &QPushButton::clicked, this, &Form7::save);
     connect(command2, &QPushButton::clicked, this, &Form7::defaultValue);
 
@@ -61,7 +61,7 @@ void Form7::buildBoxes() {
     struct Section {
         const char* name;
         const char* heading;
-        Place place;
+        ui::Place place;
         QVector<Column> columns;
         bool rowLabels;
     };
@@ -81,23 +81,23 @@ void Form7::buildBoxes() {
     for (const Section& s : sections) {
         auto* frame = new QGroupBox(QString::fromLatin1(s.heading), this);
         frame->setObjectName(QString::fromLatin1(s.name));
-        frame->setFont(designFont(8.25, true));
+        frame->setFont(ui::designFont(8.25, true));
         ui::placeTwips(frame, s.place.left, s.place.top, s.place.width, s.place.height);
         const int top = s.rowLabels ? kFirstRow + 360 : kFirstRow;
         int left = 180;
         if (s.rowLabels) {
             for (int r = 0; r < 9; ++r)
-                makeLabel(frame, QStringLiteral("Label%1").arg(labelNumber++), QStringLiteral("Grade %1:").arg(r + 1),
+                ui::makeLabel(frame, QStringLiteral("Label%1").arg(labelNumber++), QStringLiteral("Grade %1:").arg(r + 1),
                           {left, top + r * kRowPitch + 15, 780, 300});
             left += kColumnPitch;
         }
         for (const Column& c : s.columns) {
-            QLabel* head = makeLabel(frame, QStringLiteral("Label%1").arg(labelNumber++), QString::fromLatin1(c.heading),
-                                     {left, top - 330, c.width, 300}, designFont(8.25, true));
+            QLabel* head = ui::makeLabel(frame, QStringLiteral("Label%1").arg(labelNumber++), QString::fromLatin1(c.heading),
+                                     {left, top - 330, c.width, 300}, ui::designFont(8.25, true));
             head->setAlignment(Qt::AlignCenter);
             for (int r = 0; r < c.boxes.size(); ++r) {
                 QLineEdit* box = text1_.add(c.boxes[r], new QLineEdit(frame));
-                box->setFont(designFont(9.75));
+                box->setFont(ui::designFont(9.75));
                 box->setAlignment(Qt::AlignCenter);
                 ui::placeTwips(box, left, top + r * kRowPitch, c.width, kBoxHeight);
             }

@@ -18,10 +18,10 @@ LoginWindow::LoginWindow(Session& session, const Design& design, QWidget* parent
     : QWidget(parent), design_(design), session_(&session) {
     ui::setupChildWindow(this, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
                          design.widthTwips, design.heightTwips);
-    makeLabel(this, QStringLiteral("Label1"), QString::fromLatin1(design.prompt), design.label, designFont(9.75));
-    text1_ = makePasswordBox(this, QStringLiteral("Text1"), design.box);
-    auto* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Login"), design.button);
-    QLabel* image1 = makePicture(this, QStringLiteral("Image1"), design.picture, true);
+    ui::makeLabel(this, QStringLiteral("Label1"), QString::fromLatin1(design.prompt), design.label, ui::designFont(9.75));
+    text1_ = ui::makePasswordBox(this, QStringLiteral("Text1"), design.box);
+    auto* command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Login"), design.button);
+    QLabel* image1 = ui::makePicture(this, QStringLiteral("Image1"), design.picture, true);
     image1->setPixmap(padlockPicture(image1->contentsRect().size()));
     ui::setDefaultButton(this, command1);
     connect(command1, &QPushButton::clicked, this, &LoginWindow::login);

@@ -2,7 +2,7 @@
 // What the two login windows share: a password box tested against one stored
 // password of the Security row, and the message and session change of the outcome.
 
-#include "app/form_controls.h"
+#include "ui/widget_factory.h"
 #include "app/session.h"
 
 #include <QPointer>
@@ -28,7 +28,7 @@ protected:
         const char* caption;
         int widthTwips, heightTwips;
         const char* prompt;
-        Place label, box, button, picture;
+        ui::Place label, box, button, picture;
         const char* column;            // of Security
         const char* matchedText;
         void (Session::*record)(bool matched);

@@ -1,6 +1,6 @@
 #include "app/password_form.h"
 
-#include "app/form_controls.h"
+#include "ui/widget_factory.h"
 #include "app/password_store.h"
 #include "app/pictures.h"
 #include "app/screen_openers.h"
@@ -24,21 +24,21 @@ const QString kCongratulation = QStringLiteral("Congratulation!");
 
 Form3::Form3(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form3"), QStringLiteral("Change Password"), kWidthTwips, kHeightTwips);
-    const QFont font = designFont(9.75);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Old Administrative Password:"),
+    const QFont font = ui::designFont(9.75);
+    ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Enter Old Administrative Password:"),
               {2040, 300, 3615, 330}, font);
-    text1_ = makePasswordBox(this, QStringLiteral("Text1"), {5760, 255, 2535, 405});
-    option1_ = makeOption(this, QStringLiteral("Option1"), QStringLiteral("Administrator"), {2040, 870, 1815, 330});
-    option2_ = makeOption(this, QStringLiteral("Option2"), QStringLiteral("User"), {4080, 870, 1215, 330});
-    label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter New Administrative Password:"),
+    text1_ = ui::makePasswordBox(this, QStringLiteral("Text1"), {5760, 255, 2535, 405});
+    option1_ = ui::makeOption(this, QStringLiteral("Option1"), QStringLiteral("Administrator"), {2040, 870, 1815, 330}, ui::designFont(9.75));
+    option2_ = ui::makeOption(this, QStringLiteral("Option2"), QStringLiteral("User"), {4080, 870, 1215, 330}, ui::designFont(9.75));
+    label2_ = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter New Administrative Password:"),
                         {2040, 1440, 3615, 330}, font);
-    text2_ = makePasswordBox(this, QStringLiteral("Text2"), {5760, 1395, 2535, 405});
-    label3_ = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Enter New Password for User:"),
+    text2_ = ui::makePasswordBox(this, QStringLiteral("Text2"), {5760, 1395, 2535, 405});
+    label3_ = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Enter New Password for User:"),
                         {2040, 1980, 3615, 330}, font);
-    text3_ = makePasswordBox(this, QStringLiteral("Text3"), {5760, 1935, 2535, 405});
+    text3_ = ui::makePasswordBox(this, QStringLiteral("Text3"), {5760, 1935, 2535, 405});
     auto* command1 =
-        makeButton(this, QStringLiteral("Command1"), QStringLiteral("Change Password"), {6360, 2610, 1935, 495});
-    QLabel* image1 = makePicture(this, QStringLiteral("Image1"), {240, 300, 1575, 2535}, true);
+        ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Change Password"), {6360, 2610, 1935, 495});
+    QLabel* image1 = ui::makePicture(this, QStringLiteral("Image1"), {240, 300, 1575, 2535}, true);
     image1->setPixmap(securityPicture(image1->contentsRect().size()));
 
     for (QWidget* w : std::initializer_list<QWidget*>{label2_, text2_, label3_, text3_}) w->hide();

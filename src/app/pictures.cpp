@@ -1,6 +1,6 @@
 #include "app/pictures.h"
 
-#include "app/form_controls.h"
+#include "ui/widget_factory.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -28,10 +28,10 @@ void fillGradient(QPainter& g, QRectF r, QColor top, QColor bottom) {
 
 void drawProductTitle(QPainter& g, QRectF r, double scale) {
     g.setPen(kGold);
-    g.setFont(designFont(24 * scale, true));
+    g.setFont(ui::designFont(24 * scale, true));
     g.drawText(r, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("QUENLO"));
     g.setPen(Qt::white);
-    g.setFont(designFont(9 * scale, true));
+    g.setFont(ui::designFont(9 * scale, true));
     g.drawText(r.adjusted(0, 40 * scale, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                QStringLiteral("Tamrel Quenlo Software  \u2022  Examination Office"));
 }
@@ -65,7 +65,7 @@ QPixmap bannerPicture(QSize size) {
                    i % 2 ? kMidBlue : QColor(190, 70, 60));
     }
     g.setPen(kDeepBlue);
-    g.setFont(designFont(qMax(6.0, r.height() / 14), true));
+    g.setFont(ui::designFont(qMax(6.0, r.height() / 14), true));
     g.drawText(r.adjusted(0, 0, 0, -r.height() * 0.04), Qt::AlignHCenter | Qt::AlignBottom,
                QStringLiteral("Marks  \u2022  Grades  \u2022  Report Cards"));
     return p;
@@ -137,7 +137,7 @@ QIcon windowIcon() {
     g.setPen(Qt::NoPen);
     g.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
     g.setPen(kGold);
-    g.setFont(designFont(16, true));
+    g.setFont(ui::designFont(16, true));
     g.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("Q"));
     g.end();
     return QIcon(p);

@@ -1,6 +1,6 @@
 #include "app/school_information_form.h"
 
-#include "app/form_controls.h"
+#include "ui/widget_factory.h"
 #include "app/screen_openers.h"
 #include "data/data_control.h"
 #include "ui/child_windows.h"
@@ -50,10 +50,10 @@ constexpr Line kAttendance[] = {
 
 constexpr int kFirstLine = 360, kLinePitch = 450, kBoxHeight = 375;
 
-QGroupBox* frame(QWidget* parent, const QString& name, const char* heading, Place place) {
+QGroupBox* frame(QWidget* parent, const QString& name, const char* heading, ui::Place place) {
     auto* g = new QGroupBox(QString::fromLatin1(heading), parent);
     g->setObjectName(name);
-    g->setFont(designFont(8.25, true));
+    g->setFont(ui::designFont(8.25, true));
     ui::placeTwips(g, place.left, place.top, place.width, place.height);
     return g;
 }
@@ -62,7 +62,7 @@ QGroupBox* frame(QWidget* parent, const QString& name, const char* heading, Plac
 
 Form8::Form8(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form8"), QStringLiteral("School Information"), kWidthTwips, kHeightTwips);
-    makeTitle(this, QStringLiteral("Label17"), QStringLiteral("School Information"), {120, 120, 9495, 495});
+    ui::makeTitle(this, QStringLiteral("Label17"), QStringLiteral("School Information"), {120, 120, 9495, 495});
 
     adodc1_ = new data::DataControl(this);
     adodc1_->setObjectName(QStringLiteral("Adodc1"));
@@ -72,7 +72,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
     struct Group {
         const char* name;
         const char* heading;
-        Place place;
+        ui::Place place;
         const Line* lines;
         int count;
         int captionWidth;
@@ -91,26 +91,26 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
             const Line& line = g.lines[i];
             const int top = kFirstLine + i * kLinePitch;
             if (line.caption)
-                makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromLatin1(line.caption),
-                          {120, top + 45, g.captionWidth, 300}, designFont(9.75));
+                ui::makeLabel(box, QStringLiteral("Label%1").arg(labelNumber++), QString::fromLatin1(line.caption),
+                          {120, top + 45, g.captionWidth, 300}, ui::designFont(9.75));
             const QString name = QString::fromLatin1(line.box);
             const QString field = QString::fromLatin1(line.field);
             if (name == u"Combo2") {
                 auto* combo = new QComboBox(box);
                 combo->setObjectName(name);
                 combo->setEditable(true);
-                combo->setFont(designFont(9.75));
+                combo->setFont(ui::designFont(9.75));
                 combo->addItems({QStringLiteral("2010-11"), QStringLiteral("2011-12"), QStringLiteral("2012-13"),
                                  QStringLiteral("2013-14"), QStringLiteral("2014-15"), QStringLiteral("2015-16"),
                                  QStringLiteral("2016-17")});
                 ui::placeTwips(combo, boxLeft, top, boxWidth, kBoxHeight);
                 ui::bind(combo, adodc1_, field);
             } else {
-                ui::bind(makeBox(box, name, {boxLeft, top, boxWidth, kBoxHeight}), adodc1_, field);
+                ui::bind(ui::makeTextBox(box, name, {boxLeft, top, boxWidth, kBoxHeight}, ui::designFont(9.75)), adodc1_, field);
             }
         }
     }
-    auto* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Save"), {8160, 5400, 1455, 495});
+    auto* command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Save"), {8160, 5400, 1455, 495});
     connect(command1, &QPushButton::clicked, this, &Form8::save);
 }
 

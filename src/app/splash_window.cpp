@@ -1,6 +1,6 @@
 #include "app/splash_window.h"
 
-#include "app/form_controls.h"
+#include "ui/widget_factory.h"
 #include "app/pictures.h"
 #include "data/app_paths.h"
 #include "data/data_control.h"
@@ -17,9 +17,9 @@
 namespace quenlo::app {
 namespace {
 
-QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& text, Place place, const QFont& font,
+QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& text, ui::Place place, const QFont& font,
                    Qt::Alignment align) {
-    QLabel* l = makeLabel(parent, name, text, place, font);
+    QLabel* l = ui::makeLabel(parent, name, text, place, font);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setAttribute(Qt::WA_TranslucentBackground);
     QPalette pal = l->palette();
@@ -45,9 +45,9 @@ frmSplash::frmSplash(MainWindowOpener openMain, QWidget* parent)
     background->setGeometry(rect());
     background->setPixmap(splashBackground(size()));
 
-    const QFont bold = designFont(8.25, true);
+    const QFont bold = ui::designFont(8.25, true);
     whiteLabel(this, QStringLiteral("Label1"), QStringLiteral("School Name"), {2160, 1320, 5055, 735},
-               designFont(13.5, true), Qt::AlignHCenter)
+               ui::designFont(13.5, true), Qt::AlignHCenter)
         ->setWordWrap(true);
     whiteLabel(this, QStringLiteral("Label2"), QStringLiteral("Address Line 1"), {2400, 2160, 4575, 345}, bold,
                Qt::AlignHCenter);
@@ -60,9 +60,9 @@ frmSplash::frmSplash(MainWindowOpener openMain, QWidget* parent)
     whiteLabel(this, QStringLiteral("Label6"), QStringLiteral("Loading......"), {7920, 5160, 1215, 345}, bold,
                Qt::AlignLeft);
 
-    image1_ = makePicture(this, QStringLiteral("Image1"), {360, 1320, 1575, 1695}, true);
+    image1_ = ui::makePicture(this, QStringLiteral("Image1"), {360, 1320, 1575, 1695}, true);
     image1_->setFrameShape(QFrame::NoFrame);
-    QLabel* image2 = makePicture(this, QStringLiteral("Image2"), {2520, 3240, 4530, 2385}, false);
+    QLabel* image2 = ui::makePicture(this, QStringLiteral("Image2"), {2520, 3240, 4530, 2385}, false);
     image2->setPixmap(bannerPicture(image2->contentsRect().size()));
 
     adodc1_ = new data::DataControl(this);

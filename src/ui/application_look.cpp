@@ -1,15 +1,12 @@
 #include "ui/application_look.h"
 
 #include <QApplication>
-#include <QFont>
+#include "ui/widget_factory.h"
 
 namespace quenlo::ui {
 
 void applyApplicationLook() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8);
-    QApplication::setFont(font);
+    QApplication::setFont(designFont());
 }
 
 }  // namespace quenlo::ui

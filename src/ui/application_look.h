@@ -1,6 +1,6 @@
 #pragma once
-// The look every screen is designed for: its fonts and sizes in twips were
-// laid out for a small sans-serif face of 8 points.
+// The look every screen is designed for: its sizes in twips were laid out for
+// the designed sans-serif face of 8.25 points.
 
 namespace quenlo::ui {
 

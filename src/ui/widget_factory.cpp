@@ -17,9 +17,10 @@ namespace quenlo::ui {
 namespace {
 
 template <class W>
-W* placed(W* w, const QString& name, Place p) {
+W* placed(W* w, const QString& name, Place p, const Font& font) {
     w->setObjectName(name);
     placeTwips(w, p.left, p.top, p.width, p.height);
+    if (font) w->setFont(*font);
     return w;
 }
 
@@ -51,42 +52,80 @@ ComboLock* comboLock() {
 
 }  // namespace
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, Place place) {
-    auto* l = placed(new QLabel(text, parent), name, place);
-    l->setWordWrap(true);
+QFont designFont(double pointSize, bool bold) {
+    QFont f;
+    // Metric-compatible stand-ins first, so designed widths hold.
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, Place place, const Font& font) {
+    auto* l = placed(new QLabel(text, parent), name, place, font);
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const QString& name, Place place) {
-    return placed(new QLineEdit(parent), name, place);
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, Place place, const Font& font) {
+    return placed(new QLineEdit(parent), name, place, font);
+}
+
+QLineEdit* makePasswordBox(QWidget* parent, const QString& name, Place place) {
+    auto* b = makeTextBox(parent, name, place, designFont(9.75, true));
+    b->setEchoMode(QLineEdit::Password);
+    b->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    return b;
 }
 
 QComboBox* makeComboBox(QWidget* parent, const QString& name, Place place, bool editable) {
-    auto* c = placed(new QComboBox(parent), name, place);
+    auto* c = placed(new QComboBox(parent), name, place, {});
     c->setEditable(editable);
     if (editable) c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Place place) {
-    auto* b = placed(new QPushButton(caption, parent), name, place);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Place place, const Font& font) {
+    auto* b = placed(new QPushButton(caption, parent), name, place, font);
     b->setAutoDefault(false);
     return b;
 }
 
-QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption, Place place) {
-    return placed(new QRadioButton(caption, parent), name, place);
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption, Place place,
+                         const Font& font) {
+    return placed(new QRadioButton(caption, parent), name, place, font);
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption, Place place) {
-    return placed(new QCheckBox(caption, parent), name, place);
+    return placed(new QCheckBox(caption, parent), name, place, {});
 }
 
-QFrame* makeShape(QWidget* parent, const QString& name, Place place) {
-    auto* f = placed(new QFrame(parent), name, place);
-    f->setFrameShape(QFrame::Box);
+QFrame* makeShape(QWidget* parent, const QString& name, Place place, const QColor& border) {
+    auto* f = placed(new QFrame(parent), name, place, {});
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(name, border.name()));
     f->lower();
     return f;
+}
+
+QLabel* makePicture(QWidget* parent, const QString& name, Place place, bool stretch) {
+    auto* p = placed(new QLabel(parent), name, place, {});
+    p->setFrameShape(QFrame::Box);
+    p->setLineWidth(1);
+    p->setScaledContents(stretch);
+    return p;
+}
+
+QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Place place) {
+    auto* t = makeLabel(parent, name, text, place, designFont(13.5, true));
+    t->setAlignment(Qt::AlignCenter);
+    t->setAutoFillBackground(true);
+    t->setFrameShape(QFrame::Box);
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Window, kFrameBlue);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    t->setPalette(pal);
+    return t;
 }
 
 void setBackground(QWidget* w, const QColor& colour) {

@@ -2,7 +2,9 @@
 // Makes a screen's controls as designed: named, placed in twips, in one call each.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -19,18 +21,35 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 0;  // twips
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, Place place);
-QLineEdit* makeTextBox(QWidget* parent, const QString& name, Place place);
+// "MS Sans Serif" at the point size, or the nearest sans serif the desktop has.
+QFont designFont(double pointSize = 8.25, bool bold = false);
+
+// The light blue of the frames and title bands.
+inline const QColor kFrameBlue{128, 128, 255};
+
+// Without a font of its own a control takes the window's, the designed 8.25 pt.
+using Font = std::optional<QFont>;
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, Place place, const Font& font = {});
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, Place place, const Font& font = {});
+// Shows "*" for each character typed.
+QLineEdit* makePasswordBox(QWidget* parent, const QString& name, Place place);
 QComboBox* makeComboBox(QWidget* parent, const QString& name, Place place, bool editable = true);
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Place place);
-QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption, Place place);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Place place,
+                        const Font& font = {});
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption, Place place,
+                         const Font& font = {});
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption, Place place);
-// A rectangle drawn around a group of controls.
-QFrame* makeShape(QWidget* parent, const QString& name, Place place);
+// A rectangle drawn around a group of controls, behind them.
+QFrame* makeShape(QWidget* parent, const QString& name, Place place, const QColor& border = kFrameBlue);
+// A picture box with a single border; a stretched picture fills it.
+QLabel* makePicture(QWidget* parent, const QString& name, Place place, bool stretch);
+// A title band: white on light blue, bordered, centred, 13.5 pt bold.
+QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Place place);
 
 // Background colour of a control (a label band, a panel).
 void setBackground(QWidget* w, const QColor& colour);
-// Font in points, as designed ("MS Sans Serif" 9.75 maps to the desktop's sans serif).
+// Font in points, as designed.
 void setFont(QWidget* w, double points, bool bold = false, bool underline = false);
 // A locked box shows its text and takes none.
 void setLocked(QLineEdit* box, bool locked);
