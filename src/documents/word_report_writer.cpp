@@ -69,15 +69,15 @@ std::unique_ptr<Document> WordReportWriter::takeDocument() {
 
 bool WordReportWriter::SetPageLayout(PageLayout kind) { return SetPageLayout(pageLayoutSpec(kind)); }
 
-bool WordReportWriter::SetPageLayout(const PageLayoutSpec& spec) {
+bool WordReportWriter::SetPageLayout(const PageLayoutSpec& layout) {
     if (!doc_) return false;
     PageSetup& page = doc_->page;
-    page.paper = spec.paper;
-    if (spec.orientation) page.orientation = *spec.orientation;
-    page.top = spec.top;
-    page.bottom = spec.bottom;
-    page.left = spec.left;
-    page.right = spec.right;
+    page.paper = layout.paper;
+    if (layout.orientation) page.orientation = *layout.orientation;
+    page.top = layout.top;
+    page.bottom = layout.bottom;
+    page.left = layout.left;
+    page.right = layout.right;
     return true;
 }
 

@@ -86,7 +86,7 @@ public:
     std::unique_ptr<Document> takeDocument();
 
     bool SetPageLayout(PageLayout kind);
-    bool SetPageLayout(const PageLayoutSpec& spec);
+    bool SetPageLayout(const PageLayoutSpec& layout);
 
     // "Tahoma", and the size where the document starts with one.
     bool SetBaseFont(std::optional<double> size = std::nullopt);
