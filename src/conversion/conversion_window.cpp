@@ -33,14 +33,7 @@ QPixmap pictureStrip(QSize size) {
 
 Form5::Form5(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form5"), QStringLiteral("Update Database"), 10800, 3720);
-    auto* title = ui::makeLabel(this, QStringLiteral("Label1(9)"), QStringLiteral("Marks & Grades Conversion"),
-                                {3292, 120, 4215, 465});
-    title->setAlignment(Qt::AlignCenter);
-    title->setFrameShape(QFrame::Box);
-    title->setWordWrap(false);
-    ui::setFont(title, 13.5, true);
-    ui::setBackground(title, QColor(128, 128, 255));
-    title->setStyleSheet(QStringLiteral("color: white"));
+    ui::makeTitle(this, QStringLiteral("Label1(9)"), QStringLiteral("Marks & Grades Conversion"), {3292, 120, 4215, 465});
 
     // The class box and the step buttons of the design stay hidden: the run
     // is one call, so they carry no work of their own.

@@ -4,19 +4,13 @@
 // StudentProfile; "Save" works out the totals, the best ASL mark and its grade.
 
 #include "data/grade_scale.h"
+#include "marks/one_student_controls.h"
 
 #include <QWidget>
 #include <array>
 
 class QComboBox;
 class QLineEdit;
-
-namespace quenlo::data {
-class DataControl;
-}
-namespace quenlo::ui {
-class NavigationBar;
-}
 
 namespace quenlo::marks {
 
@@ -36,11 +30,8 @@ private:
     void buildControls();
     void loadLists();
     void go();
-    void setShown(bool shown);
     void save();
-    void find();
     void print();
-    bool writePending();
 
     QComboBox* class_ = nullptr;  // Combo1
     QLineEdit* roll_ = nullptr;   // Text1(74)
@@ -49,7 +40,7 @@ private:
     std::array<QLineEdit*, 6> marks_{};  // Text2 to Text7: speaking, listening, total of SA-1, then SA-2
     QLineEdit* findRoll_ = nullptr;      // Text8
     ui::NavigationBar* navigator_ = nullptr;  // Adodc2
-    QList<QWidget*> editing_;
+    ClassControls classControls_{this};  // what Hide hides and Show shows
 
     data::DataControl* classDetails_ = nullptr;  // Adodc1
     data::DataControl* rows_ = nullptr;          // Adodc2

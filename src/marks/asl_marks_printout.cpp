@@ -1,8 +1,8 @@
 #include "marks/asl_marks_printout.h"
 
-namespace quenlo::marks {
+#include "marks/marks_sheet.h"
 
-using documents::Alignment;
+namespace quenlo::marks {
 
 const QStringList& aslPrintColumns() {
     static const QStringList columns{
@@ -14,30 +14,16 @@ const QStringList& aslPrintColumns() {
 }
 
 void writeAslMarks(documents::WordReportWriter& w, const AslMarksContent& c) {
-    w.StartDocument();
-    w.SetPageLayout(documents::PageLayout::A4StandardWide);
-    w.ResetParagraphSpacing();
-    w.SetBaseFont(14);
-    w.SetBold(true);
-    w.SetAlignment(Alignment::Centre);
-    documents::SchoolHeaderStyle header;
-    header.upperCaseName = false;
-    header.addressSize = 10;
-    header.titleSize = 12;
-    documents::SchoolHeader(w, c.school,
-                            QStringLiteral("English ASL Marks for Class: ") + c.className + QStringLiteral(" [") +
-                                c.school.session.value_or(QString()) + u']',
-                            header);
+    startClassSheet(w, documents::PageLayout::A4StandardWide, c.school,
+                    QStringLiteral("English ASL Marks for Class: ") + c.className + QStringLiteral(" [") +
+                        c.school.session.value_or(QString()) + u']');
     w.SetBold(false);
     w.SetFontSize(9);
 
     const documents::TableRef table =
         w.AddTableAtCursor(int(c.rows.size()) + 1, 10, documents::TableBehaviour::Default, documents::AutoFit::Window,
                            {45, 110, 75, 75, 75, 75, 75, 75, 75, 60});
-    w.StyleTable(table);
-    w.AlignTable(table, Alignment::Centre);
-    w.SelectColumn(table, 2);
-    w.SetAlignment(Alignment::Left);
+    styleMarksTable(w, table, true);
     static const QStringList headers{QStringLiteral("Roll"),
                                      QStringLiteral("Student Name"),
                                      QStringLiteral("SA-1\rSpeaking Skill\r[MM: 20]"),
@@ -48,16 +34,8 @@ void writeAslMarks(documents::WordReportWriter& w, const AslMarksContent& c) {
                                      QStringLiteral("SA-2\rTotal\r[MM: 100]"),
                                      QStringLiteral("SA-1/SA-2\rBest ASL\r[MM: 100]"),
                                      QStringLiteral("Best ASL\rGrade")};
-    for (int k = 0; k < headers.size(); ++k) {
-        w.GoToCell(table, 1, k + 1);
-        w.TypeText(headers[k]);
-    }
-    for (int r = 0; r < c.rows.size(); ++r) {
-        for (int k = 0; k < 10 && k < c.rows[r].size(); ++k) {
-            w.GoToCell(table, r + 2, k + 1);
-            w.TypeText(c.rows[r][k]);
-        }
-    }
+    typeHeaderRow(w, table, headers);
+    typeBodyRows(w, table, c.rows, 10);
     const documents::CellRef last{table, int(c.rows.size()) + 1, 10};
     w.LeaveTable(last, documents::LeaveForm::A1);
     w.TypeText(QStringLiteral("\r\r[Note: Total = ") + c.formula + QStringLiteral("]\r\r"));

@@ -60,6 +60,19 @@ int classDetailsRow(const data::DataControl& c, const QString& className) {
     return -1;
 }
 
+void openClassDetails(data::DataControl& classDetails) {
+    classDetails.setRecordSource(QStringLiteral("SELECT * FROM ClassDetails"));
+    classDetails.refresh();
+}
+
+ClassMarksDetails detailsOfClass(const data::DataControl& classDetails, const QString& typedClass) {
+    const int row = classDetailsRow(classDetails, typedClass);
+    if (row >= 0) return readClassDetails(classDetails, row);
+    ClassMarksDetails details;
+    details.className = typedClass;
+    return details;
+}
+
 QStringList subjectEntries(const ClassMarksDetails& details) {
     QStringList out;
     for (int slot = 1; slot <= kSlots; ++slot)

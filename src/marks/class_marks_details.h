@@ -36,12 +36,18 @@ struct ClassMarksDetails {
     }
 };
 
+// Opens the whole ClassDetails table in the control.
+void openClassDetails(data::DataControl& classDetails);
+
 // The row of an open ClassDetails control.
 ClassMarksDetails readClassDetails(const data::DataControl& classDetails, int row);
 
 // The row of the class in an open ClassDetails control, names compared
 // without regard to case as the table compares them; -1 when none.
 int classDetailsRow(const data::DataControl& classDetails, const QString& className);
+
+// The details of the typed class; a class without a row keeps the name as typed.
+ClassMarksDetails detailsOfClass(const data::DataControl& classDetails, const QString& typedClass);
 
 // The subject list entries of a class: "Sub1 : Hindi", one per used slot.
 QStringList subjectEntries(const ClassMarksDetails& details);

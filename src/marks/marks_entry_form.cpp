@@ -6,7 +6,8 @@
 #include "data/class_numbers.h"
 #include "data/data_control.h"
 #include "data/student_table_set.h"
-#include "documents/document_sink.h"
+#include "documents/word_report_writer.h"
+#include "marks/failed_writes.h"
 #include "marks/mark_check.h"
 #include "marks/marks_grid.h"
 #include "marks/marks_table_printout.h"
@@ -16,7 +17,6 @@
 #include "ui/twips.h"
 #include "ui/widget_factory.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -33,7 +33,6 @@ const QString kNoRowsTitle = QStringLiteral("Information'");
 const QString kAttention = QStringLiteral("Attention");
 const QString kRowNotSaved = QStringLiteral("The marks of the current row could not be saved.");
 const QString kNotRead = QStringLiteral("The marks of this class could not be read.");
-const QColor kBand(128, 128, 255);
 
 QString selectionText(GridRefusal refusal) {
     switch (refusal) {
@@ -86,14 +85,8 @@ void Form10::buildControls() {
     }
     go_ = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Go"), {11280, 240, 1335, 375});
 
-    title_ = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Select Class, Exam and Subject"),
+    title_ = ui::makeTitle(this, QStringLiteral("Label3"), QStringLiteral("Select Class, Exam and Subject"),
                            {240, 720, 12375, 450});
-    title_->setAlignment(Qt::AlignCenter);
-    title_->setFrameShape(QFrame::Box);
-    title_->setTextFormat(Qt::PlainText);
-    ui::setFont(title_, 13.5, true);
-    ui::setBackground(title_, kBand);
-    title_->setStyleSheet(QStringLiteral("color: white"));
     maxCaption_ = label("Label2", "Max. Marks:", {8760, 1320, 1455, 255});
     maxMarks_ = ui::makeLabel(this, QStringLiteral("Label1"), QString(), {10320, 1320, 2295, 270});
     maxMarks_->setAlignment(Qt::AlignCenter);
@@ -133,8 +126,7 @@ void Form10::loadLists() {
     settings_->setRecordSource(QStringLiteral(
         "SELECT SchoolName, SchoolAddress1, SchoolAddress2, SchoolAddress3, Principal, SessionY FROM Settings"));
     settings_->refresh();
-    classDetails_->setRecordSource(QStringLiteral("SELECT * FROM ClassDetails"));
-    classDetails_->refresh();
+    openClassDetails(*classDetails_);
     class_->addItems(classes::classList(classes::ClassBound::Above5));
     exam_->addItems({QStringLiteral("FA1"), QStringLiteral("FA2"), QStringLiteral("FA3"), QStringLiteral("FA4"),
                      QStringLiteral("SA1"), QStringLiteral("SA2")});
@@ -193,7 +185,7 @@ void Form10::go() {
     const GridChoice choice = planGrid(readClassDetails(*classDetails_, row), exam_->currentText(), subject_->currentText());
     if (choice.refusal == GridRefusal::NotAnExam) return;
     if (!choice.plan) return refuseSelection(choice.refusal);
-    if (!saveCurrentRow()) return ui::message(this, kRowNotSaved, kAttention);
+    if (!rowWritten(this, saveCurrentRow(), kRowNotSaved)) return;
     load(*choice.plan);
 }
 
@@ -279,7 +271,7 @@ void Form10::clearAll() {
 
 void Form10::printTable() {
     if (!plan_ || !model_) return;
-    if (!saveCurrentRow()) return ui::message(this, kRowNotSaved, kAttention);
+    if (!rowWritten(this, saveCurrentRow(), kRowNotSaved)) return;
     MarksTableContent content;
     settings_->moveFirst();
     content.school = documents::schoolInfoFrom(*settings_);
@@ -300,25 +292,16 @@ void Form10::printTable() {
     rows_->moveFirst();
     const QString name = QStringLiteral("Consolidated Marks - ") + plan_->className + u' ' + examKey(plan_->exam) +
                          (plan_->slot ? u' ' + slotKey(plan_->slot) : QString());
-    if (!documents::deliverDocument(writer, name).ok)
-        ui::message(this, QString::fromLatin1(documents::kDocumentFailedText),
-                    QString::fromLatin1(documents::kDocumentFailedTitle));
+    deliverPrintout(this, writer, name);
 }
 
 void Form10::updateDatabase() {
     if (!plan_ || !updateHandler_) return;
-    if (!saveCurrentRow()) return ui::message(this, kRowNotSaved, kAttention);
+    if (!rowWritten(this, saveCurrentRow(), kRowNotSaved)) return;
     updateHandler_(plan_->className);
 }
 
-void Form10::closeEvent(QCloseEvent* event) {
-    if (!saveCurrentRow() &&
-        !ui::confirm(this, kRowNotSaved + QStringLiteral(" Close the window all the same?"), kAttention)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
+void Form10::closeEvent(QCloseEvent* event) { closeUnlessKept(this, event, saveCurrentRow(), kRowNotSaved); }
 
 }  // namespace quenlo::marks
 

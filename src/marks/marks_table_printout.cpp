@@ -1,5 +1,6 @@
 #include "marks/marks_table_printout.h"
 
+#include "marks/marks_sheet.h"
 #include "marks/signature_row.h"
 
 namespace quenlo::marks {
@@ -30,19 +31,9 @@ void writeMarksTable(documents::WordReportWriter& w, const MarksTableContent& c)
                                                          documents::AutoFit::Omitted);
     w.SetColumnWidth(table, 1, 40);
     w.SetColumnWidth(table, 2, 100);
-    w.StyleTable(table);
-    w.SelectColumn(table, 2);
-    w.SetAlignment(Alignment::Left);
-    for (int k = 0; k < columns; ++k) {
-        w.GoToCell(table, 1, k + 1);
-        w.TypeText(c.headers[k]);
-    }
-    for (int r = 0; r < c.rows.size(); ++r) {
-        for (int k = 0; k < columns && k < c.rows[r].size(); ++k) {
-            w.GoToCell(table, r + 2, k + 1);
-            w.TypeText(c.rows[r][k]);
-        }
-    }
+    styleMarksTable(w, table, false);
+    typeHeaderRow(w, table, c.headers);
+    typeBodyRows(w, table, c.rows, columns);
     w.LeaveTable(table, documents::LeaveForm::B);
     addSignatureRow(w, firstSignatureRow());
     w.SetAlignment(Alignment::Left);

@@ -3,6 +3,7 @@
 // miscellaneous subjects, one student at a time, in FinalGrade.
 
 #include "marks/class_marks_details.h"
+#include "marks/one_student_controls.h"
 
 #include <QWidget>
 #include <array>
@@ -11,13 +12,6 @@ class QLabel;
 class QLineEdit;
 class QComboBox;
 class QPushButton;
-
-namespace quenlo::data {
-class DataControl;
-}
-namespace quenlo::ui {
-class NavigationBar;
-}
 
 namespace quenlo::marks {
 
@@ -40,9 +34,7 @@ private:
     void setShown(bool shown);
     void save();
     void clear();
-    void find();
     void printAll();
-    bool writePending();
 
     QComboBox* class_ = nullptr;  // Combo1
     QLineEdit* admNo_ = nullptr;  // Text1(71)
@@ -53,7 +45,7 @@ private:
     std::array<QLineEdit*, 6> marks_{};       // Text2, Text3, Text5, Text6, Text8, Text9
     QLineEdit* findRoll_ = nullptr;           // Text11
     ui::NavigationBar* navigator_ = nullptr;  // Adodc1
-    QList<QWidget*> editing_;  // what Hide hides and Show shows
+    ClassControls classControls_{this};  // what Hide hides and Show shows
 
     data::DataControl* rows_ = nullptr;          // Adodc1
     data::DataControl* classDetails_ = nullptr;  // Adodc2

@@ -1,22 +1,26 @@
 #include "marks/misc_marks_printout.h"
 
+#include "marks/marks_sheet.h"
 #include "marks/signature_row.h"
 
 namespace quenlo::marks {
 
-using documents::Alignment;
+namespace {
+
+QVector<QStringList> markRows(const QVector<MiscMarksRow>& rows) {
+    QVector<QStringList> out;
+    for (const MiscMarksRow& row : rows) {
+        QStringList cells{row.roll, row.name};
+        for (const QString& mark : row.marks) cells << mark;
+        out << cells;
+    }
+    return out;
+}
+
+}  // namespace
 
 void writeMiscMarks(documents::WordReportWriter& w, const MiscMarksContent& c) {
-    w.StartDocument();
-    w.SetPageLayout(documents::PageLayout::A4Standard);
-    w.ResetParagraphSpacing();
-    w.SetBaseFont(14);
-    w.SetBold(true);
-    w.SetAlignment(Alignment::Centre);
-    documents::SchoolHeaderStyle header;
-    header.upperCaseName = false;
-    header.addressSize = 10;
-    documents::SchoolHeader(w, c.school, QString(), header);
+    startClassSheet(w, documents::PageLayout::A4Standard, c.school, QString());
     w.TypeText(QStringLiteral("Marks for Misc. Subjects\r"));
     w.TypeText(QStringLiteral("Class: ") + c.className + QStringLiteral("  [") + c.school.session.value_or(QString()) +
                QStringLiteral("]\r"));
@@ -26,27 +30,13 @@ void writeMiscMarks(documents::WordReportWriter& w, const MiscMarksContent& c) {
     const documents::TableRef table =
         w.AddTableAtCursor(int(c.rows.size()) + 1, 8, documents::TableBehaviour::Default, documents::AutoFit::Omitted,
                            {40, 130, 55, 55, 55, 55, 55, 55});
-    w.StyleTable(table);
-    w.AlignTable(table, Alignment::Centre);
-    w.SelectColumn(table, 2);
-    w.SetAlignment(Alignment::Left);
+    styleMarksTable(w, table, true);
     QStringList headers{QStringLiteral("Roll"), QStringLiteral("Student Name")};
     for (const QString& subject : c.subjects)
         headers << subject + QStringLiteral("\r[Term-1]") << subject + QStringLiteral("\r[Term-2]");
-    for (int k = 0; k < headers.size(); ++k) {
-        w.GoToCell(table, 1, k + 1);
-        w.TypeText(headers[k]);
-    }
+    typeHeaderRow(w, table, headers);
     w.SetBold(false);
-    for (int r = 0; r < c.rows.size(); ++r) {
-        const MiscMarksRow& row = c.rows[r];
-        QStringList cells{row.roll, row.name};
-        for (const QString& mark : row.marks) cells << mark;
-        for (int k = 0; k < cells.size(); ++k) {
-            w.GoToCell(table, r + 2, k + 1);
-            w.TypeText(cells[k]);
-        }
-    }
+    typeBodyRows(w, table, markRows(c.rows), 8);
     w.LeaveTable(table, documents::LeaveForm::B);
     addSignatureRow(w, secondSignatureRow(c.classTeacher, c.principal));
     w.TypeText(QStringLiteral("\r"));

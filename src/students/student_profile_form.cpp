@@ -54,11 +54,7 @@ public:
 
 Form4::Form4(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form4"), QStringLiteral("Student Profile"), 10830, 7500);
-    auto* title = ui::makeLabel(this, QStringLiteral("Label1(9)"), QStringLiteral("Student Profile"), {120, 120, 3500, 450});
-    title->setAlignment(Qt::AlignCenter);
-    ui::setFont(title, 13.5, true);
-    ui::setBackground(title, QColor(128, 128, 255));
-    title->setStyleSheet(QStringLiteral("color: white"));
+    ui::makeBand(this, QStringLiteral("Label1(9)"), QStringLiteral("Student Profile"), {120, 120, 3500, 450}, 13.5);
 
     auto* classBar = ui::makeShape(this, QStringLiteral("Shape5"), {5880, 60, 4800, 540});
     classBar->lower();

@@ -19,7 +19,6 @@ namespace {
 
 const QString kEntryError = QStringLiteral("Entry Error");
 const QString kSorry = QStringLiteral("SORRY ! Entry error found. Record cannot be saved.");
-const QColor kBand(128, 128, 255);
 const QColor kPanelTitle(255, 192, 255);
 
 constexpr int kPanelWidth = 5175;
@@ -36,17 +35,11 @@ QString textOf(QWidget* w) {
 
 Form12::Form12(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form12"), QStringLiteral("Manage Student Records"), 11310, 7395);
-    auto* title = ui::makeLabel(this, QStringLiteral("Label1(6)"), QStringLiteral("Student Record : Entry, Edit & Delete"),
-                                {2760, 120, 5295, 465});
-    title->setAlignment(Qt::AlignCenter);
-    title->setWordWrap(false);
-    ui::setFont(title, 12, true);
-    ui::setBackground(title, kBand);
-    title->setStyleSheet(QStringLiteral("color: white"));
+    ui::makeBand(this, QStringLiteral("Label1(6)"), QStringLiteral("Student Record : Entry, Edit & Delete"),
+                 {2760, 120, 5295, 465}, 12);
     for (auto [name, left, top, height] : {std::tuple{"Shape1", kLeftPanel, kTopRow, 2535},
                                            std::tuple{"Shape3", kRightPanel, kTopRow, 2535}}) {
-        auto* frame = ui::makeShape(this, QString::fromLatin1(name), {left, top, kPanelWidth, height});
-        frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid rgb(128, 128, 255); }"));
+        ui::makeShape(this, QString::fromLatin1(name), {left, top, kPanelWidth, height}, ui::kFrameBlue, 2);
     }
     auto* picture = ui::makeLabel(this, QStringLiteral("Image1"), QString(), {kLeftPanel, kBottomRow, kPanelWidth, 3735});
     picture->setFrameShape(QFrame::Box);
@@ -110,8 +103,7 @@ void Form12::buildFilterPanel() {
 
 void Form12::buildFoundPanel() {
     const int x = kRightPanel, y = kBottomRow;
-    auto* frame = ui::makeShape(this, QStringLiteral("Shape4"), {x, y, kPanelWidth, 3735});
-    frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid rgb(128, 128, 255); }"));
+    auto* frame = ui::makeShape(this, QStringLiteral("Shape4"), {x, y, kPanelWidth, 3735}, ui::kFrameBlue, 2);
     // Rows closer than in the other panels: this one holds two rows of buttons too.
     auto row = [&](int i) { return y + 560 + i * 420; };
     foundPanel_ << frame << panelTitle(QStringLiteral("Label1(5)"), QStringLiteral("Student Record : Found"), x, y);

@@ -101,9 +101,10 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
     return placed(new QCheckBox(caption, parent), name, place, {});
 }
 
-QFrame* makeShape(QWidget* parent, const QString& name, Place place, const QColor& border) {
+QFrame* makeShape(QWidget* parent, const QString& name, Place place, const QColor& border, int borderWidth) {
     auto* f = placed(new QFrame(parent), name, place, {});
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(name, border.name()));
+    f->setStyleSheet(
+        QStringLiteral("QFrame#%1 { border: %2px solid %3; }").arg(name, QString::number(borderWidth), border.name()));
     f->lower();
     return f;
 }
@@ -116,15 +117,20 @@ QLabel* makePicture(QWidget* parent, const QString& name, Place place, bool stre
     return p;
 }
 
-QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Place place) {
-    auto* t = makeLabel(parent, name, text, place, designFont(13.5, true));
-    t->setAlignment(Qt::AlignCenter);
-    t->setAutoFillBackground(true);
-    t->setFrameShape(QFrame::Box);
-    QPalette pal = t->palette();
+QLabel* makeBand(QWidget* parent, const QString& name, const QString& text, Place place, double points) {
+    auto* b = makeLabel(parent, name, text, place, designFont(points, true));
+    b->setAlignment(Qt::AlignCenter);
+    b->setAutoFillBackground(true);
+    QPalette pal = b->palette();
     pal.setColor(QPalette::Window, kFrameBlue);
     pal.setColor(QPalette::WindowText, Qt::white);
-    t->setPalette(pal);
+    b->setPalette(pal);
+    return b;
+}
+
+QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Place place) {
+    auto* t = makeBand(parent, name, text, place, 13.5);
+    t->setFrameShape(QFrame::Box);
     return t;
 }
 

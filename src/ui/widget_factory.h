@@ -41,9 +41,12 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
                          const Font& font = {});
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption, Place place);
 // A rectangle drawn around a group of controls, behind them.
-QFrame* makeShape(QWidget* parent, const QString& name, Place place, const QColor& border = kFrameBlue);
+QFrame* makeShape(QWidget* parent, const QString& name, Place place, const QColor& border = kFrameBlue,
+                  int borderWidth = 1);
 // A picture box with a single border; a stretched picture fills it.
 QLabel* makePicture(QWidget* parent, const QString& name, Place place, bool stretch);
+// A band: white bold text centred on light blue, without a border.
+QLabel* makeBand(QWidget* parent, const QString& name, const QString& text, Place place, double points);
 // A title band: white on light blue, bordered, centred, 13.5 pt bold.
 QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Place place);
 
