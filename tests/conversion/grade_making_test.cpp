@@ -1,23 +1,12 @@
 #include "conversion/grade_making.h"
+#include "support/default_scales.h"
 
 #include <gtest/gtest.h>
 
 namespace quenlo::conversion {
 namespace {
 
-// The scale the delivered Settings1 row holds.
-grades::GradeScale defaultScale() {
-    grades::GradeScale s;
-    const struct {
-        qint16 lower, upper;
-        const char* name;
-        qint16 point;
-    } rows[] = {{91, 100, "A1", 10}, {81, 90, "A2", 9}, {71, 80, "B1", 8}, {61, 70, "B2", 7}, {51, 60, "C1", 6},
-                {41, 50, "C2", 5},   {33, 40, "D", 4},  {20, 32, "E1", 3}, {0, 20, "E2", 2}};
-    for (size_t i = 0; i < 9; ++i)
-        s.rows[i] = {rows[i].lower, rows[i].upper, QString::fromLatin1(rows[i].name), rows[i].point};
-    return s;
-}
+using quenlo::testing::defaultGradeScale;
 
 constexpr SlotMask kFiveSubjects{true, true, true, true, true, false, false};
 
@@ -28,14 +17,14 @@ TEST(GradeMaking, EveryScopeTakesTheGradeOfItsValue) {
     const char* expected[kSlots] = {"A1", "A2", "A2", "D", "E1", "--", "--"};
     for (int s = 0; s < kSlots; ++s) row.at(Scope::FA1, s) = fa1[s];
     const SlotMask all{true, true, true, true, true, true, true};
-    const GradeRow g = makeGrades(row, all, defaultScale());
+    const GradeRow g = makeGrades(row, all, defaultGradeScale());
     for (int s = 0; s < kSlots; ++s) EXPECT_EQ(g.at(Scope::FA1, s), QString::fromLatin1(expected[s])) << s;
     // Further bounds, through Term 2 and the averages.
     const qint16 term2[kSlots] = {100, 80, 71, 61, 21, 20, 1};
     const char* term2Grades[kSlots] = {"A1", "B1", "B1", "B2", "E1", "E2", "E2"};
     for (int s = 0; s < kSlots; ++s) row.at(Scope::Term2, s) = term2[s];
     row.average[size_t(index(Scope::SA2))] = 41;
-    const GradeRow h = makeGrades(row, all, defaultScale());
+    const GradeRow h = makeGrades(row, all, defaultGradeScale());
     for (int s = 0; s < kSlots; ++s) EXPECT_EQ(h.at(Scope::Term2, s), QString::fromLatin1(term2Grades[s])) << s;
     EXPECT_EQ(h.average[size_t(index(Scope::SA2))], "C2");
     EXPECT_EQ(h.average[size_t(index(Scope::FA3))], "--");
@@ -62,7 +51,7 @@ TEST(GradeMaking, PointsCgpaAndOverallGradeOverTheUsedSlots) {
         ConvertedRow row;
         for (int s = 0; s < kSlots; ++s) row.at(Scope::Overall, s) = c.overall[s];
         row.average[size_t(index(Scope::Overall))] = 85;
-        const GradeRow g = makeGrades(row, kFiveSubjects, defaultScale());
+        const GradeRow g = makeGrades(row, kFiveSubjects, defaultGradeScale());
         for (int s = 0; s < kSlots; ++s) EXPECT_EQ(g.points[size_t(s)], c.points[s]) << s;
         EXPECT_DOUBLE_EQ(g.cgpa, c.cgpa);
         EXPECT_EQ(g.average[size_t(index(Scope::Overall))], QString::fromLatin1(c.cgpaGrade)) << c.cgpa;
@@ -90,7 +79,7 @@ TEST(GradeMaking, GradeOfTheCgpa) {
         {3.25, "E1"},  // 32.5 between 20-32 and 33-40
         {8.1, "A2"},   {5.1, "C1"},   {5.05, "C2"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cgpaGrade(defaultScale(), c.cgpa), QString::fromLatin1(c.expected)) << c.cgpa;
+    for (const auto& c : cases) EXPECT_EQ(cgpaGrade(defaultGradeScale(), c.cgpa), QString::fromLatin1(c.expected)) << c.cgpa;
 }
 
 }  // namespace

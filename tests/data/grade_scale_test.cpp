@@ -1,4 +1,5 @@
 #include "data/grade_scale.h"
+#include "support/default_scales.h"
 
 #include "data/data_control.h"
 #include "support/test_database.h"
@@ -8,19 +9,7 @@
 namespace quenlo::grades {
 namespace {
 
-// The scales the delivered row and the "Default Value" button hold.
-GradeScale defaultGradeScale() {
-    GradeScale s;
-    const struct {
-        qint16 lower, upper;
-        const char* name;
-        qint16 point;
-    } rows[] = {{91, 100, "A1", 10}, {81, 90, "A2", 9}, {71, 80, "B1", 8}, {61, 70, "B2", 7}, {51, 60, "C1", 6},
-                {41, 50, "C2", 5},   {33, 40, "D", 4},  {20, 32, "E1", 3}, {0, 20, "E2", 2}};
-    for (size_t i = 0; i < 9; ++i)
-        s.rows[i] = {rows[i].lower, rows[i].upper, QString::fromLatin1(rows[i].name), rows[i].point};
-    return s;
-}
+using quenlo::testing::defaultGradeScale;
 
 FivePointScale defaultFivePointScale() {
     FivePointScale s;
