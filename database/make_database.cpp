@@ -1,7 +1,7 @@
 // Makes the delivered school database and pictures under an application folder.
 // An existing database is kept as it is.
 
-#include "app/password_store.h"
+#include "data/password_store.h"
 #include "data/app_settings.h"
 #include "data/database_builder.h"
 

@@ -2,8 +2,9 @@
 
 #include "app/background_window.h"
 #include "app/pictures.h"
-#include "app/screen_catalog.h"
+#include "app/screen_registry.h"
 #include "ui/child_windows.h"
+#include "ui/menu_items.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 namespace quenlo::app {
 namespace {
 
+namespace menu = ui::menu;
+
 // The menu tree in menu order: its depth (0 for a top menu), name and
 // caption; "-" is a separator, and a line followed by a deeper one is a menu.
 struct MenuLine {
@@ -24,74 +27,71 @@ struct MenuLine {
 };
 
 constexpr MenuLine kMenuTree[] = {
-    {0, "mnulogin", "Login"},
-    {1, "mnuadmin", "Administrator"},
-    {1, "mnuuser", "User"},
-    {1, "mnuchangepass", "Change Password"},
+    {0, menu::kLogin, "Login"},
+    {1, menu::kAdministratorLogin, "Administrator"},
+    {1, menu::kUserLogin, "User"},
+    {1, menu::kChangePassword, "Change Password"},
     {1, "mnue", "-"},
-    {1, "mnuexit", "Exit"},
-    {0, "mnuentry", "Entry"},
-    {1, "mnustudententry", "Manage Student Records"},
+    {1, menu::kExit, "Exit"},
+    {0, menu::kEntry, "Entry"},
+    {1, menu::kManageStudentRecords, "Manage Student Records"},
     {1, "mnuabcde", "-"},
-    {1, "mnustudentprofile", "Student Profile"},
+    {1, menu::kStudentProfile, "Student Profile"},
     {1, "mnuf", "-"},
-    {1, "mnuprimarysection", "Primary Section [1-5]"},
-    {2, "mnuprimaryenglish", "English"},
-    {2, "mnuprimaryhindi", "Hindi / Mother Tongue"},
-    {2, "mnuprimarymaths", "Mathematics"},
-    {2, "mnuprimaryevscomputer", "EVS / Computer"},
-    {2, "mnuprimarycca", "CCA"},
-    {2, "mnuprimarypersonality", "Personality Development"},
-    {2, "mnuprimaryhealth", "Health / Attendance"},
+    {1, menu::kPrimarySection, "Primary Section [1-5]"},
+    {2, menu::kPrimaryEnglish, "English"},
+    {2, menu::kPrimaryHindi, "Hindi / Mother Tongue"},
+    {2, menu::kPrimaryMathematics, "Mathematics"},
+    {2, menu::kPrimaryEvsComputer, "EVS / Computer"},
+    {2, menu::kPrimaryCca, "CCA"},
+    {2, menu::kPrimaryPersonality, "Personality Development"},
+    {2, menu::kPrimaryHealth, "Health / Attendance"},
     {2, "mnuprimaryrc", "-"},
-    {2, "mnuprimaryreportcards", "Report Card / Grade List"},
-    {1, "mnusecondarysection", "Secondary Section [6-10]"},
-    {2, "mnuassessmentmarks", "Main Subjcts Marks Entry"},
-    {2, "mnuassgradesmiscsub", "Misc. Subjects Marks Entry"},
+    {2, menu::kPrimaryReportCardsEntry, "Report Card / Grade List"},
+    {1, menu::kSecondarySection, "Secondary Section [6-10]"},
+    {2, menu::kMainSubjectsMarks, "Main Subjcts Marks Entry"},
+    {2, menu::kMiscSubjectsMarks, "Misc. Subjects Marks Entry"},
     {2, "mnug", "-"},
-    {2, "mnuenglishasl", "English ASL Marks [9-10]"},
-    {2, "mnuselfawareness", "Self Awareness"},
+    {2, menu::kEnglishAsl, "English ASL Marks [9-10]"},
+    {2, menu::kSelfAwareness, "Self Awareness"},
     {2, "mnubbb", "-"},
-    {2, "mnu2a1lifeskills", "2A Life Skills"},
-    {3, "mnuclass68", "Class 6 - 8"},
-    {3, "mnuclass910", "Class 9 - 10"},
-    {2, "mnu2bworkeducation", "2B Work Education"},
-    {2, "mnu2cvisualperformingarts", "2C Visual and Performing Arts"},
-    {2, "mnu2d1attitude", "2D-1 Attitude"},
-    {2, "mnu2d2valuesystem", "2D-2 Value System"},
-    {2, "mnu3acocurricularactivities", "3A Co-Curricular Activities"},
-    {2, "mnu3bhealthphysicaleducation", "3B Health and Physical Edu"},
+    {2, menu::kLifeSkills, "2A Life Skills"},
+    {3, menu::kLifeSkills6to8, "Class 6 - 8"},
+    {3, menu::kLifeSkills9to10, "Class 9 - 10"},
+    {2, menu::kWorkEducation, "2B Work Education"},
+    {2, menu::kVisualPerformingArts, "2C Visual and Performing Arts"},
+    {2, menu::kAttitude, "2D-1 Attitude"},
+    {2, menu::kValueSystem, "2D-2 Value System"},
+    {2, menu::kCoCurricularActivities, "3A Co-Curricular Activities"},
+    {2, menu::kHealthPhysicalEducation, "3B Health and Physical Edu"},
     {2, "mnuabc", "-"},
-    {2, "mnuselectdiforreportcard", "Select D I for Report Card"},
-    {0, "mnuview", "View-Print"},
-    {1, "mnuvieworiginalmarks", "Original Marks"},
-    {1, "mnuconvertedmarks", "Converted Marks"},
-    {1, "mnuscholasticgrades", "Scholastic Grades"},
+    {2, menu::kIndicatorsForReportCard, "Select D I for Report Card"},
+    {0, menu::kViewPrint, "View-Print"},
+    {1, menu::kViewOriginalMarks, "Original Marks"},
+    {1, menu::kViewConvertedMarks, "Converted Marks"},
+    {1, menu::kViewScholasticGrades, "Scholastic Grades"},
     {1, "mnugg", "-"},
-    {1, "mnuresultanalysisview", "Result Analysis"},
+    {1, menu::kResultAnalysis, "Result Analysis"},
     {1, "mnuprint", "-"},
-    {1, "mnuupscaling", "Upscaling"},
+    {1, menu::kUpscaling, "Upscaling"},
     {1, "mnuabcdef", "-"},
-    {1, "mnumarkslipreportcards", "Grade Slips and Report Cards"},
-    {2, "mnugradereportcardprimary", "Primary Section [1-5]"},
-    {2, "mnugradereportcardsecondary", "Secondary Section [6-10]"},
-    {0, "mnusetting", "Setting"},
-    {1, "mnuclassdetails", "Class Details"},
-    {1, "mnugradevaluepoint", "Grade Value and Point"},
-    {1, "mnuschoolinformation", "School Information"},
+    {1, menu::kSlipsAndReportCards, "Grade Slips and Report Cards"},
+    {2, menu::kPrimaryReportCardsView, "Primary Section [1-5]"},
+    {2, menu::kSecondaryReportCards, "Secondary Section [6-10]"},
+    {0, menu::kSetting, "Setting"},
+    {1, menu::kClassDetails, "Class Details"},
+    {1, menu::kGradeValueAndPoint, "Grade Value and Point"},
+    {1, menu::kSchoolInformation, "School Information"},
 };
 
 constexpr const char* kTopMenuProperty = "quenloTopMenu";
-const QString kEntry = QStringLiteral("mnuentry");
-const QString kView = QStringLiteral("mnuview");
-const QString kSetting = QStringLiteral("mnusetting");
 
 }  // namespace
 
 MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), exit_([] { QCoreApplication::exit(0); }) {
     setObjectName(QStringLiteral("MDIMain"));
     setWindowTitle(QStringLiteral("Tamrel Quenlo Software VELTRA"));
-    setWindowIcon(windowIcon());
+    setWindowIcon(programIcon());
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(area_);
@@ -100,7 +100,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), exit_([] { QCoreApplica
     background_->lower();
     area_->viewport()->installEventFilter(this);
     buildMenus();
-    connect(&session_, &Session::accessChanged, this, &MDIMain::applyAccess);
+    connect(&session_, &access::Session::accessChanged, this, &MDIMain::applyAccess);
     applyAccess(session_.access());
 }
 
@@ -136,19 +136,21 @@ QMenu* MDIMain::topMenuOf(QAction* item) const {
 }
 
 void MDIMain::choose(QAction* item) {
-    if (item->objectName() == u"mnuexit") {
+    if (item->objectName() == QLatin1String(menu::kExit)) {
         if (exit_) exit_();
         return;
     }
     // A disabled menu's items cannot be reached, whoever triggers them.
     QMenu* top = topMenuOf(item);
     if (!top || !top->menuAction()->isEnabled()) return;
-    screenCatalog().open(item->objectName(), {area_, &session_, top->objectName()});
+    screenCatalog().open(item->objectName(), ui::ScreenContext{area_, &session_, top->objectName()});
 }
 
-void MDIMain::applyAccess(MenuAccess access) {
-    const std::pair<const QString&, bool> menus[] = {{kEntry, access.entry}, {kSetting, access.setting}, {kView, access.view}};
-    for (const auto& [name, enabled] : menus) {
+void MDIMain::applyAccess(access::MenuAccess access) {
+    const std::pair<const char*, bool> menus[] = {
+        {menu::kEntry, access.entry}, {menu::kSetting, access.setting}, {menu::kViewPrint, access.view}};
+    for (const auto& [menuName, enabled] : menus) {
+        const QString name = QString::fromLatin1(menuName);
         if (auto* menu = menuBar()->findChild<QMenu*>(name)) menu->menuAction()->setEnabled(enabled);
         // A limited user never inherits a screen the administrator left open.
         if (!enabled) ui::closeChildWindows(area_, name);

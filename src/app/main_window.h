@@ -2,7 +2,7 @@
 // MDIMain: the main window. It holds every screen as a child window over the
 // background window, and the menu tree from which every screen is opened.
 
-#include "app/session.h"
+#include "data/session.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -22,7 +22,7 @@ public:
 
     QMdiArea* area() const { return area_; }
     Form11* background() const { return background_; }
-    Session& session() { return session_; }
+    access::Session& session() { return session_; }
 
     // What "Exit" does: ends the program at once, asking no screen to close.
     void setExitHandler(std::function<void()> handler) { exit_ = std::move(handler); }
@@ -33,12 +33,12 @@ protected:
 private:
     void buildMenus();
     void choose(QAction* item);
-    void applyAccess(MenuAccess access);
+    void applyAccess(access::MenuAccess access);
     QMenu* topMenuOf(QAction* item) const;
 
     QMdiArea* area_;
     Form11* background_;
-    Session session_;
+    access::Session session_;
     std::function<void()> exit_;
 };
 

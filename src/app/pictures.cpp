@@ -129,7 +129,7 @@ QPixmap securityPicture(QSize size) {
     return p;
 }
 
-QIcon windowIcon() {
+QIcon programIcon() {
     QPixmap p = blank(QSize(32, 32));
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);

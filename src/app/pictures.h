@@ -12,6 +12,6 @@ QPixmap bannerPicture(QSize size);     // the start-up and background banner
 QPixmap titlePicture(QSize size);      // the product title on a coloured background
 QPixmap padlockPicture(QSize size);    // the login windows
 QPixmap securityPicture(QSize size);   // the password window
-QIcon windowIcon();
+QIcon programIcon();
 
 }  // namespace quenlo::app

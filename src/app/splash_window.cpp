@@ -37,7 +37,7 @@ frmSplash::frmSplash(MainWindowOpener openMain, QWidget* parent)
     // is, until the main window opens.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(ui::twipsSize(kWidthTwips, kHeightTwips));
-    setWindowIcon(windowIcon());
+    setWindowIcon(programIcon());
     setFocusPolicy(Qt::StrongFocus);
 
     auto* background = new QLabel(this);

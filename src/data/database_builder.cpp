@@ -1,6 +1,6 @@
 #include "data/database_builder.h"
 
-#include "app/password_store.h"
+#include "data/password_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The class details screen: its modes, live totals, defaults and both Saves.
 #include "shell_fixture.h"
 
-#include "app/class_details_form.h"
+#include "app/screens/class_details_form.h"
 #include "ui/control_array.h"
 #include "ui/data_bindings.h"
 #include "ui/twips.h"

@@ -1,5 +1,5 @@
 // The rules of the class details: live totals, defaults and the secondary Save's checks.
-#include "app/class_details.h"
+#include "data/class_details.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // folder, its size as designed, its visible controls inside it and apart.
 #include "shell_fixture.h"
 
-#include "app/admin_login_form.h"
+#include "app/screens/admin_login_form.h"
 #include "app/background_window.h"
-#include "app/class_details_form.h"
-#include "app/password_form.h"
+#include "app/screens/class_details_form.h"
+#include "app/screens/password_form.h"
 #include "app/splash_window.h"
-#include "app/user_login_form.h"
+#include "app/screens/user_login_form.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>

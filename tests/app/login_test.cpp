@@ -1,7 +1,7 @@
 // The two logins and the access menus they set.
 #include "shell_fixture.h"
 
-#include "app/admin_login_form.h"
+#include "app/screens/admin_login_form.h"
 #include "ui/twips.h"
 
 namespace quenlo::app {
@@ -62,7 +62,7 @@ TEST_F(LoginTest, MatchedLoginSaysSoAndClosesItsWindow) {
     login("mnuuser", "user");
     EXPECT_EQ(messages.last().text, QStringLiteral("Password matched. You are logged in as an User for Limited Access."));
     EXPECT_EQ(screen("Form2"), nullptr);
-    EXPECT_EQ(main->session().role(), Role::User);
+    EXPECT_EQ(main->session().role(), access::Role::User);
 }
 
 TEST_F(LoginTest, FailedLoginEmptiesTheBoxAndKeepsTheWindow) {

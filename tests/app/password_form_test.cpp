@@ -1,8 +1,8 @@
 // Changing the two passwords.
 #include "shell_fixture.h"
 
-#include "app/password_form.h"
-#include "app/password_store.h"
+#include "app/screens/password_form.h"
+#include "data/password_store.h"
 
 #include <QRadioButton>
 

@@ -1,4 +1,4 @@
-#include "app/password_store.h"
+#include "data/password_store.h"
 
 #include <gtest/gtest.h>
 

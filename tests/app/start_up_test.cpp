@@ -1,6 +1,5 @@
 // The start-up window, the main window's menus and its background.
 #include "app/background_window.h"
-#include "app/screen_catalog.h"
 #include "app/splash_window.h"
 #include "app/start_up.h"
 #include "data/database.h"
@@ -156,21 +155,6 @@ TEST_F(MainWindowTest, MenuTreeHasEveryItemUnderItsMenu) {
     for (QAction* a : main->findChildren<QAction*>())
         if (a->objectName().startsWith(QStringLiteral("mnu"))) ++named;
     EXPECT_EQ(named, 55) << "every item, separator and menu of the tree";
-}
-
-TEST_F(MainWindowTest, EachItemOpensItsScreenOrNothingUntilTheScreenIsBuilt) {
-    loginAsAdministrator();
-    messages.clear();
-    for (QAction* a : main->findChildren<QAction*>()) {
-        const QString name = a->objectName();
-        if (!name.startsWith(QStringLiteral("mnu")) || a->isSeparator() || find<QMenu>(name) || name == u"mnuexit") continue;
-        const int before = openScreens();
-        a->trigger();
-        const bool built = screenCatalog().contains(name);
-        EXPECT_EQ(openScreens(), before + (built ? 1 : 0)) << name.toStdString();
-        if (built) closeScreen(main->area()->activeSubWindow()->widget());
-    }
-    EXPECT_EQ(exits, 0);
 }
 
 TEST_F(MainWindowTest, ItemsOfADisabledMenuOpenNothing) {

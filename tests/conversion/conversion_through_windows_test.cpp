@@ -1,8 +1,8 @@
 // Marks typed into the marks-entry screen, "Update Database", and every
 // written column of one student against values worked out by hand.
-#include "app/screen_openers.h"
-#include "conversion/conversion_window.h"
-#include "marks/marks_entry_form.h"
+#include "marks/screens/marks_screens.h"
+#include "conversion/screens/conversion_window.h"
+#include "marks/screens/marks_entry_form.h"
 #include "../marks/marks_fixture.h"
 #include "ui/child_windows.h"
 
@@ -25,7 +25,7 @@ protected:
         addStudent(QStringLiteral("Bela"), QStringLiteral("6-A"), 102, 2);
         area.resize(1200, 800);
         area.show();
-        app::openForm10(app::ScreenContext{&area, nullptr, QStringLiteral("mnuentry")});
+        marks::openMarksEntry(ui::ScreenContext{&area, nullptr, QStringLiteral("mnuentry")});
         form = ui::findChildWindow<Form10>(&area);
         ASSERT_NE(form, nullptr);
     }

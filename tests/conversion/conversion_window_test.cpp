@@ -1,4 +1,4 @@
-#include "conversion/conversion_window.h"
+#include "conversion/screens/conversion_window.h"
 #include "data/student_table_set.h"
 #include "support/layout_check.h"
 #include "support/test_database.h"

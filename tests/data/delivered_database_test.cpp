@@ -1,4 +1,4 @@
-#include "app/password_store.h"
+#include "data/password_store.h"
 #include "data/app_settings.h"
 #include "data/data_control.h"
 #include "data/database_builder.h"

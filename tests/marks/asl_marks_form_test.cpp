@@ -1,4 +1,4 @@
-#include "marks/asl_marks_form.h"
+#include "marks/screens/asl_marks_form.h"
 
 #include "marks/asl_marks.h"
 #include "marks_fixture.h"

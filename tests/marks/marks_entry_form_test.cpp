@@ -1,4 +1,4 @@
-#include "marks/marks_entry_form.h"
+#include "marks/screens/marks_entry_form.h"
 
 #include "marks_fixture.h"
 #include "support/layout_check.h"

@@ -1,6 +1,6 @@
-#include "marks/asl_marks_form.h"
-#include "marks/marks_entry_form.h"
-#include "marks/misc_marks_form.h"
+#include "marks/screens/asl_marks_form.h"
+#include "marks/screens/marks_entry_form.h"
+#include "marks/screens/misc_marks_form.h"
 
 #include "documents/docx_probe.h"
 #include "marks_fixture.h"

@@ -1,4 +1,4 @@
-#include "marks/misc_marks_form.h"
+#include "marks/screens/misc_marks_form.h"
 
 #include "marks_fixture.h"
 #include "support/layout_check.h"

@@ -1,7 +1,7 @@
 #include "data/student_table_set.h"
 #include "documents/document_sink.h"
 #include "documents/docx_probe.h"
-#include "students/student_profile_form.h"
+#include "students/screens/student_profile_form.h"
 #include "support/layout_check.h"
 #include "support/test_database.h"
 #include "ui/messages.h"

@@ -1,4 +1,4 @@
-#include "students/student_records_form.h"
+#include "students/screens/student_records_form.h"
 #include "support/layout_check.h"
 #include "support/test_database.h"
 #include "ui/messages.h"

@@ -1,6 +1,6 @@
 #include "support/test_database.h"
 
-#include "app/password_store.h"
+#include "data/password_store.h"
 #include "data/app_paths.h"
 #include "data/app_settings.h"
 #include "data/database_builder.h"

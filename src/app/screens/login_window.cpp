@@ -1,0 +1,56 @@
+#include "app/screens/login_window.h"
+
+#include "data/password_store.h"
+#include "app/pictures.h"
+#include "data/data_control.h"
+#include "ui/child_windows.h"
+#include "ui/default_button.h"
+#include "ui/messages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quenlo::app {
+
+LoginWindow::LoginWindow(access::Session& session, const Design& design, QWidget* parent)
+    : QWidget(parent), design_(design), session_(&session) {
+    ui::setupChildWindow(this, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
+                         design.widthTwips, design.heightTwips);
+    ui::makeLabel(this, QStringLiteral("Label1"), QString::fromLatin1(design.prompt), design.label, ui::designFont(9.75));
+    text1_ = ui::makePasswordBox(this, QStringLiteral("Text1"), design.box);
+    auto* command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Login"), design.button);
+    QLabel* image1 = ui::makePicture(this, QStringLiteral("Image1"), design.picture, true);
+    image1->setPixmap(padlockPicture(image1->contentsRect().size()));
+    ui::setDefaultButton(this, command1);
+    connect(command1, &QPushButton::clicked, this, &LoginWindow::login);
+
+    // The window holds the Security row from its load to its close.
+    adodc1_ = new data::DataControl(this);
+    adodc1_->setObjectName(QStringLiteral("Adodc1"));
+    adodc1_->setRecordSource(QStringLiteral("Security"));
+    adodc1_->refresh();
+
+    setFocusProxy(text1_);
+    text1_->setFocus();
+}
+
+void LoginWindow::login() {
+    // A row or database that cannot be read gives Null, which never matches.
+    const bool matched =
+        passwords::checkPassword(text1_->text(), adodc1_->value(QString::fromLatin1(design_.column)));
+    if (matched) {
+        ui::message(this, QString::fromLatin1(design_.matchedText), QStringLiteral("Congratulation!"));
+        if (session_) (session_->*design_.record)(true);
+        if (auto* window = parentWidget()) window->close();
+        return;
+    }
+    ui::message(this, QStringLiteral("Password not matched. Please re-enter the password."),
+                QStringLiteral("Erron - Login"));
+    text1_->clear();
+    text1_->setFocus();
+    if (session_) (session_->*design_.record)(false);
+}
+
+}  // namespace quenlo::app

@@ -1,0 +1,14 @@
+#include "app/screens/user_login_form.h"
+
+namespace quenlo::app {
+
+Form2::Form2(access::Session& session, QWidget* parent)
+    : LoginWindow(session,
+                  {"Form2", "Login - User", kWidthTwips, kHeightTwips, "Enter User Password:",
+                   /*label*/ {1560, 240, 4455, 330}, /*box*/ {1560, 645, 4455, 405},
+                   /*button*/ {4560, 1200, 1455, 495}, /*picture*/ {240, 240, 1095, 1335}, "UserPassword",
+                   "Password matched. You are logged in as an User for Limited Access.", &access::Session::userLogin},
+                  parent) {}
+
+
+}  // namespace quenlo::app

@@ -1,0 +1,92 @@
+#include "conversion/screens/conversion_window.h"
+
+#include "ui/child_windows.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+#include "ui/widget_factory.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace quenlo::conversion {
+namespace {
+
+QPixmap pictureStrip(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(QColor(224, 232, 255));
+    QPainter p(&pixmap);
+    p.setPen(QColor(128, 128, 255));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPointSize(14);
+    p.setFont(f);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("MARKS  \u2192  CONVERTED MARKS  \u2192  GRADES  \u2192  CGPA"));
+    return pixmap;
+}
+
+}  // namespace
+
+Form5::Form5(QWidget* parent) : QWidget(parent) {
+    ui::setupChildWindow(this, QStringLiteral("Form5"), QStringLiteral("Update Database"), 10800, 3720);
+    ui::makeTitle(this, QStringLiteral("Label1(9)"), QStringLiteral("Marks & Grades Conversion"), {3292, 120, 4215, 465});
+
+    // The class box and the step buttons of the design stay hidden: the run
+    // is one call, so they carry no work of their own.
+    ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Class:"), {240, 720, 600, 315})->hide();
+    ui::makeComboBox(this, QStringLiteral("Combo1"), {840, 720, 1500, 345})->hide();
+    for (auto [name, caption] : {std::pair{"Command9", "Go"}, std::pair{"Command7", "Convert Marks and Make Grades"},
+                                 std::pair{"Command6", "Putting Zero"}, std::pair{"Command3", "Convert Marks"},
+                                 std::pair{"Command5", "Add Totals"}, std::pair{"Command1", "Make Grade"}}) {
+        ui::makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption), {240, 720, 1500, 375})->hide();
+    }
+    status_ = ui::makeLabel(this, QStringLiteral("Label2"), QString(), {1312, 840, 8175, 375});
+    status_->setAlignment(Qt::AlignCenter);
+    ui::setFont(status_, 9.75, true);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    ui::placeTwips(bar_, 232, 1440, 10335, 375);
+    auto* image = ui::makeLabel(this, QStringLiteral("Image1"), QString(), {232, 2280, 10335, 1095});
+    image->setFrameShape(QFrame::Box);
+    image->setPixmap(pictureStrip(ui::twipsSize(10335, 1095)));
+}
+
+void Form5::showStatus(const QString& text) {
+    status_->setText(text);
+    repaint();
+}
+
+void Form5::showProgress(float value) {
+    // The bar keeps its value for anything past its range.
+    if (value >= 0 && value <= 100) bar_->setValue(int(value));
+    repaint();
+}
+
+ConversionResult Form5::run(const QString& className) {
+    QWidget* owner = parentWidget() ? window() : nullptr;
+    const ConversionResult result = convertClass(className, this);
+    // The window goes before the message that ends the run.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+    else close();
+    ui::message(owner, result.message, result.title);
+    return result;
+}
+
+ConversionResult startConversion(QMdiArea* area, const QString& className) {
+    if (!area) {
+        auto* form = new Form5;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form->run(className);
+    }
+    Form5* form = ui::openChildWindow<Form5>(area);
+    return form->run(className);
+}
+
+}  // namespace quenlo::conversion

@@ -1,0 +1,130 @@
+#include "data/class_details.h"
+
+#include "data/database.h"
+#include "data/numbers.h"
+
+namespace quenlo::classdetails {
+namespace {
+
+struct ActivityDefault {
+    const char* name;
+    const char* max;
+};
+
+// Rows are activities 1 to 5; FA-1 and FA-3 share one column, FA-2 and FA-4 the other.
+constexpr ActivityDefault kExamTerm[kActivities] = {{"Exam", "40"}, {"", "0"}, {"", "0"}, {"", "0"}, {"", "0"}};
+constexpr ActivityDefault kProjectTerm[kActivities] = {
+    {"Proj-1", "20"}, {"Proj-2", "20"}, {"Proj-3", "20"}, {"Assg-1", "20"}, {"Assg-2", "20"}};
+constexpr const char* kDefaultTotals[kAssessments] = {"40", "100", "40", "100"};
+constexpr const char* kDefaultSubjects[kSubjectSlots] = {"Hindi", "English", "Science", "Soc. Sci.", "Maths", "--", "--"};
+constexpr const char* kDefaultMisc[kMiscSubjects] = {"G. K.", "Computer", "Music"};
+constexpr const char* kDefaultSummativeMax = "60";
+
+bool isZero(const QString& box) { return numbers::numericValue(box) == 0.0; }
+
+}  // namespace
+
+QString activityNameField(int k, int j) { return QStringLiteral("FA%1Col%2Name").arg(k).arg(j); }
+QString activityMaxField(int k, int j) { return QStringLiteral("FA%1%2MM").arg(k).arg(j); }
+QString assessmentMaxField(int k) { return QStringLiteral("FA%1MM").arg(k); }
+QString subjectField(int n) { return QStringLiteral("Subject%1").arg(n); }
+QString miscSubjectField(int n) { return QStringLiteral("MiscSub%1Name").arg(n); }
+
+QStringList columns() {
+    QStringList c{QStringLiteral("ClassName"), QStringLiteral("ClassTeacher")};
+    for (int k = 1; k <= kAssessments; ++k)
+        for (int j = 1; j <= kActivities; ++j) c << activityNameField(k, j);
+    for (int k = 1; k <= kAssessments; ++k)
+        for (int j = 1; j <= kActivities; ++j) c << activityMaxField(k, j);
+    for (int k = 1; k <= kAssessments; ++k) c << assessmentMaxField(k);
+    c << QStringLiteral("SA1MM") << QStringLiteral("SA2MM");
+    for (int n = 1; n <= kSubjectSlots; ++n) c << subjectField(n);
+    c << QStringLiteral("TotalSubjects");
+    for (int n = 1; n <= kMiscSubjects; ++n) c << miscSubjectField(n);
+    c << QStringLiteral("MiscSubNo");
+    for (const char* conv : {"FA1Conv", "FA2Conv", "FA3Conv", "FA4Conv", "SA1Conv", "SA2Conv"})
+        c << QString::fromLatin1(conv);
+    return c;
+}
+
+QString allRowsQuery() {
+    QStringList quoted;
+    for (const QString& c : columns()) quoted << data::quoteIdentifier(c);
+    return QStringLiteral("SELECT ") + quoted.join(u", ") + QStringLiteral(" FROM ClassDetails");
+}
+
+QString activityTotal(const Five& maxima) {
+    double sum = 0;
+    for (const QString& m : maxima) sum += numbers::numericValue(m);
+    return numbers::shortestDecimal(sum);
+}
+
+void putDefaults(Entry& e) {
+    for (int k = 0; k < kAssessments; ++k) {
+        const ActivityDefault* column = k % 2 == 0 ? kExamTerm : kProjectTerm;
+        for (int j = 0; j < kActivities; ++j) {
+            e.activityNames[k][j] = QString::fromLatin1(column[j].name);
+            e.activityMaxima[k][j] = QString::fromLatin1(column[j].max);
+        }
+        e.assessmentMaxima[k] = QString::fromLatin1(kDefaultTotals[k]);
+    }
+    e.sa1Max = e.sa2Max = QString::fromLatin1(kDefaultSummativeMax);
+    for (int n = 0; n < kSubjectSlots; ++n) e.subjects[n] = QString::fromLatin1(kDefaultSubjects[n]);
+    for (int n = 0; n < kMiscSubjects; ++n) e.miscSubjects[n] = QString::fromLatin1(kDefaultMisc[n]);
+}
+
+Notice refusalNotice(Refusal r) {
+    static const char* const kExams[] = {"FA-1", "FA-2", "FA-3", "FA-4", "SA-1", "SA-2"};
+    switch (r) {
+    case Refusal::ClassName:
+        return {QStringLiteral("Class Name cannot be empty. Enter Class Name."), QStringLiteral("Class Name : Error")};
+    case Refusal::SubjectCount:
+        return {QStringLiteral("Total subjects cannot be less than four."), QStringLiteral("Subject Number : Error")};
+    default:
+        break;
+    }
+    const QString exam = QString::fromLatin1(kExams[int(r) - int(Refusal::FA1)]);
+    return {QStringLiteral("Error found in the Maximum Marks Entry for ") + exam, exam + QStringLiteral(" : Error")};
+}
+
+Notice savedNotice() {
+    return {QStringLiteral("Class and its details saved successfully."),
+            QStringLiteral("Class Details Entry : Successful")};
+}
+
+QVector<Refusal> completeSecondaryEntry(Entry& e) {
+    QVector<Refusal> refusals;
+    if (e.className.isEmpty()) refusals << Refusal::ClassName;
+
+    for (int k = 0; k < kAssessments; ++k) {
+        for (int j = 0; j < kActivities; ++j)
+            if (e.activityNames[k][j].isEmpty()) e.activityMaxima[k][j] = QStringLiteral("0");
+        e.assessmentMaxima[k] = activityTotal(e.activityMaxima[k]);
+    }
+
+    // A zero maximum would divide every later conversion by nothing.
+    for (int k = 0; k < kAssessments; ++k)
+        if (isZero(e.assessmentMaxima[k])) refusals << Refusal(int(Refusal::FA1) + k);
+    if (isZero(e.sa1Max)) refusals << Refusal::SA1;
+    if (isZero(e.sa2Max)) refusals << Refusal::SA2;
+
+    int used = kSubjectSlots;
+    for (QString& s : e.subjects) {
+        if (s.isEmpty() || s == QLatin1String(kUnusedSlot)) {
+            s = QString::fromLatin1(kUnusedSlot);
+            --used;
+        }
+    }
+    e.totalSubjects = QString::number(used);
+    if (used < kMinimumSubjects) refusals << Refusal::SubjectCount;
+    return refusals;
+}
+
+int miscSubjectCount(const Entry& e) {
+    int n = 0;
+    for (const QString& m : e.miscSubjects)
+        if (!m.isEmpty()) ++n;
+    return n;
+}
+
+}  // namespace quenlo::classdetails

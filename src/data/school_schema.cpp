@@ -1,0 +1,114 @@
+#include "data/school_schema.h"
+
+namespace quenlo::schema {
+namespace {
+
+constexpr std::array<const char*, kExamCount> kExamKeys{"FA1", "FA2", "SA1", "FA3", "FA4", "SA2"};
+constexpr std::array<const char*, kExamCount> kExamNames{"FA-1", "FA-2", "SA-1", "FA-3", "FA-4", "SA-2"};
+
+QString number(int n) { return QString::number(n); }
+
+QString scaleColumn(const char* prefix, int row, const char* field) {
+    return QLatin1String(prefix) + number(row) + QLatin1String(field);
+}
+
+}  // namespace
+
+bool isFormative(Exam exam) { return exam != Exam::SA1 && exam != Exam::SA2; }
+
+Scope scopeOf(Exam exam) {
+    constexpr std::array<Scope, kExamCount> scopes{Scope::FA1, Scope::FA2, Scope::SA1,
+                                                   Scope::FA3, Scope::FA4, Scope::SA2};
+    return scopes[size_t(indexOf(exam))];
+}
+
+QString examKey(Exam exam) { return QLatin1String(kExamKeys[size_t(indexOf(exam))]); }
+
+QString examName(Exam exam) { return QLatin1String(kExamNames[size_t(indexOf(exam))]); }
+
+std::optional<Exam> examOfKey(const QString& key) {
+    for (Exam exam : kExams)
+        if (key == QLatin1String(kExamKeys[size_t(indexOf(exam))])) return exam;
+    return std::nullopt;
+}
+
+bool isUsedSubject(const QString& name) {
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && trimmed != QLatin1String("--");
+}
+
+bool isUsedSubject(const QVariant& storedName) {
+    return !storedName.isNull() && isUsedSubject(storedName.toString());
+}
+
+QString slotKey(int slot) { return QLatin1String("Sub") + number(slot); }
+
+std::optional<int> slotOfSubjectText(const QString& text) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const QString key = slotKey(slot);
+        if (text == key || text.startsWith(key + u' ')) return slot;
+    }
+    return std::nullopt;
+}
+
+QString gradeScaleColumn(int row, const char* field) { return scaleColumn("9P", row, field); }
+QString fivePointScaleColumn(int row, const char* field) { return scaleColumn("5P", row, field); }
+QString primaryGradeColumn(int row, const char* field) { return scaleColumn("PG", row, field); }
+
+QString subjectColumn(int slot) { return QLatin1String("Subject") + number(slot); }
+QString miscSubjectNameColumn(int n) { return QLatin1String("MiscSub") + number(n) + QLatin1String("Name"); }
+QString examMaximumColumn(Exam exam) { return examKey(exam) + QLatin1String("MM"); }
+QString conversionScaleColumn(Exam exam) { return examKey(exam) + QLatin1String("Conv"); }
+
+QString activityNameColumn(Exam exam, int activity) {
+    return examKey(exam) + QLatin1String("Col") + number(activity) + QLatin1String("Name");
+}
+
+QString activityMaximumColumn(Exam exam, int activity) { return examKey(exam) + number(activity) + QLatin1String("MM"); }
+
+QString activityMarkColumn(Exam exam, int slot, int activity) {
+    return examKey(exam) + slotKey(slot) + QLatin1String("A") + number(activity);
+}
+
+QString rawMarkColumn(Exam exam, int slot) {
+    return examKey(exam) + slotKey(slot) + (isFormative(exam) ? QLatin1String("Total") : QLatin1String(""));
+}
+
+QString rawGrandTotalColumn(Exam exam) { return examKey(exam) + QLatin1String("GTotal"); }
+
+QString resultColumn(Scope scope, int slot) {
+    const QString sub = slotKey(slot);
+    switch (scope) {
+    case Scope::FA1: return QLatin1String("FA1") + sub;
+    case Scope::FA2: return QLatin1String("FA2") + sub + QLatin1String("Total");
+    case Scope::SA1: return QLatin1String("SA1") + sub;
+    case Scope::FA3: return QLatin1String("FA3") + sub;
+    case Scope::FA4: return QLatin1String("FA4") + sub + QLatin1String("Total");
+    case Scope::SA2: return QLatin1String("SA2") + sub;
+    case Scope::Term1: return sub + QLatin1String("Term1");
+    case Scope::Term2: return sub + QLatin1String("Term2");
+    case Scope::FATotal: return sub + QLatin1String("FATotal");
+    case Scope::SATotal: return sub + QLatin1String("SATotal");
+    case Scope::Overall: return sub + QLatin1String("Overall");
+    }
+    return QString();
+}
+
+QString grandTotalColumn(Scope scope) {
+    constexpr std::array<const char*, kScopeCount> names{
+        "FA1GTotal", "FA2GTotal", "SA1GTotal", "Term1GTotal", "FA3GTotal",    "FA4GTotal",
+        "SA2GTotal", "Term2GTotal", "FAGTotal", "SAGTotal",   "OverallGTotal"};
+    return QLatin1String(names[size_t(indexOf(scope))]);
+}
+
+QString gradePointColumn(int slot) { return slotKey(slot) + QLatin1String("GP"); }
+
+QString miscTermMarkColumn(int n, int term) {
+    return QLatin1String("MiscSub") + number(n) + QLatin1String("T") + number(term);
+}
+
+QString miscTotalColumn(int n) { return QLatin1String("MiscSub") + number(n) + QLatin1String("Total"); }
+
+QString indicatorColumn(int number) { return QLatin1String("DI") + QString::number(number); }
+
+}  // namespace quenlo::schema

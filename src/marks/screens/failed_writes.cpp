@@ -1,0 +1,34 @@
+#include "marks/screens/failed_writes.h"
+
+#include "documents/document_sink.h"
+#include "ui/messages.h"
+
+#include <QCloseEvent>
+
+namespace quenlo::marks {
+namespace {
+
+const QString kAttention = QStringLiteral("Attention");
+
+}  // namespace
+
+bool rowWritten(QWidget* form, bool written, const QString& notSaved) {
+    if (!written) ui::message(form, notSaved, kAttention);
+    return written;
+}
+
+void closeUnlessKept(QWidget* form, QCloseEvent* event, bool written, const QString& notSaved) {
+    if (!written && !ui::confirm(form, notSaved + QStringLiteral(" Close the window all the same?"), kAttention)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void deliverPrintout(QWidget* form, documents::WordReportWriter& writer, const QString& documentName) {
+    if (!documents::deliverDocument(writer, documentName).ok)
+        ui::message(form, QString::fromLatin1(documents::kDocumentFailedText),
+                    QString::fromLatin1(documents::kDocumentFailedTitle));
+}
+
+}  // namespace quenlo::marks

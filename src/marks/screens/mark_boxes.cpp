@@ -1,0 +1,30 @@
+#include "marks/screens/mark_boxes.h"
+
+#include "data/numbers.h"
+#include "ui/data_bindings.h"
+#include "ui/messages.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace quenlo::marks {
+
+void makeMarkBox(QLineEdit* box, double maximum, const QString& message) {
+    box->setAlignment(Qt::AlignCenter);
+    static const QRegularExpression mark(QStringLiteral(R"(\d*\.?\d*)"));
+    box->setValidator(new QRegularExpressionValidator(mark, box));
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, maximum, message](const QString& text) {
+        if (numbers::numericValue(text) <= maximum) return;
+        box->clear();
+        ui::message(box->window(), message, QStringLiteral("Attention"));
+        box->setFocus();
+    });
+}
+
+bool handOverBoxes(QWidget* window) {
+    bool taken = true;
+    for (ui::FieldBinding* b : window->findChildren<ui::FieldBinding*>()) taken = b->handOver() && taken;
+    return taken;
+}
+
+}  // namespace quenlo::marks

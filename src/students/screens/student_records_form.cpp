@@ -1,0 +1,350 @@
+#include "students/screens/student_records_form.h"
+
+#include "data/class_numbers.h"
+#include "data/numbers.h"
+#include "ui/child_windows.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+#include "ui/widget_factory.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quenlo::students {
+namespace {
+
+const QString kEntryError = QStringLiteral("Entry Error");
+const QString kSorry = QStringLiteral("SORRY ! Entry error found. Record cannot be saved.");
+const QColor kPanelTitle(255, 192, 255);
+
+constexpr int kPanelWidth = 5175;
+constexpr int kLeftPanel = 240, kRightPanel = 5880, kTopRow = 840, kBottomRow = 3480;
+constexpr int kLabelWidth = 1815, kBoxLeft = 2040, kBoxWidth = 1950, kRowHeight = 345, kRowStep = 480;
+
+QString textOf(QWidget* w) {
+    if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+    return {};
+}
+
+}  // namespace
+
+Form12::Form12(QWidget* parent) : QWidget(parent) {
+    ui::setupChildWindow(this, QStringLiteral("Form12"), QStringLiteral("Manage Student Records"), 11310, 7395);
+    ui::makeBand(this, QStringLiteral("Label1(6)"), QStringLiteral("Student Record : Entry, Edit & Delete"),
+                 {2760, 120, 5295, 465}, 12);
+    for (auto [name, left, top, height] : {std::tuple{"Shape1", kLeftPanel, kTopRow, 2535},
+                                           std::tuple{"Shape3", kRightPanel, kTopRow, 2535}}) {
+        ui::makeShape(this, QString::fromLatin1(name), {left, top, kPanelWidth, height}, ui::kFrameBlue, 2);
+    }
+    auto* picture = ui::makeLabel(this, QStringLiteral("Image1"), QString(), {kLeftPanel, kBottomRow, kPanelWidth, 3735});
+    picture->setFrameShape(QFrame::Box);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setText(QStringLiteral("STUDENT RECORDS"));
+    ui::setFont(picture, 18, true);
+    ui::setBackground(picture, QColor(224, 232, 255));
+    buildAddPanel();
+    buildFilterPanel();
+    buildFoundPanel();
+    connectDatabase();
+    showAddNew(false);
+    showFoundRecord(false);
+}
+
+QLabel* Form12::panelTitle(const QString& name, const QString& text, int left, int top) {
+    auto* l = ui::makeLabel(this, name, text, {left + 120, top + 105, kPanelWidth - 240, 375});
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    ui::setFont(l, 12, true);
+    ui::setBackground(l, kPanelTitle);
+    return l;
+}
+
+void Form12::buildAddPanel() {
+    const int x = kLeftPanel, y = kTopRow;
+    panelTitle(QStringLiteral("Label1(0)"), QStringLiteral("Add New Student"), x, y);
+    auto row = [&](int i) { return y + 600 + i * kRowStep; };
+    ui::makeLabel(this, QStringLiteral("Label1(1)"), QStringLiteral("Name of Student:"), {x + 120, row(0), kLabelWidth, kRowHeight});
+    name_ = ui::makeTextBox(this, QStringLiteral("Text1"), {x + kBoxLeft, row(0) - 30, 3015, kRowHeight});
+    ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Select Class:"), {x + 120, row(1), kLabelWidth, kRowHeight});
+    class_ = ui::makeComboBox(this, QStringLiteral("Combo1"), {x + kBoxLeft, row(1) - 30, kBoxWidth, kRowHeight});
+    ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Admission No.:"), {x + 120, row(2), kLabelWidth, kRowHeight});
+    admission_ = ui::makeTextBox(this, QStringLiteral("Text2"), {x + kBoxLeft, row(2) - 30, kBoxWidth, kRowHeight});
+    ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Roll No.:"), {x + 120, row(3), kLabelWidth, kRowHeight});
+    roll_ = ui::makeTextBox(this, QStringLiteral("Text3"), {x + kBoxLeft, row(3) - 30, kBoxWidth, kRowHeight});
+    addNew_ = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Add New"), {x + 4110, row(1) - 30, 945, 420});
+    saveNew_ = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Save"), {x + 4110, row(2) + 90, 945, 420});
+    saveNew_->setEnabled(false);
+    connect(addNew_, &QPushButton::clicked, this, &Form12::addNew);
+    connect(saveNew_, &QPushButton::clicked, this, &Form12::saveNew);
+}
+
+void Form12::buildFilterPanel() {
+    const int x = kRightPanel, y = kTopRow;
+    panelTitle(QStringLiteral("Label1(2)"), QStringLiteral("Student Record : Filter"), x, y);
+    auto row = [&](int i) { return y + 600 + i * kRowStep; };
+    ui::makeLabel(this, QStringLiteral("Label1(3)"), QStringLiteral("Name of Student:"), {x + 120, row(0), kLabelWidth, kRowHeight});
+    findName_ = ui::makeTextBox(this, QStringLiteral("Text6"), {x + kBoxLeft, row(0) - 30, 3015, kRowHeight});
+    ui::makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Select Class:"), {x + 120, row(1), kLabelWidth, kRowHeight});
+    findClass_ = ui::makeComboBox(this, QStringLiteral("Combo2"), {x + kBoxLeft, row(1) - 30, kBoxWidth, kRowHeight});
+    ui::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Admission No.:"), {x + 120, row(2), kLabelWidth, kRowHeight});
+    findAdmission_ = ui::makeTextBox(this, QStringLiteral("Text5"), {x + kBoxLeft, row(2) - 30, kBoxWidth, kRowHeight});
+    ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Roll No.:"), {x + 120, row(3), kLabelWidth, kRowHeight});
+    findRoll_ = ui::makeTextBox(this, QStringLiteral("Text4"), {x + kBoxLeft, row(3) - 30, kBoxWidth, kRowHeight});
+    auto* clear = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Clear"), {x + 4110, row(1) - 30, 945, 420});
+    auto* findButton = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Find"), {x + 4110, row(2) + 90, 945, 420});
+    connect(clear, &QPushButton::clicked, this, &Form12::clearFilter);
+    connect(findButton, &QPushButton::clicked, this, &Form12::find);
+}
+
+void Form12::buildFoundPanel() {
+    const int x = kRightPanel, y = kBottomRow;
+    auto* frame = ui::makeShape(this, QStringLiteral("Shape4"), {x, y, kPanelWidth, 3735}, ui::kFrameBlue, 2);
+    // Rows closer than in the other panels: this one holds two rows of buttons too.
+    auto row = [&](int i) { return y + 560 + i * 420; };
+    foundPanel_ << frame << panelTitle(QStringLiteral("Label1(5)"), QStringLiteral("Student Record : Found"), x, y);
+    foundPanel_ << ui::makeLabel(this, QStringLiteral("Label1(4)"), QStringLiteral("Name of Student:"), {x + 120, row(0), kLabelWidth, kRowHeight});
+    foundName_ = ui::makeTextBox(this, QStringLiteral("Text7"), {x + kBoxLeft, row(0) - 30, 3015, kRowHeight});
+    foundPanel_ << ui::makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Class:"), {x + 120, row(1), kLabelWidth, kRowHeight});
+    foundClass_ = ui::makeComboBox(this, QStringLiteral("Combo3"), {x + kBoxLeft, row(1) - 30, kBoxWidth, kRowHeight});
+    foundPanel_ << ui::makeLabel(this, QStringLiteral("Label10"), QStringLiteral("Admission No.:"), {x + 120, row(2), kLabelWidth, kRowHeight});
+    foundAdmission_ = ui::makeTextBox(this, QStringLiteral("Text9"), {x + kBoxLeft, row(2) - 30, kBoxWidth, kRowHeight});
+    foundPanel_ << ui::makeLabel(this, QStringLiteral("Label9"), QStringLiteral("Roll No.:"), {x + 120, row(3), kLabelWidth, kRowHeight});
+    foundRoll_ = ui::makeTextBox(this, QStringLiteral("Text10"), {x + kBoxLeft, row(3) - 30, kBoxWidth, kRowHeight});
+    auto* countFrame = ui::makeShape(this, QStringLiteral("Shape2"), {x + 120, row(4) - 60, kPanelWidth - 240, 450});
+    foundPanel_ << countFrame
+                << ui::makeLabel(this, QStringLiteral("Label11"), QStringLiteral("Total Records Found:"), {x + 240, row(4), 2400, kRowHeight});
+    foundCount_ = ui::makeLabel(this, QStringLiteral("Label12"), QStringLiteral("0"), {x + 2760, row(4), 1500, kRowHeight});
+    ui::setFont(foundCount_, 9.75, true);
+    foundPanel_ << foundName_ << foundClass_ << foundAdmission_ << foundRoll_ << foundCount_;
+
+    const int navTop = row(5) + 60;
+    foundPanel_ << ui::makeShape(this, QStringLiteral("Shape5"), {x + 120, navTop - 60, 2460, 540});
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        bool (data::StudentTableSet::*step)();
+    } nav[] = {{"Command8", "<<", "Move to first record.", &data::StudentTableSet::moveFirst},
+               {"Command9", "<", "Move one record previous.", &data::StudentTableSet::movePrevious},
+               {"Command10", ">", "Move one record next.", &data::StudentTableSet::moveNext},
+               {"Command11", ">>", "Move to last record.", &data::StudentTableSet::moveLast}};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = ui::makeButton(this, QString::fromLatin1(nav[i].name), QString::fromLatin1(nav[i].caption),
+                                 {x + 180 + i * 600, navTop, 555, 420});
+        b->setToolTip(QString::fromLatin1(nav[i].tip));
+        ui::setFont(b, 9.75, true);
+        const auto step = nav[i].step;
+        connect(b, &QPushButton::clicked, this, [this, step] { move(step); });
+        foundPanel_ << b;
+    }
+    edit_ = ui::makeButton(this, QStringLiteral("Command13"), QStringLiteral("Edit"), {x + 2700, navTop, 1110, 420});
+    saveEdit_ = ui::makeButton(this, QStringLiteral("Command14"), QStringLiteral("Save"), {x + 3930, navTop, 1110, 420});
+    deleteCurrent_ = ui::makeButton(this, QStringLiteral("Command15"), QStringLiteral("Delete Current"), {x + 1500, navTop + 510, 1710, 420});
+    deleteAll_ = ui::makeButton(this, QStringLiteral("Command16"), QStringLiteral("Delete All"), {x + 3330, navTop + 510, 1710, 420});
+    saveEdit_->setEnabled(false);
+    foundPanel_ << edit_ << saveEdit_ << deleteCurrent_ << deleteAll_;
+    ui::setLocked(foundName_, true);
+    ui::setLocked(foundClass_, true);
+    ui::setLocked(foundAdmission_, true);
+    ui::setLocked(foundRoll_, true);
+    connect(edit_, &QPushButton::clicked, this, &Form12::edit);
+    connect(saveEdit_, &QPushButton::clicked, this, &Form12::saveEdit);
+    connect(deleteCurrent_, &QPushButton::clicked, this, &Form12::deleteCurrent);
+    connect(deleteAll_, &QPushButton::clicked, this, &Form12::deleteAll);
+}
+
+void Form12::connectDatabase() {
+    if (!set_.openSchool()) return;
+    const QStringList classes = classes::classList(classes::ClassBound::Any);
+    for (QComboBox* list : {class_, findClass_, foundClass_}) {
+        list->addItems(classes);
+        list->setCurrentIndex(-1);
+        list->setCurrentText(QString());
+    }
+}
+
+void Form12::showAddNew(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{name_, admission_, roll_, class_}) w->setEnabled(enabled);
+}
+
+void Form12::showFoundRecord(bool shown) {
+    for (QWidget* w : foundPanel_) w->setVisible(shown);
+}
+
+// The found boxes show the current student; what was typed there unsaved is
+// dropped, so the twelve tables never part.
+void Form12::showCurrentStudent() {
+    data::DataControl& profile = set_.set(0);
+    const bool has = set_.hasCurrentStudent();
+    foundName_->setText(has ? profile.value(QStringLiteral("StudentName")).toString() : QString());
+    foundClass_->setCurrentText(has ? profile.value(QStringLiteral("ClassSec")).toString() : QString());
+    foundAdmission_->setText(has ? numbers::textForm(profile.value(QStringLiteral("AdmNo")).toDouble()) : QString());
+    foundRoll_->setText(has ? numbers::textForm(profile.value(QStringLiteral("Roll")).toDouble()) : QString());
+    edit_->setEnabled(has);
+    saveEdit_->setEnabled(has && editing_);
+    deleteCurrent_->setEnabled(has);
+    deleteAll_->setEnabled(set_.recordCount() > 0);
+}
+
+void Form12::addNew() {
+    addNew_->setEnabled(false);
+    saveNew_->setEnabled(true);
+    showAddNew(true);
+    name_->setFocus();
+}
+
+bool Form12::checkPresent(const QList<std::pair<QWidget*, const char*>>& boxes) {
+    bool ok = true;
+    for (const auto& [box, text] : boxes) {
+        if (!textOf(box).isEmpty()) continue;
+        ui::message(this, QString::fromLatin1(text), kEntryError);
+        ok = false;
+    }
+    return ok;
+}
+
+void Form12::saveNew() {
+    bool ok = checkPresent({{name_, "You must enter the student name."},
+                            {class_, "You must select class from the list."},
+                            {admission_, "You must enter Admissin Number of the student."},
+                            {roll_, "You must enter Roll Number of the student."}});
+    const QString cls = class_->currentText();
+    if (!cls.isEmpty() && !data::isKnownClass(cls)) {
+        ui::message(this, QStringLiteral("You must select class from the list."), kEntryError);
+        ok = false;
+    }
+    const auto admission = data::admissionNumberOf(admission_->text());
+    if (!admission_->text().isEmpty() && !admission) {
+        ui::message(this, QStringLiteral("The Admission Number must be a whole number above 0."), kEntryError);
+        admission_->setFocus();
+        ok = false;
+    } else if (admission && data::isAdmissionNumberTaken(*admission)) {
+        ui::message(this, QStringLiteral("The entered Admission Number already exist."), kEntryError);
+        admission_->setFocus();
+        ok = false;
+    }
+    const auto roll = data::rollNumberOf(roll_->text());
+    if (!roll_->text().isEmpty() && !roll) {
+        ui::message(this, QStringLiteral("The Roll Number must be a whole number."), kEntryError);
+        roll_->setFocus();
+        ok = false;
+    } else if (roll && data::isRollTaken(cls, *roll)) {
+        ui::message(this, QStringLiteral("The entered Roll Number already exist for the class: ") + cls, kEntryError);
+        roll_->setFocus();
+        ok = false;
+    }
+    if (!ok) {
+        ui::message(this, kSorry, kEntryError);
+        return;
+    }
+    if (set_.add(name_->text(), cls, admission_->text(), roll_->text()) != data::AddOutcome::Added) {
+        ui::message(this, QStringLiteral("The new student could not be saved. Nothing was changed."),
+                    QStringLiteral("Attention"));
+        return;
+    }
+    showCurrentStudent();
+    ui::message(this, QStringLiteral("One record added successfully."));
+    addNew_->setEnabled(true);
+    saveNew_->setEnabled(false);
+    showAddNew(false);
+    name_->clear();
+    admission_->clear();
+    roll_->clear();
+    class_->setCurrentIndex(-1);
+    class_->setCurrentText(QString());
+}
+
+void Form12::find() {
+    set_.find({findClass_->currentText(), findAdmission_->text(), findRoll_->text(), findName_->text()});
+    if (set_.recordCount() > 0) {
+        foundCount_->setText(QString::number(set_.recordCount()));
+        showCurrentStudent();
+        showFoundRecord(true);
+        return;
+    }
+    showFoundRecord(false);
+    ui::message(this, QStringLiteral("No record found based on given criteria."), QStringLiteral("Find : Result"));
+}
+
+void Form12::clearFilter() {
+    findRoll_->clear();
+    findAdmission_->clear();
+    findName_->clear();
+    findClass_->setCurrentIndex(-1);
+    findClass_->setCurrentText(QString());
+}
+
+void Form12::move(bool (data::StudentTableSet::*step)()) {
+    if (!(set_.*step)() && set_.recordCount() > 0 && !set_.inStep()) {
+        ui::message(this, QStringLiteral("The student's rows do not match in every table. Please find the students again."),
+                    QStringLiteral("Attention"));
+    }
+    showCurrentStudent();
+}
+
+void Form12::edit() {
+    ui::message(this,
+                QStringLiteral("You can edit Student Name, Class and Roll only.\rAdmission No. cannot be edited.\r"
+                               "Click on Save after editing."),
+                QStringLiteral("Attention"));
+    editing_ = true;
+    ui::setLocked(foundName_, false);
+    ui::setLocked(foundRoll_, false);
+    ui::setLocked(foundClass_, false);
+    showCurrentStudent();
+}
+
+void Form12::saveEdit() {
+    bool ok = checkPresent({{foundName_, "You must enter the student name."},
+                            {foundClass_, "You must select class from the list."},
+                            {foundRoll_, "You must enter Roll Number of the student."}});
+    const QString cls = foundClass_->currentText();
+    if (!cls.isEmpty() && !data::isKnownClass(cls)) {
+        ui::message(this, QStringLiteral("You must select class from the list."), kEntryError);
+        ok = false;
+    }
+    if (!foundRoll_->text().isEmpty() && !data::rollNumberOf(foundRoll_->text())) {
+        ui::message(this, QStringLiteral("The Roll Number must be a whole number."), kEntryError);
+        ok = false;
+    }
+    if (!ok) {
+        ui::message(this, kSorry, kEntryError);
+        return;
+    }
+    if (!set_.changeKeys(foundName_->text(), cls, foundRoll_->text())) {
+        ui::message(this, QStringLiteral("The changes could not be saved. Nothing was changed."), QStringLiteral("Attention"));
+        return;
+    }
+    ui::message(this, QStringLiteral("Current record edited and saved successfully."));
+}
+
+void Form12::deleteCurrent() {
+    if (!ui::confirm(this, QStringLiteral("Delete current record. Are you sure.....?"), QStringLiteral("Attention"))) return;
+    if (!set_.deleteCurrent()) {
+        ui::message(this, QStringLiteral("The student could not be deleted. Nothing was changed."), QStringLiteral("Attention"));
+        return;
+    }
+    showCurrentStudent();
+    ui::message(this, QStringLiteral("Current record deleted successfully."), QStringLiteral("Record Deleted"));
+}
+
+void Form12::deleteAll() {
+    const QString question =
+        QStringLiteral("Delete all the ") + foundCount_->text() + QStringLiteral(" records. Are you sure....?");
+    if (!ui::confirm(this, question, QStringLiteral("Attention"))) return;
+    const auto deleted = set_.deleteAll();
+    if (!deleted) {
+        ui::message(this, QStringLiteral("The students could not be deleted. Nothing was changed."), QStringLiteral("Attention"));
+        return;
+    }
+    showCurrentStudent();
+    ui::message(this, QStringLiteral("Total ") + QString::number(*deleted) + QStringLiteral(" records deleted successfully."),
+                QStringLiteral("Record Deleted"));
+}
+
+}  // namespace quenlo::students
+
