@@ -1,13 +1,16 @@
 #include "ui/child_windows.h"
 
+#include "ui/messages.h"
 #include "ui/twips.h"
 
+#include <QCloseEvent>
 #include <QLayout>
 
 namespace quenlo::ui {
 namespace {
 
 constexpr const char* kGroupsProperty = "quenloMenuGroups";
+constexpr const char* kForcedProperty = "quenloForcedClose";
 
 void addGroup(QWidget* form, const QString& group) {
     if (group.isEmpty() || !form) return;
@@ -74,8 +77,36 @@ QStringList childWindowGroups(const QWidget* form) {
 }
 
 void closeChildWindows(QMdiArea* area, const QString& group) {
-    for (QMdiSubWindow* w : openChildWindows(area))
-        if (childWindowGroups(w->widget()).contains(group)) w->close();
+    for (QMdiSubWindow* w : openChildWindows(area)) {
+        QWidget* form = w->widget();
+        if (!childWindowGroups(form).contains(group)) continue;
+        form->setProperty(kForcedProperty, true);
+        w->close();
+        // Should a screen refuse all the same, a later close is its user's again.
+        if (!isClosing(w)) form->setProperty(kForcedProperty, false);
+    }
+}
+
+bool closeAllChildWindows(QMdiArea* area) {
+    bool closed = true;
+    for (QMdiSubWindow* w : openChildWindows(area)) closed = w->close() && closed;
+    return closed;
+}
+
+bool isForcedClose(const QWidget* form) { return form && form->property(kForcedProperty).toBool(); }
+
+void closeHoldingRow(QWidget* form, QCloseEvent* event, bool written, const QString& notSaved,
+                     const std::function<void()>& drop) {
+    const QString attention = QStringLiteral("Attention");
+    if (written) return event->accept();
+    if (isForcedClose(form)) {
+        message(form, notSaved, attention);
+        if (drop) drop();
+        return event->accept();
+    }
+    if (!confirm(form, notSaved + QStringLiteral(" Close the window all the same?"), attention)) return event->ignore();
+    if (drop) drop();
+    event->accept();
 }
 
 }  // namespace quenlo::ui

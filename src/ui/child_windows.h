@@ -8,7 +8,10 @@
 #include <QMdiSubWindow>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
+
+class QCloseEvent;
 
 namespace quenlo::ui {
 
@@ -43,8 +46,22 @@ void activateChildWindow(QMdiArea* area, QMdiSubWindow* window, const QString& g
 
 QStringList childWindowGroups(const QWidget* form);
 
-// Closes every open screen opened from the group's menu.
+// Closes every open screen opened from the group's menu. The close is
+// forced: a screen cannot stay open for a login that disabled its menu.
 void closeChildWindows(QMdiArea* area, const QString& group);
+
+// Closes every open screen as its close box does; false when a screen stayed open.
+bool closeAllChildWindows(QMdiArea* area);
+
+// True while closeChildWindows closes the screen.
+bool isForcedClose(const QWidget* form);
+
+// The close policy of a screen that holds a row of typed values: written,
+// it closes. Not written, the user is told `notSaved` and asked whether to
+// close all the same (then `drop` drops the row); a forced close asks
+// nothing: it reports the row, drops it and closes.
+void closeHoldingRow(QWidget* form, QCloseEvent* event, bool written, const QString& notSaved,
+                     const std::function<void()>& drop);
 
 // The open screen of the type, or null.
 template <class Form>

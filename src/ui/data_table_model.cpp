@@ -101,6 +101,8 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
         emit dataChanged(index, index);
         return false;
     }
+    valueSet(index);
+    if (writesAtOnce_ && control_->isDirty() && !control_->update()) emit rowNotWritten(index.row());
     return true;
 }
 

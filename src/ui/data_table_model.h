@@ -1,7 +1,8 @@
 #pragma once
 // The rows of a data control as a table for a grid. Editing a cell makes its
 // row the data control's current row first, so that a changed row is written
-// when the cursor leaves it, as bound boxes do.
+// when the cursor leaves it, as bound boxes do; a model that writes at once
+// writes the changed cell (with what valueSet changed) as it is set.
 
 #include "data/data_control.h"
 
@@ -44,6 +45,18 @@ public:
     // A text equal to the one shown writes nothing.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // A cell set is written at once, by the row's rowid, instead of when the row is left.
+    void setWritesAtOnce(bool atOnce) { writesAtOnce_ = atOnce; }
+    bool writesAtOnce() const { return writesAtOnce_; }
+
+signals:
+    // A cell was set but its row could not be written; the row keeps it for a later write.
+    void rowNotWritten(int row);
+
+protected:
+    // After a cell took its value and before the row is written: for what follows from it.
+    virtual void valueSet(const QModelIndex& /*index*/) {}
+
 private:
     void load();
     void reset();
@@ -57,6 +70,7 @@ private:
     QVector<int> controlColumns_;
     int rows_ = 0;
     int lastRow_ = -1;
+    bool writesAtOnce_ = false;
 };
 
 // Gives the view the model, hides the hidden columns and keeps the view's

@@ -11,10 +11,10 @@
 #include "marks/class_marks_details.h"
 #include "marks/screens/failed_writes.h"
 #include "marks/screens/mark_boxes.h"
-#include "marks/screens/student_row_steps.h"
 #include "ui/child_windows.h"
 #include "ui/data_bindings.h"
 #include "ui/navigation_bar.h"
+#include "ui/one_student_screen.h"
 #include "ui/tab_order.h"
 #include "ui/widget_factory.h"
 
@@ -37,29 +37,30 @@ QString rowColumns() {
 
 }  // namespace
 
-Form22::Form22(QWidget* parent) : QWidget(parent) {
-    ui::setupChildWindow(this, QStringLiteral("Form22"), QStringLiteral("English ASL Marks [Class: 9 - 10]"), 9000, 5640);
-    classDetails_ = new data::DataControl(this);
-    rows_ = new data::DataControl(this);
-    settings_ = new data::DataControl(this);
-    settings1_ = new data::DataControl(this);
+Form22::Form22(QWidget* parent)
+    : OneStudentScreen(parent, QStringLiteral("Form22"), QStringLiteral("English ASL Marks [Class: 9 - 10]"), 9000, 5640) {
+    classDetails_ = addDataControl("Adodc1");
+    rows_ = addDataControl("Adodc2");
+    settings_ = addDataControl("Adodc3");
+    settings1_ = addDataControl("Adodc4");
+    setStudentRows(rows_);
     buildControls();
-    loadLists();
-    classControls_.setShown(false);
+    openClassDetails(*classDetails_);
+    settings1_->setRecordSource(QStringLiteral("SELECT * FROM Settings1"));
+    if (settings1_->refresh()) scale_ = grades::loadGradeScale(*settings1_);
+    setEntryShown(false);
 }
 
-Form22::~Form22() { writePendingRow(this, *rows_); }
-
 void Form22::buildControls() {
-    const ClassBar bar = addClassBar(this, QStringLiteral("English ASL [Class: 9-10]"), 8520);
-    class_ = bar.classBox;
+    const ui::ClassBar bar = addClassBar(QStringLiteral("English ASL [Class: 9-10]"), 8520, classes::ClassBound::Above8);
+    ui::EntryArea& entry = entryArea();
 
-    classControls_.label("Label3", QStringLiteral("Roll No:"), {240, 1590, 855, 255});
-    roll_ = classControls_.keyBox("Text1(74)", {1140, 1560, 735, 315});
-    classControls_.label("Label4", QStringLiteral("Student Name:"), {2040, 1590, 1455, 255});
-    name_ = classControls_.keyBox("Text1(75)", {3480, 1560, 3015, 315});
-    classControls_.label("Label8", QStringLiteral("Adm No."), {6660, 1590, 855, 255});
-    admNo_ = classControls_.keyBox("Text1(71)", {7560, 1560, 1200, 315});
+    entry.label("Label3", QStringLiteral("Roll No:"), {240, 1590, 855, 255});
+    roll_ = entry.keyBox("Text1(74)", {1140, 1560, 735, 315});
+    entry.label("Label4", QStringLiteral("Student Name:"), {2040, 1590, 1455, 255});
+    name_ = entry.keyBox("Text1(75)", {3480, 1560, 3015, 315});
+    entry.label("Label8", QStringLiteral("Adm No."), {6660, 1590, 855, 255});
+    admNo_ = entry.keyBox("Text1(71)", {7560, 1560, 1200, 315});
 
     const int columns[3] = {3360, 5160, 6960};
     const std::array<std::pair<const char*, const char*>, 3> headings{
@@ -67,13 +68,13 @@ void Form22::buildControls() {
     const std::array<std::pair<const char*, const char*>, 3> maxima{
         {{"Label11", "[MM: 20]"}, {"Label12", "[MM: 20]"}, {"Label13", "[MM: 100]"}}};
     for (int k = 0; k < 3; ++k) {
-        classControls_.label(headings[k].first, QString::fromLatin1(headings[k].second), {columns[k], 2160, 1695, 255})
+        entry.label(headings[k].first, QString::fromLatin1(headings[k].second), {columns[k], 2160, 1695, 255})
             ->setAlignment(Qt::AlignCenter);
-        classControls_.label(maxima[k].first, QString::fromLatin1(maxima[k].second), {columns[k], 2430, 1695, 255})
+        entry.label(maxima[k].first, QString::fromLatin1(maxima[k].second), {columns[k], 2430, 1695, 255})
             ->setAlignment(Qt::AlignCenter);
     }
-    classControls_.label("Label2", QStringLiteral("Summative Assessment - 1"), {240, 2925, 3015, 255});
-    classControls_.label("Label5", QStringLiteral("Summative Assessment - 2"), {240, 3405, 3015, 255});
+    entry.label("Label2", QStringLiteral("Summative Assessment - 1"), {240, 2925, 3015, 255});
+    entry.label("Label5", QStringLiteral("Summative Assessment - 2"), {240, 3405, 3015, 255});
     const std::array<const char*, 6> boxNames{"Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = ui::makeTextBox(this, QString::fromLatin1(boxNames[i]), {columns[i % 3], 2880 + (i / 3) * 480, 1695, 345});
@@ -84,68 +85,48 @@ void Form22::buildControls() {
             makeMarkBox(box, kSkillMaximum, QStringLiteral("Marks cannot be greater than 20."));
         }
         marks_[i] = box;
-        classControls_ << box;
+        entry << box;
     }
 
-    classControls_.frame("Shape1", {240, 3990, 8520, 615});
-    classControls_.label("Label14", QStringLiteral("Enter Roll No:"), {480, 4170, 1455, 255});
+    entry.frame("Shape1", {240, 3990, 8520, 615});
+    entry.label("Label14", QStringLiteral("Enter Roll No:"), {480, 4170, 1455, 255});
     findRoll_ = ui::makeTextBox(this, QStringLiteral("Text8"), {1920, 4140, 735, 315});
     findRoll_->setAlignment(Qt::AlignCenter);
     auto* findButton = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Find"), {2760, 4110, 840, 375});
-    navigator_ = addNavigator(this, rows_, QStringLiteral("Adodc2"), {3840, 4110, 3000, 375});
+    ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc2"), {3840, 4110, 3000, 375});
     auto* saveButton = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Save"), {6120, 4845, 1215, 375});
     auto* printButton = ui::makeButton(this, QStringLiteral("Command5"), QStringLiteral("Print"), {7545, 4845, 1215, 375});
-    classControls_ << findRoll_ << findButton << navigator_ << saveButton << printButton;
-    addHideShowButtons(this, QStringLiteral("Command2"), QStringLiteral("Command3"),
-                       [this](bool shown) { classControls_.setShown(shown); });
+    entry << findRoll_ << findButton << navigator << saveButton << printButton;
+    addHideShowButtons(QStringLiteral("Command2"), QStringLiteral("Command3"));
 
-    ui::setTabChain({class_, bar.go, marks_[0], marks_[1], marks_[3], marks_[4], saveButton, printButton, findRoll_,
-                     findButton, navigator_});
-    connect(bar.go, &QPushButton::clicked, this, &Form22::go);
-    connect(saveButton, &QPushButton::clicked, this, &Form22::save);
-    connect(findButton, &QPushButton::clicked, this, [this] { findStudent(this, *rows_, findRoll_->text()); });
-    connect(printButton, &QPushButton::clicked, this, &Form22::print);
+    ui::setTabChain({bar.classBox, bar.go, marks_[0], marks_[1], marks_[3], marks_[4], saveButton, printButton,
+                     findRoll_, findButton, navigator});
+    addSave(saveButton, [this] { return setTotals(); });
+    addFind(findRoll_, findButton);
+    addPrint(printButton, [this] { print(); });
 }
 
-void Form22::loadLists() {
-    openClassDetails(*classDetails_);
-    class_->addItems(classes::classList(classes::ClassBound::Above8));
-    class_->setCurrentIndex(-1);
-    class_->setCurrentText(QString());
-    settings1_->setRecordSource(QStringLiteral("SELECT * FROM Settings1"));
-    if (settings1_->refresh()) scale_ = grades::loadGradeScale(*settings1_);
-}
-
-void Form22::go() {
-    if (!pendingRowWritten(this, *rows_)) return;
-    const QString typed = class_->currentText();
+ui::ClassLoad Form22::loadClass(const QString& typed, QString& className) {
     const bool opened = data::openClassRows(*rows_, QStringLiteral("StudentProfile"), typed, rowColumns());
     settings_->setRecordSource(QStringLiteral("SELECT * FROM Settings"));
     settings_->refresh();
-    if (!opened || rows_->recordCount() == 0) {
-        loadedClass_.clear();
-        classControls_.setShown(false);
-        sayNoStudents(this, typed);
-    } else {
-        loadedClass_ = detailsOfClass(*classDetails_, typed).className;
-        classControls_.setShown(true);
-        navigator_->setCaption(loadedClass_);
-        ui::bind(roll_, rows_, QStringLiteral("Roll"));
-        ui::bind(name_, rows_, QStringLiteral("StudentName"));
-        ui::bind(admNo_, rows_, QStringLiteral("AdmNo"));
-        bindBoxes(marks_, rows_, kMarkColumns);
-    }
     const QString formula = aslFormula(classes::classNumber(typed));
     if (!formula.isEmpty()) {
         marks_[2]->setToolTip(formula);
         marks_[5]->setToolTip(formula);
     }
+    if (!opened || rows_->recordCount() == 0) return ui::ClassLoad::NoStudents;
+    className = detailsOfClass(*classDetails_, typed).className;
+    ui::bind(roll_, rows_, QStringLiteral("Roll"));
+    ui::bind(name_, rows_, QStringLiteral("StudentName"));
+    ui::bind(admNo_, rows_, QStringLiteral("AdmNo"));
+    ui::bindBoxes(marks_, rows_, kMarkColumns);
+    return ui::ClassLoad::Found;
 }
 
-void Form22::save() {
-    if (!marksTakenForSave(this, *rows_)) return;
+bool Form22::setTotals() {
     auto value = [this](int box) { return numbers::numericValue(marks_[box]->text()); };
-    const int classNumber = classes::classNumber(loadedClass_);
+    const int classNumber = classes::classNumber(loadedClass());
     bool ok = true;
     for (int sa = 0; sa < 2; ++sa) {
         const auto total = aslTotal(classNumber, value(sa * 3), value(sa * 3 + 1));
@@ -154,17 +135,15 @@ void Form22::save() {
     // The best mark is the text of the total box it comes from.
     const BestAsl best = bestAsl(scale_, value(2), value(5));
     const QLineEdit* bestBox = value(5) < value(2) ? marks_[2] : marks_[5];
-    ok = ok && rows_->setValue(QStringLiteral("BestASLMark"), bestBox->text()) &&
-         rows_->setValue(QStringLiteral("BestASLGrade"), best.grade);
-    finishSave(this, *rows_, ok);
+    return ok && rows_->setValue(QStringLiteral("BestASLMark"), bestBox->text()) &&
+           rows_->setValue(QStringLiteral("BestASLGrade"), best.grade);
 }
 
 void Form22::print() {
-    if (!rows_->hasCurrentRow() || !pendingRowWritten(this, *rows_)) return;
     AslMarksContent content;
     settings_->moveFirst();
     content.school = documents::schoolInfoFrom(*settings_);
-    content.className = loadedClass_;
+    content.className = loadedClass();
     content.formula = marks_[2]->toolTip();
     for (int r = 0; r < rows_->recordCount(); ++r) {
         QStringList cells;
@@ -178,10 +157,6 @@ void Form22::print() {
     documents::WordReportWriter writer;
     writeAslMarks(writer, content);
     deliverPrintout(this, writer, QStringLiteral("English ASL Marks - ") + content.className);
-}
-
-void Form22::closeEvent(QCloseEvent* event) {
-    closeUnlessKept(this, event, writePendingRow(this, *rows_), kRecordNotSaved);
 }
 
 }  // namespace quenlo::marks

@@ -4,9 +4,8 @@
 // StudentProfile; "Save" works out the totals, the best ASL mark and its grade.
 
 #include "data/grade_scale.h"
-#include "marks/screens/one_student_controls.h"
+#include "ui/one_student_screen.h"
 
-#include <QWidget>
 #include <array>
 
 class QComboBox;
@@ -14,40 +13,30 @@ class QLineEdit;
 
 namespace quenlo::marks {
 
-class Form22 : public QWidget {
+class Form22 : public ui::OneStudentScreen {
     Q_OBJECT
 public:
     explicit Form22(QWidget* parent = nullptr);
-    ~Form22() override;
-
-    // The class the last Go loaded with rows; empty when none is loaded.
-    QString loadedClass() const { return loadedClass_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    ui::ClassLoad loadClass(const QString& typed, QString& className) override;
 
 private:
     void buildControls();
-    void loadLists();
-    void go();
-    void save();
+    bool setTotals();
     void print();
 
-    QComboBox* class_ = nullptr;  // Combo1
     QLineEdit* roll_ = nullptr;   // Text1(74)
     QLineEdit* name_ = nullptr;   // Text1(75)
     QLineEdit* admNo_ = nullptr;  // Text1(71)
     std::array<QLineEdit*, 6> marks_{};  // Text2 to Text7: speaking, listening, total of SA-1, then SA-2
     QLineEdit* findRoll_ = nullptr;      // Text8
-    ui::NavigationBar* navigator_ = nullptr;  // Adodc2
-    ClassControls classControls_{this};  // what Hide hides and Show shows
 
     data::DataControl* classDetails_ = nullptr;  // Adodc1
     data::DataControl* rows_ = nullptr;          // Adodc2
     data::DataControl* settings_ = nullptr;      // Adodc3
     data::DataControl* settings1_ = nullptr;     // Adodc4
     grades::GradeScale scale_;
-    QString loadedClass_;
 };
 
 }  // namespace quenlo::marks

@@ -3,7 +3,6 @@
 #include "documents/document_sink.h"
 #include "ui/messages.h"
 
-#include <QCloseEvent>
 
 namespace quenlo::marks {
 namespace {
@@ -15,14 +14,6 @@ const QString kAttention = QStringLiteral("Attention");
 bool rowWritten(QWidget* form, bool written, const QString& notSaved) {
     if (!written) ui::message(form, notSaved, kAttention);
     return written;
-}
-
-void closeUnlessKept(QWidget* form, QCloseEvent* event, bool written, const QString& notSaved) {
-    if (!written && !ui::confirm(form, notSaved + QStringLiteral(" Close the window all the same?"), kAttention)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
 }
 
 void deliverPrintout(QWidget* form, documents::WordReportWriter& writer, const QString& documentName) {

@@ -1,10 +1,9 @@
 #pragma once
-// How the marks screens meet a write that failed: the row before a step, the
-// row on closing, the document of a printout.
+// How the marks screens meet a write that failed: the row before a step and
+// the document of a printout. Closing is the close policy of ui/child_windows.h.
 
 #include <QString>
 
-class QCloseEvent;
 class QWidget;
 
 namespace quenlo::documents {
@@ -15,9 +14,6 @@ namespace quenlo::marks {
 
 // True when written; otherwise the user is told `notSaved`.
 bool rowWritten(QWidget* form, bool written, const QString& notSaved);
-
-// A window whose row was not written stays open if the user says so.
-void closeUnlessKept(QWidget* form, QCloseEvent* event, bool written, const QString& notSaved);
 
 void deliverPrintout(QWidget* form, documents::WordReportWriter& writer, const QString& documentName);
 

@@ -1,7 +1,6 @@
 #include "marks/screens/mark_boxes.h"
 
 #include "data/numbers.h"
-#include "ui/data_bindings.h"
 #include "ui/messages.h"
 
 #include <QLineEdit>
@@ -19,12 +18,6 @@ void makeMarkBox(QLineEdit* box, double maximum, const QString& message) {
         ui::message(box->window(), message, QStringLiteral("Attention"));
         box->setFocus();
     });
-}
-
-bool handOverBoxes(QWidget* window) {
-    bool taken = true;
-    for (ui::FieldBinding* b : window->findChildren<ui::FieldBinding*>()) taken = b->handOver() && taken;
-    return taken;
 }
 
 }  // namespace quenlo::marks

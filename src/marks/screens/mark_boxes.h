@@ -14,7 +14,4 @@ namespace quenlo::marks {
 
 void makeMarkBox(QLineEdit* box, double maximum, const QString& message);
 
-// Hands every bound box's edit to its row; false when a box's text was refused.
-bool handOverBoxes(QWidget* window);
-
 }  // namespace quenlo::marks

@@ -205,6 +205,8 @@ void Form10::load(const MarksGridPlan& plan) {
     plan_ = plan;
     model_ = new MarksGridModel(rows_, plan, this);
     connect(model_, &MarksGridModel::markRefused, this, &Form10::showRefusedMark, Qt::QueuedConnection);
+    connect(model_, &MarksGridModel::rowNotWritten, this, [this] { ui::message(this, kRowNotSaved, kAttention); },
+            Qt::QueuedConnection);
     ui::connectTableView(grid_, model_);
     for (int i = 0; i < plan.columns.size(); ++i) grid_->setColumnWidth(i, ui::twips(plan.columns[i].widthTwips));
     watchRowWrites();
@@ -300,7 +302,9 @@ void Form10::updateDatabase() {
     updateHandler_(plan_->className);
 }
 
-void Form10::closeEvent(QCloseEvent* event) { closeUnlessKept(this, event, saveCurrentRow(), kRowNotSaved); }
+void Form10::closeEvent(QCloseEvent* event) {
+    ui::closeHoldingRow(this, event, saveCurrentRow(), kRowNotSaved, [this] { rows_->cancelUpdate(); });
+}
 
 }  // namespace quenlo::marks
 

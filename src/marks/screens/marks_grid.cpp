@@ -47,7 +47,10 @@ private:
 }  // namespace
 
 MarksGridModel::MarksGridModel(data::DataControl* rows, MarksGridPlan plan, QObject* parent)
-    : ui::DataTableModel(rows, columnsOf(plan), parent), plan_(std::move(plan)) {}
+    : ui::DataTableModel(rows, columnsOf(plan), parent), plan_(std::move(plan)) {
+    // "Marks are saving automatically": a typed mark never waits for the cursor to leave its row.
+    setWritesAtOnce(true);
+}
 
 QVariant MarksGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && index.isValid() && index.column() < plan_.columns.size())
@@ -67,9 +70,11 @@ bool MarksGridModel::setData(const QModelIndex& index, const QVariant& value, in
         emit markRefused(markErrorText(check.verdict, column.maximum));
         return false;
     }
-    if (!ui::DataTableModel::setData(index, check.value, role)) return false;
+    return ui::DataTableModel::setData(index, check.value, role);
+}
+
+void MarksGridModel::valueSet(const QModelIndex& index) {
     if (plan_.mode == GridMode::Formative && dataControl() && dataControl()->position() == index.row()) updateTotal();
-    return true;
 }
 
 void MarksGridModel::updateTotal() {

@@ -20,7 +20,7 @@ public:
     const MarksGridPlan& plan() const { return plan_; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The check of a typed mark; a formative row's total follows every accepted one.
+    // The check of a typed mark; an accepted one is written at once.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The text the grid shows in a cell.
@@ -29,6 +29,10 @@ public:
 signals:
     // A typed mark was refused; the text is the message for the user.
     void markRefused(const QString& text);
+
+protected:
+    // A formative row's total follows every accepted mark, and is written with it.
+    void valueSet(const QModelIndex& index) override;
 
 private:
     void updateTotal();

@@ -9,10 +9,10 @@
 #include "marks/screens/mark_boxes.h"
 #include "marks/misc_marks.h"
 #include "marks/misc_marks_printout.h"
-#include "marks/screens/student_row_steps.h"
 #include "ui/child_windows.h"
 #include "ui/data_bindings.h"
 #include "ui/navigation_bar.h"
+#include "ui/one_student_screen.h"
 #include "ui/tab_order.h"
 #include "ui/value_text.h"
 #include "ui/widget_factory.h"
@@ -37,44 +37,45 @@ QString rowColumns() {
 
 }  // namespace
 
-Form13::Form13(QWidget* parent) : QWidget(parent) {
-    ui::setupChildWindow(this, QStringLiteral("Form13"), QStringLiteral("Assessment Marks [Misc Subjects]"), 7800, 6180);
-    rows_ = new data::DataControl(this);
-    classDetails_ = new data::DataControl(this);
-    settings_ = new data::DataControl(this);
+Form13::Form13(QWidget* parent)
+    : OneStudentScreen(parent, QStringLiteral("Form13"), QStringLiteral("Assessment Marks [Misc Subjects]"), 7800, 6180) {
+    rows_ = addDataControl("Adodc1");
+    classDetails_ = addDataControl("Adodc2");
+    settings_ = addDataControl("Adodc3");
+    setStudentRows(rows_);
     buildControls();
-    loadLists();
-    setShown(false);
+    openClassDetails(*classDetails_);
+    settings_->setRecordSource(QStringLiteral("SELECT * FROM Settings"));
+    settings_->refresh();
+    setEntryShown(false);
 }
 
-Form13::~Form13() { writePendingRow(this, *rows_); }
-
 void Form13::buildControls() {
-    const ClassBar bar = addClassBar(this, QStringLiteral("Assessment Marks [Misc. Subjects]"), 7320);
-    class_ = bar.classBox;
-    classControls_ << bar.caption;
+    const ui::ClassBar bar = addClassBar(QStringLiteral("Assessment Marks [Misc. Subjects]"), 7320,
+                                         classes::ClassBound::Above5, true);
+    ui::EntryArea& entry = entryArea();
 
-    classControls_.label("Label8", QStringLiteral("Adm No."), {240, 1560, 975, 255});
-    admNo_ = classControls_.keyBox("Text1(71)", {1200, 1530, 1095, 315});
-    classControls_.label("Label1(0)", QStringLiteral("Class-Sec:"), {2520, 1560, 1095, 255});
-    classSec_ = classControls_.keyBox("Text1(0)", {3600, 1530, 975, 315});
-    classControls_.label("Label3", QStringLiteral("Roll No:"), {4800, 1560, 855, 255});
-    roll_ = classControls_.keyBox("Text1(74)", {5760, 1530, 855, 315});
-    classControls_.label("Label4", QStringLiteral("Student Name:"), {240, 2010, 1455, 255});
-    name_ = classControls_.keyBox("Text1(75)", {1680, 1980, 5880, 315});
+    entry.label("Label8", QStringLiteral("Adm No."), {240, 1560, 975, 255});
+    admNo_ = entry.keyBox("Text1(71)", {1200, 1530, 1095, 315});
+    entry.label("Label1(0)", QStringLiteral("Class-Sec:"), {2520, 1560, 1095, 255});
+    classSec_ = entry.keyBox("Text1(0)", {3600, 1530, 975, 315});
+    entry.label("Label3", QStringLiteral("Roll No:"), {4800, 1560, 855, 255});
+    roll_ = entry.keyBox("Text1(74)", {5760, 1530, 855, 315});
+    entry.label("Label4", QStringLiteral("Student Name:"), {240, 2010, 1455, 255});
+    name_ = entry.keyBox("Text1(75)", {1680, 1980, 5880, 315});
 
-    classControls_.frame("Shape3", {240, 2445, 7320, 2715});
-    classControls_.label("Label15", QStringLiteral("Enter Marks out of 100"), {480, 2565, 6840, 255})->setAlignment(Qt::AlignCenter);
-    classControls_.label("Label2", QStringLiteral("Subect    Names"), {480, 2925, 2640, 255});
-    classControls_.label("Label13", QStringLiteral("Term - 1"), {4200, 2925, 1215, 255})->setAlignment(Qt::AlignCenter);
-    classControls_.label("Label14", QStringLiteral("Term - 2"), {5760, 2925, 1215, 255})->setAlignment(Qt::AlignCenter);
+    entry.frame("Shape3", {240, 2445, 7320, 2715});
+    entry.label("Label15", QStringLiteral("Enter Marks out of 100"), {480, 2565, 6840, 255})->setAlignment(Qt::AlignCenter);
+    entry.label("Label2", QStringLiteral("Subect    Names"), {480, 2925, 2640, 255});
+    entry.label("Label13", QStringLiteral("Term - 1"), {4200, 2925, 1215, 255})->setAlignment(Qt::AlignCenter);
+    entry.label("Label14", QStringLiteral("Term - 2"), {5760, 2925, 1215, 255})->setAlignment(Qt::AlignCenter);
     const std::array<std::pair<const char*, const char*>, 3> captions{
         {{"Label5", "Sub 1 "}, {"Label6", "Sub 2 "}, {"Label9", "Sub 3"}}};
     const std::array<const char*, 3> nameLabels{"Label10", "Label11", "Label12"};
     for (int n = 0; n < 3; ++n) {
         const int top = 3345 + n * 480;
-        classControls_.label(captions[n].first, QString::fromLatin1(captions[n].second), {480, top, 735, 255});
-        subjectNames_[n] = classControls_.label(nameLabels[n], QString(), {1320, top, 2760, 255});
+        entry.label(captions[n].first, QString::fromLatin1(captions[n].second), {480, top, 735, 255});
+        subjectNames_[n] = entry.label(nameLabels[n], QString(), {1320, top, 2760, 255});
         for (int t = 0; t < 2; ++t) {
             QLineEdit* box = ui::makeTextBox(this, QString::fromLatin1(kMarkBoxes[n * 2 + t]), {4200 + t * 1560, top - 45, 1215, 315});
             makeMarkBox(box, kTermMarkMaximum, QStringLiteral("Marks cannot be greater than 100."));
@@ -85,37 +86,26 @@ void Form13::buildControls() {
     auto* saveButton = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Save"), {3960, 4725, 1215, 375});
     auto* printButton = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Print All"), {5520, 4725, 1215, 375});
 
-    classControls_.frame("Shape1", {240, 5325, 7320, 615});
-    classControls_.label("Label17", QStringLiteral("Navigate:"), {480, 5490, 975, 255});
-    navigator_ = addNavigator(this, rows_, QStringLiteral("Adodc1"), {1440, 5430, 3000, 375});
-    classControls_.label("Label16", QStringLiteral("Enter Roll No."), {4560, 5490, 1335, 255});
+    entry.frame("Shape1", {240, 5325, 7320, 615});
+    entry.label("Label17", QStringLiteral("Navigate:"), {480, 5490, 975, 255});
+    ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc1"), {1440, 5430, 3000, 375});
+    entry.label("Label16", QStringLiteral("Enter Roll No."), {4560, 5490, 1335, 255});
     findRoll_ = ui::makeTextBox(this, QStringLiteral("Text11"), {5880, 5460, 735, 315});
     findRoll_->setAlignment(Qt::AlignCenter);
     auto* findButton = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Find"), {6720, 5430, 720, 375});
-    classControls_ << navigator_ << findRoll_ << clearButton << saveButton << printButton << findButton;
-    for (QLineEdit* box : marks_) classControls_ << box;
-    addHideShowButtons(this, QStringLiteral("Command5"), QStringLiteral("Command7"), [this](bool shown) { setShown(shown); });
+    entry << navigator << findRoll_ << clearButton << saveButton << printButton << findButton;
+    for (QLineEdit* box : marks_) entry << box;
+    addHideShowButtons(QStringLiteral("Command5"), QStringLiteral("Command7"));
 
-    ui::setTabChain({class_, bar.go, marks_[0], marks_[1], marks_[2], marks_[3], marks_[4], marks_[5], saveButton,
-                     clearButton, printButton, navigator_, findRoll_, findButton});
-    connect(bar.go, &QPushButton::clicked, this, &Form13::go);
-    connect(saveButton, &QPushButton::clicked, this, &Form13::save);
+    ui::setTabChain({bar.classBox, bar.go, marks_[0], marks_[1], marks_[2], marks_[3], marks_[4], marks_[5],
+                     saveButton, clearButton, printButton, navigator, findRoll_, findButton});
+    addSave(saveButton, [this] { return setTotals(); });
+    addFind(findRoll_, findButton);
+    addPrint(printButton, [this] { printAll(); });
     connect(clearButton, &QPushButton::clicked, this, &Form13::clear);
-    connect(findButton, &QPushButton::clicked, this, [this] { findStudent(this, *rows_, findRoll_->text()); });
-    connect(printButton, &QPushButton::clicked, this, &Form13::printAll);
 }
 
-void Form13::loadLists() {
-    openClassDetails(*classDetails_);
-    settings_->setRecordSource(QStringLiteral("SELECT * FROM Settings"));
-    settings_->refresh();
-    class_->addItems(classes::classList(classes::ClassBound::Above5));
-    class_->setCurrentIndex(-1);
-    class_->setCurrentText(QString());
-}
-
-void Form13::setShown(bool shown) {
-    classControls_.setShown(shown);
+void Form13::entryShown(bool shown) {
     if (!shown) return;
     for (int n = 0; n < 3; ++n) {
         const bool named = !subjectNames_[n]->text().isEmpty();
@@ -124,35 +114,31 @@ void Form13::setShown(bool shown) {
     }
 }
 
-void Form13::go() {
-    if (!pendingRowWritten(this, *rows_)) return;
-    const QString typed = class_->currentText();
+ui::ClassLoad Form13::loadClass(const QString& typed, QString& className) {
     const bool opened = data::openClassRows(*rows_, QStringLiteral("FinalGrade"), typed, rowColumns());
     if (!opened || rows_->recordCount() == 0) {
         details_ = {};
-        setShown(false);
-        return sayNoStudents(this, typed);
+        return ui::ClassLoad::NoStudents;
     }
     details_ = detailsOfClass(*classDetails_, typed);
     ui::bind(roll_, rows_, QStringLiteral("Roll"));
     ui::bind(name_, rows_, QStringLiteral("StudentName"));
     ui::bind(classSec_, rows_, QStringLiteral("ClassSec"));
     ui::bind(admNo_, rows_, QStringLiteral("AdmNo"));
-    bindBoxes(marks_, rows_, kMarkColumns);
+    ui::bindBoxes(marks_, rows_, kMarkColumns);
     for (int n = 0; n < 3; ++n) subjectNames_[n]->setText(details_.miscSubjects[n]);
-    navigator_->setCaption(details_.className);
-    setShown(true);
+    className = details_.className;
+    return ui::ClassLoad::Found;
 }
 
-void Form13::save() {
-    if (!marksTakenForSave(this, *rows_)) return;
+bool Form13::setTotals() {
     bool ok = true;
     for (int n = 0; n < 3; ++n) {
         const auto total = miscSubjectTotal(numbers::numericValue(marks_[n * 2]->text()),
                                             numbers::numericValue(marks_[n * 2 + 1]->text()));
         ok = ok && total && rows_->setValue(QStringLiteral("MiscSub%1Total").arg(n + 1), *total);
     }
-    finishSave(this, *rows_, ok);
+    return ok;
 }
 
 void Form13::clear() {
@@ -163,7 +149,6 @@ void Form13::clear() {
 }
 
 void Form13::printAll() {
-    if (!rows_->hasCurrentRow() || !pendingRowWritten(this, *rows_)) return;
     MiscMarksContent content;
     settings_->moveFirst();
     content.school = documents::schoolInfoFrom(*settings_);
@@ -183,10 +168,6 @@ void Form13::printAll() {
     documents::WordReportWriter writer;
     writeMiscMarks(writer, content);
     deliverPrintout(this, writer, QStringLiteral("Misc Subjects Marks - ") + content.className);
-}
-
-void Form13::closeEvent(QCloseEvent* event) {
-    closeUnlessKept(this, event, writePendingRow(this, *rows_), kRecordNotSaved);
 }
 
 }  // namespace quenlo::marks

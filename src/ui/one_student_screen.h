@@ -1,0 +1,164 @@
+#pragma once
+// The engine of the screens that show one student of a loaded class at a
+// time: the marks screens, the co-scholastic sheets, the primary screens and
+// the views. It owns what they share: the class bar (title band, "Class:",
+// the class list trimmed to the screen's range, "Go"), the entry area that
+// Hide and Show swap for the class bar alone, the navigator over the
+// student rows and the rows moved with them (paired by AdmNo), Find by roll,
+// the Save and Print steps, and the close policy. A screen derives from it,
+// builds its own boxes, and says in loadClass what its Go opens.
+
+#include "data/class_numbers.h"
+#include "ui/widget_factory.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <span>
+
+class QCloseEvent;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quenlo::data {
+class DataControl;
+}
+
+namespace quenlo::ui {
+
+class NavigationBar;
+
+// Bold 8.25 pt on one line.
+QLabel* makeBoldLabel(QWidget* form, const char* name, const QString& text, Place place);
+// A light blue frame around a group of controls.
+QFrame* makeBlueFrame(QWidget* form, const char* name, Place place);
+
+// Binds each box to the column of the same place.
+void bindBoxes(std::span<QLineEdit* const> boxes, data::DataControl* rows, std::span<const char* const> columns);
+void bindBoxes(std::span<QLineEdit* const> boxes, data::DataControl* rows, const QStringList& columns);
+
+struct ClassBar {
+    QLabel* caption = nullptr;      // Label7 "Class:"
+    QComboBox* classBox = nullptr;  // Combo1
+    QPushButton* go = nullptr;      // Command6
+};
+
+// What Hide hides and Show shows; a picture, when given, takes its large
+// place while the area is hidden and its small one beside it.
+class EntryArea {
+public:
+    explicit EntryArea(QWidget* form) : form_(form) {}
+
+    QLabel* label(const char* name, const QString& text, Place place);
+    QLineEdit* keyBox(const char* name, Place place);  // locked: the row's key is never typed
+    QFrame* frame(const char* name, Place place);
+    EntryArea& operator<<(QWidget* w);
+    void setPicture(QWidget* picture, Place hidden, Place shown);
+
+    bool isShown() const { return shown_; }
+    void setShown(bool shown);
+
+private:
+    QWidget* form_;
+    QList<QPointer<QWidget>> widgets_;
+    QPointer<QWidget> picture_;
+    Place pictureHidden_, pictureShown_;
+    bool shown_ = true;
+};
+
+// The texts the engine shows; a screen whose design words them otherwise sets its own.
+struct StudentScreenTexts {
+    QString notSaved = QStringLiteral("The current record could not be saved.");
+    QString boxRefused = QStringLiteral("A mark is not a number. The current record was not saved.");
+    QString saved = QStringLiteral("Current record saved successfully.");
+    QString savedTitle = QStringLiteral("Record Saved");
+    QString noStudents = QStringLiteral("No student record found for the Class : ");  // the class text follows
+    QString notFound = QStringLiteral("Record not found.");
+    QString rowsUnpaired = QStringLiteral("The rows of the tables do not belong to the same students.");
+};
+
+// What a screen's Go found.
+enum class ClassLoad {
+    Found,       // the class has students; the entry area is shown
+    NoStudents,  // the entry area is hidden and the user is told
+    Refused,     // the screen told the user why; nothing changes
+};
+
+class OneStudentScreen : public QWidget {
+    Q_OBJECT
+public:
+    // The class the last Go loaded with students; empty when none is loaded.
+    QString loadedClass() const { return loadedClass_; }
+    data::DataControl* studentRows() const { return rows_; }
+    bool isEntryShown() const { return entry_.isShown(); }
+
+    // Hands the boxes' edits to the current rows and writes them; false when one could not be written.
+    bool writePendingRow();
+
+protected:
+    OneStudentScreen(QWidget* parent, const QString& name, const QString& caption, int widthTwips, int heightTwips);
+
+    // What Go opens, for the text of the class box: the screen opens its
+    // rows, binds its boxes and fills its captions. `className` receives
+    // the loaded class as the class details name it.
+    virtual ClassLoad loadClass(const QString& typed, QString& className) = 0;
+    // After Hide or Show, for what a screen shows or hides beyond the entry area.
+    virtual void entryShown(bool /*shown*/) {}
+
+    // Building, in the order a screen needs them.
+    // A data control of the screen under its designed name ("Adodc2").
+    data::DataControl* addDataControl(const char* name);
+    // The title band and, framed below it, "Class:", the class list of the
+    // bound and "Go", `width` twips wide. "Class:" belongs to the entry area
+    // when `captionHides`.
+    ClassBar addClassBar(const QString& title, int width, classes::ClassBound bound, bool captionHides = false);
+    // The rows whose current row is the student shown; the navigator moves them.
+    void setStudentRows(data::DataControl* rows);
+    // Rows of another table that follow every move of the student rows,
+    // row for row; a row that is not the same student (by AdmNo) stops the
+    // screen's steps with a message.
+    void pairWithStudentRows(data::DataControl* partner);
+    NavigationBar* addNavigator(const QString& name, Place place);
+    // Find by roll: the box's roll number is looked for from the first student.
+    void addFind(QLineEdit* box, QPushButton* find);
+    // Invisible Hide and Show buttons, pressed only by the screen's own steps.
+    void addHideShowButtons(const QString& hideName, const QString& showName);
+    // Save: the boxes' edits are taken, `setValues` sets what Save works out on
+    // the current rows, the rows are written, then `afterWrite` (a walk of
+    // the class) runs; the user is told how it went.
+    void addSave(QPushButton* save, std::function<bool()> setValues, std::function<bool()> afterWrite = {});
+    // A printout of the loaded class, after the current row is written as a move would write it.
+    void addPrint(QPushButton* print, std::function<void()> run);
+
+    EntryArea& entryArea() { return entry_; }
+    ClassBar classBar() const { return bar_; }
+    NavigationBar* navigator() const { return navigator_; }
+    StudentScreenTexts& texts() { return texts_; }
+
+    void go();
+    void setEntryShown(bool shown);
+    // The current rows of the student rows and their partners are one student.
+    bool rowsPaired() const;
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool handOverBoxes();
+    void movePartners();
+    void dropPendingRows();
+
+    EntryArea entry_{this};
+    ClassBar bar_;
+    StudentScreenTexts texts_;
+    data::DataControl* rows_ = nullptr;
+    QList<QPointer<data::DataControl>> partners_;
+    NavigationBar* navigator_ = nullptr;
+    QString loadedClass_;
+};
+
+}  // namespace quenlo::ui
