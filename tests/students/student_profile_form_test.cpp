@@ -110,6 +110,25 @@ TEST_F(StudentProfileFormTest, ADetailTypedIsStoredByAMoveOrFind) {
     EXPECT_EQ(get<QLineEdit>("Text12")->text(), "");
 }
 
+TEST_F(StudentProfileFormTest, GoKeepsADetailTypedAsAMoveDoes) {
+    go("6-A");
+    type("Text12", "Meera");
+    go("5-A");
+    EXPECT_EQ(stored("MotherName", 13).toString(), "Meera") << "another class";
+    type("Text13", "Ravi");
+    go("5-A");
+    EXPECT_EQ(stored("FatherName", 14).toString(), "Ravi") << "the same class again";
+    EXPECT_TRUE(sink_.shown().isEmpty());
+
+    type("Text12", "Lata");
+    t_.db().exec("DELETE FROM StudentProfile WHERE AdmNo = 14");
+    go("6-A");
+    ASSERT_EQ(sink_.count(), 1);
+    EXPECT_EQ(sink_.last().text, "The current record could not be saved.");
+    EXPECT_EQ(sink_.last().title, "Attention");
+    EXPECT_EQ(form_->loadedClass(), "5-A") << "a row that cannot be written keeps its class";
+}
+
 TEST_F(StudentProfileFormTest, SaveWritesTheMeetingsAndPercentages) {
     go("6-A");
     const struct {

@@ -288,6 +288,12 @@ void Form4::setView(bool loaded) {
 }
 
 void Form4::go() {
+    // What was typed into the student shown is kept, as a move to another student keeps it.
+    ui::handOverAll(this);
+    if (profiles_.isDirty() && !profiles_.update()) {
+        ui::message(this, QStringLiteral("The current record could not be saved."), QStringLiteral("Attention"));
+        return;
+    }
     const QString cls = class_->currentText();
     if (cls.isEmpty()) {
         ui::message(this, QStringLiteral("Selec the class."), QStringLiteral("Select Class"));
