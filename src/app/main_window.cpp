@@ -7,6 +7,7 @@
 #include "ui/menu_items.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -137,7 +138,7 @@ QMenu* MDIMain::topMenuOf(QAction* item) const {
 
 void MDIMain::choose(QAction* item) {
     if (item->objectName() == QLatin1String(menu::kExit)) {
-        if (exit_) exit_();
+        if (ui::closeAllChildWindows(area_) && exit_) exit_();
         return;
     }
     // A disabled menu's items cannot be reached, whoever triggers them.
@@ -155,6 +156,11 @@ void MDIMain::applyAccess(access::MenuAccess access) {
         // A limited user never inherits a screen the administrator left open.
         if (!enabled) ui::closeChildWindows(area_, name);
     }
+}
+
+void MDIMain::closeEvent(QCloseEvent* event) {
+    if (!ui::closeAllChildWindows(area_)) return event->ignore();
+    QMainWindow::closeEvent(event);
 }
 
 bool MDIMain::eventFilter(QObject* watched, QEvent* event) {

@@ -24,11 +24,14 @@ public:
     Form11* background() const { return background_; }
     access::Session& session() { return session_; }
 
-    // What "Exit" does: ends the program at once, asking no screen to close.
+    // What "Exit" does once every open screen has closed as its close box
+    // closes it, each writing what it holds: ends the program.
     void setExitHandler(std::function<void()> handler) { exit_ = std::move(handler); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The screens close first; one that the user keeps open keeps the program.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();

@@ -2,7 +2,10 @@
 #include "shell_fixture.h"
 
 #include "app/screens/admin_login_form.h"
+#include "data/student_table_set.h"
 #include "ui/twips.h"
+
+#include <QComboBox>
 
 namespace quenlo::app {
 namespace {
@@ -110,6 +113,32 @@ TEST_F(LoginTest, ALoginThatDisablesAMenuClosesItsScreens) {
     EXPECT_NE(screen("Form7"), nullptr) << "a failed user login changes nothing";
     login("mnuadmin", "wrong");
     EXPECT_EQ(screen("Form7"), nullptr);
+}
+
+TEST_F(LoginTest, ALoginClosesAMarksScreenWhoseRowCannotBeWrittenAllTheSame) {
+    data::StudentTableSet set;
+    ASSERT_TRUE(set.openSchool());
+    ASSERT_EQ(set.add(QStringLiteral("Asha"), QStringLiteral("6-A"), QStringLiteral("101"), QStringLiteral("1")),
+              data::AddOutcome::Added);
+    loginAsAdministrator();
+    choose("mnuassgradesmiscsub");
+    QWidget* form = screen("Form13");
+    ASSERT_NE(form, nullptr);
+    find<QComboBox>(form, "Combo1")->setCurrentText(QStringLiteral("6-A"));
+    find<QPushButton>(form, "Command6")->click();
+    QTest::keyClicks(find<QLineEdit>(form, "Text2"), QStringLiteral("55"));
+    ASSERT_TRUE(db.db().exec(QStringLiteral("DELETE FROM FinalGrade WHERE AdmNo = 101")));
+    messages.clear();
+    messages.defaultAnswer = false;  // a user who would keep the window
+    login("mnuuser", "user");
+    EXPECT_EQ(screen("Form13"), nullptr) << "a limited user never inherits it";
+    int reported = 0;
+    for (const ui::ShownMessage& m : messages.shown()) {
+        EXPECT_EQ(m.kind, ui::ShownMessage::Kind::Message) << "nothing is asked: " << m.text.toStdString();
+        if (m.text == QStringLiteral("The current record could not be saved.") && m.title == QStringLiteral("Attention"))
+            ++reported;
+    }
+    EXPECT_EQ(reported, 1) << "the row that cannot be written is reported";
 }
 
 TEST_F(LoginTest, WithoutASecurityRowNothingMatches) {

@@ -3,10 +3,12 @@
 #include "app/splash_window.h"
 #include "app/start_up.h"
 #include "data/database.h"
+#include "data/student_table_set.h"
 #include "shell_fixture.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
@@ -164,11 +166,41 @@ TEST_F(MainWindowTest, ItemsOfADisabledMenuOpenNothing) {
     EXPECT_EQ(screen("Form8"), nullptr);
 }
 
-TEST_F(MainWindowTest, ExitEndsTheProgramWithoutClosingScreens) {
-    choose("mnuadmin");
+TEST_F(MainWindowTest, ExitClosesTheScreensEachWritingWhatItHoldsThenEndsTheProgram) {
+    data::StudentTableSet set;
+    ASSERT_TRUE(set.openSchool());
+    ASSERT_EQ(set.add(QStringLiteral("Asha"), QStringLiteral("6-A"), QStringLiteral("101"), QStringLiteral("1")),
+              data::AddOutcome::Added);
+    loginAsAdministrator();
+    choose("mnuassgradesmiscsub");
+    QWidget* form = screen("Form13");
+    ASSERT_NE(form, nullptr);
+    find<QComboBox>(form, "Combo1")->setCurrentText(QStringLiteral("6-A"));
+    find<QPushButton>(form, "Command6")->click();
+    QTest::keyClicks(find<QLineEdit>(form, "Text2"), QStringLiteral("64"));
+    choose("mnuchangepass");
+    ASSERT_EQ(openScreens(), 2);
+
+    choose("mnuexit");
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(openScreens(), 0);
+    EXPECT_EQ(stored("FinalGrade", "MiscSub1T1", "AdmNo", 101).toDouble(), 64) << "the typed mark is kept";
+    testing::dropClosedWindows();
+
+    // A screen whose row cannot be written, kept open by its user, keeps the program.
+    choose("mnuassgradesmiscsub");
+    form = screen("Form13");
+    find<QComboBox>(form, "Combo1")->setCurrentText(QStringLiteral("6-A"));
+    find<QPushButton>(form, "Command6")->click();
+    QTest::keyClicks(find<QLineEdit>(form, "Text3"), QStringLiteral("71"));
+    ASSERT_TRUE(db.db().exec(QStringLiteral("DELETE FROM FinalGrade WHERE AdmNo = 101")));
+    messages.clear();
+    messages.answerNext(false);
     choose("mnuexit");
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(openScreens(), 1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("The current record could not be saved. Close the window all the same?"));
 }
 
 TEST_F(MainWindowTest, BackgroundFillsTheClientAreaWithTheBannerNearItsFoot) {
