@@ -311,7 +311,7 @@ Entry Form62::entry() const {
     return e;
 }
 
-void Form62::show(const Entry& e) {
+void Form62::showEntry(const Entry& e) {
     setText(text8_, e.classTeacher);
     for (int k = 0; k < kAssessments; ++k) {
         for (int j = 0; j < kActivities; ++j) {
@@ -335,7 +335,7 @@ void Form62::putDefaultValue() {
         return;
     Entry e = entry();
     putDefaults(e);
-    show(e);
+    showEntry(e);
 }
 
 bool Form62::writeRow(int miscCount) {
@@ -361,7 +361,7 @@ void Form62::saveSecondary() {
     ui::handOverAll(this);
     Entry e = entry();
     const QVector<Refusal> refusals = completeSecondaryEntry(e);
-    show(e);
+    showEntry(e);
     for (Refusal r : refusals) {
         const Notice n = refusalNotice(r);
         ui::message(this, n.text, n.title);

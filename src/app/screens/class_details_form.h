@@ -56,7 +56,8 @@ private:
     void showTotal(int k);
     void discardEdits();
     classdetails::Entry entry() const;
-    void show(const classdetails::Entry& e);
+    // Fills the boxes with the entry's values.
+    void showEntry(const classdetails::Entry& e);
     // Gives the boxes' texts that differ from the row to the row, with the
     // count of miscellaneous subjects, and writes it; false when nothing was stored.
     bool writeRow(int miscCount);

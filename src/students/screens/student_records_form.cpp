@@ -138,7 +138,7 @@ void Form12::buildFoundPanel() {
         b->setToolTip(QString::fromLatin1(nav[i].tip));
         ui::setFont(b, 9.75, true);
         const auto step = nav[i].step;
-        connect(b, &QPushButton::clicked, this, [this, step] { move(step); });
+        connect(b, &QPushButton::clicked, this, [this, step] { stepStudents(step); });
         foundPanel_ << b;
     }
     edit_ = ui::makeButton(this, QStringLiteral("Command13"), QStringLiteral("Edit"), {x + 2700, navTop, 1110, 420});
@@ -278,7 +278,7 @@ void Form12::clearFilter() {
     findClass_->setCurrentText(QString());
 }
 
-void Form12::move(bool (data::StudentTableSet::*step)()) {
+void Form12::stepStudents(bool (data::StudentTableSet::*step)()) {
     if (!(set_.*step)() && set_.recordCount() > 0 && !set_.inStep()) {
         ui::message(this, QStringLiteral("The student's rows do not match in every table. Please find the students again."),
                     QStringLiteral("Attention"));

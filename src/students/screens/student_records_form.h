@@ -39,7 +39,8 @@ private:
     void saveEdit();
     void deleteCurrent();
     void deleteAll();
-    void move(bool (data::StudentTableSet::*step)());
+    // Steps the found students by one of the table set's moves and shows where it stands.
+    void stepStudents(bool (data::StudentTableSet::*step)());
 
     // Presence tests of a Save, each shown; true when all passed.
     bool checkPresent(const QList<std::pair<QWidget*, const char*>>& boxes);
