@@ -222,7 +222,7 @@ TEST_F(Form10Test, AMarkAboveItsMaximumOrNotAMarkIsRefusedAndTheCellKeepsItsValu
     EXPECT_EQ(shown(0, 8), "0");
 }
 
-TEST_F(Form10Test, TheTotalFollowsEachMarkAndTheRowIsWrittenWhenTheCursorLeavesIt) {
+TEST_F(Form10Test, TheTotalFollowsEachMarkAndBothAreWrittenAtOnce) {
     setClassDetail("6-A", "FA23MM", 0);
     ASSERT_TRUE(db.db().exec("UPDATE OriginalMarks SET FA2Sub2A3 = 9 WHERE AdmNo = 102"));
     open();
@@ -236,17 +236,38 @@ TEST_F(Form10Test, TheTotalFollowsEachMarkAndTheRowIsWrittenWhenTheCursorLeavesI
     EXPECT_EQ(shown(1, 8), "27.5") << "a hidden activity never counts";
     typeInCell(1, 7, QStringLiteral("20"));
     EXPECT_EQ(grid()->currentIndex(), cell(2, 3)) << "Tab from the last mark goes to the next student";
-    EXPECT_EQ(stored("OriginalMarks", 102, "FA2Sub2Total").toDouble(), 47.5) << "written on leaving the row";
+    EXPECT_EQ(stored("OriginalMarks", 102, "FA2Sub2Total").toDouble(), 47.5);
     EXPECT_EQ(stored("OriginalMarks", 102, "FA2Sub2A1").toDouble(), 12.5);
 
     typeInCell(2, 3, QStringLiteral("18"));
     EXPECT_EQ(shown(2, 8), "18");
-    EXPECT_EQ(stored("OriginalMarks", 103, "FA2Sub2A1").toDouble(), 0) << "not before the row is left";
+    EXPECT_EQ(stored("OriginalMarks", 103, "FA2Sub2A1").toDouble(), 18) << "written before the row is left";
+    EXPECT_EQ(stored("OriginalMarks", 103, "FA2Sub2Total").toDouble(), 18);
     typeInCell(2, 4, QStringLiteral("abc"));
     EXPECT_EQ(shown(2, 3), "18") << "a refused mark keeps the row's other edits";
     grid()->setCurrentIndex(cell(0, 3));
     EXPECT_EQ(stored("OriginalMarks", 103, "FA2Sub2A1").toDouble(), 18);
     EXPECT_EQ(stored("OriginalMarks", 103, "FA2Sub2Total").toDouble(), 18);
+}
+
+TEST_F(Form10Test, TheLastMarkOfTheClassIsWrittenThoughTheCursorCannotLeaveItsRow) {
+    open();
+    goWith("6-A", "SA2", "All Subjects");
+    ASSERT_TRUE(form->loadedGrid());
+    const int last = int(form->loadedGrid()->columns.size()) - 1;
+    const QString field = form->loadedGrid()->columns.back().field;
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        typeInCell(2, last, key == Qt::Key_Tab ? QStringLiteral("41") : QStringLiteral("42"), key);
+        EXPECT_EQ(grid()->currentIndex().row(), 2) << "nowhere to go";
+        EXPECT_EQ(stored("OriginalMarks", 103, field).toDouble(), key == Qt::Key_Tab ? 41 : 42);
+    }
+    EXPECT_TRUE(sink.shown().isEmpty());
+
+    ASSERT_TRUE(db.db().exec("DELETE FROM OriginalMarks WHERE AdmNo = 103"));
+    typeInCell(2, last - 1, QStringLiteral("30"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(), QStringList({"The marks of the current row could not be saved."}));
+    EXPECT_EQ(titles(), QStringList({"Attention"}));
 }
 
 TEST_F(Form10Test, EnterAndTheArrowKeysMoveDownAndWriteTheRow) {
