@@ -6,6 +6,7 @@
 #include "ui/twips.h"
 
 #include <QComboBox>
+#include <QTableView>
 
 namespace quenlo::app {
 namespace {
@@ -139,6 +140,30 @@ TEST_F(LoginTest, ALoginClosesAMarksScreenWhoseRowCannotBeWrittenAllTheSame) {
             ++reported;
     }
     EXPECT_EQ(reported, 1) << "the row that cannot be written is reported";
+
+    // The same for the marks-entry grid, its open editor holding a mark.
+    loginAsAdministrator();
+    choose("mnuassessmentmarks");
+    form = screen("Form10");
+    ASSERT_NE(form, nullptr);
+    const std::pair<const char*, const char*> choices[] = {
+        {"Combo1", "6-A"}, {"Combo2", "SA1"}, {"Combo3", "All Subjects"}};
+    for (const auto& [box, text] : choices) find<QComboBox>(form, box)->setCurrentText(QString::fromLatin1(text));
+    find<QPushButton>(form, "Command4")->click();
+    auto* grid = find<QTableView>(form, "DataGrid1");
+    ASSERT_TRUE(grid && grid->model() && grid->model()->rowCount() == 1);
+    ASSERT_TRUE(db.db().exec(QStringLiteral("DELETE FROM OriginalMarks WHERE AdmNo = 101")));
+    grid->setCurrentIndex(grid->model()->index(0, 3));
+    QTest::keyClick(grid, '4');
+    messages.clear();
+    login("mnuuser", "user");
+    EXPECT_EQ(screen("Form10"), nullptr);
+    bool told = false;
+    for (const ui::ShownMessage& m : messages.shown()) {
+        EXPECT_EQ(m.kind, ui::ShownMessage::Kind::Message) << m.text.toStdString();
+        told = told || m.text == QStringLiteral("The marks of the current row could not be saved.");
+    }
+    EXPECT_TRUE(told);
 }
 
 TEST_F(LoginTest, WithoutASecurityRowNothingMatches) {
