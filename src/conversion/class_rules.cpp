@@ -18,29 +18,18 @@ std::optional<double> aboveZero(const QVariant& v) {
     return d;
 }
 
-bool isUsedSubject(const QVariant& name) {
-    if (data::isNull(name)) return false;
-    const QString n = name.toString().trimmed();
-    return !n.isEmpty() && n != QStringLiteral("--");
-}
-
-// The maxima and scales of the six exams; false with the reason when one is unusable.
-bool readScales(const data::DataControl& details, const QString& className, ExamScales& scales, QString* why) {
+// The maxima and scales of the six exams, or why one is unusable.
+data::Result<ExamScales> readScales(const data::DataControl& details, const QString& className) {
+    ExamScales scales;
     for (Exam e : kAllExams) {
-        const auto maximum = aboveZero(details.value(maximumColumn(e)));
-        if (!maximum) {
-            *why = refusal::badMaximum(className, examName(e));
-            return false;
-        }
-        const auto scale = aboveZero(details.value(scaleColumn(e)));
-        if (!scale) {
-            *why = refusal::badScale(className, examName(e));
-            return false;
-        }
+        const auto maximum = aboveZero(details.value(schema::examMaximumColumn(e)));
+        if (!maximum) return data::Result<ExamScales>::failure(refusal::badMaximum(className, examName(e)));
+        const auto scale = aboveZero(details.value(schema::conversionScaleColumn(e)));
+        if (!scale) return data::Result<ExamScales>::failure(refusal::badScale(className, examName(e)));
         scales.maximum[size_t(index(e))] = *maximum;
         scales.scale[size_t(index(e))] = *scale;
     }
-    return true;
+    return scales;
 }
 
 std::optional<grades::GradeScale> readGradeScale(data::Database& db) {
@@ -57,34 +46,23 @@ std::optional<grades::GradeScale> readGradeScale(data::Database& db) {
 
 }  // namespace
 
-std::optional<ClassRules> loadClassRules(const QString& className, data::Database& db, QString* why) {
-    if (className.trimmed().isEmpty()) {
-        *why = refusal::noClassChosen();
-        return std::nullopt;
-    }
+data::Result<ClassRules> loadClassRules(const QString& className, data::Database& db) {
+    using Refused = data::Result<ClassRules>;
+    if (className.trimmed().isEmpty()) return Refused::failure(refusal::noClassChosen());
     data::DataControl details(nullptr, &db);
     details.setRecordSource(QStringLiteral("SELECT * FROM ClassDetails WHERE ClassName = ?"), {className});
-    if (!details.refresh()) {
-        *why = refusal::notRead();
-        return std::nullopt;
-    }
-    if (!details.hasCurrentRow()) {
-        *why = refusal::unknownClass(className);
-        return std::nullopt;
-    }
+    if (!details.refresh()) return Refused::failure(refusal::notRead());
+    if (!details.hasCurrentRow()) return Refused::failure(refusal::unknownClass(className));
     ClassRules rules;
     rules.className = className;
-    for (int s = 0; s < kSlots; ++s) rules.used[size_t(s)] = isUsedSubject(details.value(subjectColumn(s)));
-    if (usedCount(rules.used) == 0) {
-        *why = refusal::noSubjects(className);
-        return std::nullopt;
-    }
-    if (!readScales(details, className, rules.scales, why)) return std::nullopt;
+    for (int s = 0; s < kSlots; ++s)
+        rules.used[size_t(s)] = schema::isUsedSubject(details.value(schema::subjectColumn(s + 1)));
+    if (usedCount(rules.used) == 0) return Refused::failure(refusal::noSubjects(className));
+    const auto scales = readScales(details, className);
+    if (!scales) return Refused::failure(scales.reason());
+    rules.scales = *scales;
     const auto scale = readGradeScale(db);
-    if (!scale) {
-        *why = refusal::noGradeScale();
-        return std::nullopt;
-    }
+    if (!scale) return Refused::failure(refusal::noGradeScale());
     rules.gradeScale = *scale;
     return rules;
 }

@@ -5,9 +5,9 @@
 #include "conversion/mark_conversion.h"
 #include "data/database.h"
 #include "data/grade_scale.h"
+#include "data/result.h"
 
 #include <QString>
-#include <optional>
 
 namespace quenlo::conversion {
 
@@ -20,7 +20,7 @@ struct ClassRules {
 
 // Nothing when the class cannot be converted: no class details, a maximum or
 // conversion scale that is missing or not above 0, no subject in use, or no
-// grade in the grading system; *why then says which.
-std::optional<ClassRules> loadClassRules(const QString& className, data::Database& db, QString* why);
+// grade in the grading system; the reason then says which.
+data::Result<ClassRules> loadClassRules(const QString& className, data::Database& db);
 
 }  // namespace quenlo::conversion

@@ -23,7 +23,7 @@ QStringList keyColumns() {
 QStringList originalColumns() {
     QStringList c = keyColumns();
     for (Exam e : kAllExams) {
-        for (int s = 0; s < kSlots; ++s) c << rawMarkColumn(e, s);
+        for (int s = 0; s < kSlots; ++s) c << schema::rawMarkColumn(e, s + 1);
         c << rawGrandTotalColumn(e);
     }
     return c;
@@ -32,7 +32,7 @@ QStringList originalColumns() {
 QStringList resultColumns() {
     QStringList c = keyColumns();
     for (Scope scope : kAllScopes) {
-        for (int s = 0; s < kSlots; ++s) c << resultColumn(scope, s);
+        for (int s = 0; s < kSlots; ++s) c << schema::resultColumn(scope, s + 1);
         c << grandTotalColumn(scope);
     }
     c << kOverall;
@@ -41,7 +41,7 @@ QStringList resultColumns() {
 
 QStringList gradeColumns() {
     QStringList c = resultColumns();
-    for (int s = 0; s < kSlots; ++s) c << gradePointColumn(s);
+    for (int s = 0; s < kSlots; ++s) c << schema::gradePointColumn(s + 1);
     c << kCgpa;
     return c;
 }
@@ -121,20 +121,20 @@ bool ClassTables::resolveColumns() {
     roll_ = find(original_, QStringLiteral("Roll"));
     for (Exam e : kAllExams) {
         auto& bySlot = rawColumn_[size_t(index(e))];
-        for (int s = 0; s < kSlots; ++s) bySlot[size_t(s)] = find(original_, rawMarkColumn(e, s));
+        for (int s = 0; s < kSlots; ++s) bySlot[size_t(s)] = find(original_, schema::rawMarkColumn(e, s + 1));
         rawGrandTotal_[size_t(index(e))] = find(original_, rawGrandTotalColumn(e));
     }
     auto results = [&](const data::DataControl& t, ResultColumns& c) {
         for (Scope scope : kAllScopes) {
             auto& bySlot = c.subject[size_t(index(scope))];
-            for (int s = 0; s < kSlots; ++s) bySlot[size_t(s)] = find(t, resultColumn(scope, s));
+            for (int s = 0; s < kSlots; ++s) bySlot[size_t(s)] = find(t, schema::resultColumn(scope, s + 1));
             c.average[size_t(index(scope))] = find(t, grandTotalColumn(scope));
         }
         c.overall = find(t, kOverall);
     };
     auto grades = [&](const data::DataControl& t, GradeColumns& c) {
         results(t, c.grades);
-        for (int s = 0; s < kSlots; ++s) c.points[size_t(s)] = find(t, gradePointColumn(s));
+        for (int s = 0; s < kSlots; ++s) c.points[size_t(s)] = find(t, schema::gradePointColumn(s + 1));
         c.cgpa = find(t, kCgpa);
     };
     results(converted_, convertedColumns_);

@@ -117,11 +117,10 @@ ConversionResult convertClass(const QString& className, data::Database& db, Prog
     // Begun before the first read, so that what is read is what is written over.
     data::Transaction transaction(db);
     if (!transaction.isActive()) return refused(refusal::notSaved());
-    QString why;
-    const auto rules = loadClassRules(className, db, &why);
-    if (!rules) return refused(why);
+    const auto rules = loadClassRules(className, db);
+    if (!rules) return refused(rules.reason());
     Run run(db, *rules, progress);
-    why = run.open();
+    QString why = run.open();
     if (!why.isEmpty()) return refused(why);
     why = run.runSteps();
     if (!why.isEmpty()) return refused(why);

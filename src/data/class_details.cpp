@@ -24,26 +24,20 @@ bool isZero(const QString& box) { return numbers::numericValue(box) == 0.0; }
 
 }  // namespace
 
-QString activityNameField(int k, int j) { return QStringLiteral("FA%1Col%2Name").arg(k).arg(j); }
-QString activityMaxField(int k, int j) { return QStringLiteral("FA%1%2MM").arg(k).arg(j); }
-QString assessmentMaxField(int k) { return QStringLiteral("FA%1MM").arg(k); }
-QString subjectField(int n) { return QStringLiteral("Subject%1").arg(n); }
-QString miscSubjectField(int n) { return QStringLiteral("MiscSub%1Name").arg(n); }
-
 QStringList columns() {
     QStringList c{QStringLiteral("ClassName"), QStringLiteral("ClassTeacher")};
-    for (int k = 1; k <= kAssessments; ++k)
-        for (int j = 1; j <= kActivities; ++j) c << activityNameField(k, j);
-    for (int k = 1; k <= kAssessments; ++k)
-        for (int j = 1; j <= kActivities; ++j) c << activityMaxField(k, j);
-    for (int k = 1; k <= kAssessments; ++k) c << assessmentMaxField(k);
-    c << QStringLiteral("SA1MM") << QStringLiteral("SA2MM");
-    for (int n = 1; n <= kSubjectSlots; ++n) c << subjectField(n);
+    for (schema::Exam exam : schema::kFormativeExams)
+        for (int j = 1; j <= kActivities; ++j) c << schema::activityNameColumn(exam, j);
+    for (schema::Exam exam : schema::kFormativeExams)
+        for (int j = 1; j <= kActivities; ++j) c << schema::activityMaximumColumn(exam, j);
+    for (schema::Exam exam : schema::kFormativeExams) c << schema::examMaximumColumn(exam);
+    for (schema::Exam exam : schema::kSummativeExams) c << schema::examMaximumColumn(exam);
+    for (int n = 1; n <= kSubjectSlots; ++n) c << schema::subjectColumn(n);
     c << QStringLiteral("TotalSubjects");
-    for (int n = 1; n <= kMiscSubjects; ++n) c << miscSubjectField(n);
+    for (int n = 1; n <= kMiscSubjects; ++n) c << schema::miscSubjectNameColumn(n);
     c << QStringLiteral("MiscSubNo");
-    for (const char* conv : {"FA1Conv", "FA2Conv", "FA3Conv", "FA4Conv", "SA1Conv", "SA2Conv"})
-        c << QString::fromLatin1(conv);
+    for (schema::Exam exam : schema::kFormativeExams) c << schema::conversionScaleColumn(exam);
+    for (schema::Exam exam : schema::kSummativeExams) c << schema::conversionScaleColumn(exam);
     return c;
 }
 
@@ -74,7 +68,6 @@ void putDefaults(Entry& e) {
 }
 
 Notice refusalNotice(Refusal r) {
-    static const char* const kExams[] = {"FA-1", "FA-2", "FA-3", "FA-4", "SA-1", "SA-2"};
     switch (r) {
     case Refusal::ClassName:
         return {QStringLiteral("Class Name cannot be empty. Enter Class Name."), QStringLiteral("Class Name : Error")};
@@ -83,13 +76,19 @@ Notice refusalNotice(Refusal r) {
     default:
         break;
     }
-    const QString exam = QString::fromLatin1(kExams[int(r) - int(Refusal::FA1)]);
+    const int k = int(r) - int(Refusal::FA1);
+    const QString exam = schema::examName(k < kAssessments ? assessmentExam(k) : schema::kSummativeExams[size_t(k - kAssessments)]);
     return {QStringLiteral("Error found in the Maximum Marks Entry for ") + exam, exam + QStringLiteral(" : Error")};
 }
 
 Notice savedNotice() {
     return {QStringLiteral("Class and its details saved successfully."),
             QStringLiteral("Class Details Entry : Successful")};
+}
+
+Notice notSavedNotice() {
+    return {QStringLiteral("The class details were not saved. The class keeps its earlier details."),
+            QStringLiteral("Attention")};
 }
 
 QVector<Refusal> completeSecondaryEntry(Entry& e) {
@@ -110,7 +109,7 @@ QVector<Refusal> completeSecondaryEntry(Entry& e) {
 
     int used = kSubjectSlots;
     for (QString& s : e.subjects) {
-        if (s.isEmpty() || s == QLatin1String(kUnusedSlot)) {
+        if (!schema::isUsedSubject(s)) {
             s = QString::fromLatin1(kUnusedSlot);
             --used;
         }

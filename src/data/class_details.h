@@ -3,6 +3,8 @@
 // its boxes, and the rules of that screen: the live totals, the defaults and
 // the completion and checks of a secondary class's Save.
 
+#include "data/school_schema.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -10,19 +12,15 @@
 
 namespace quenlo::classdetails {
 
-inline constexpr int kAssessments = 4;   // FA-1 to FA-4
-inline constexpr int kActivities = 5;    // per formative assessment
-inline constexpr int kSubjectSlots = 7;
-inline constexpr int kMiscSubjects = 3;
+inline constexpr int kAssessments = int(schema::kFormativeExams.size());  // FA-1 to FA-4
+inline constexpr int kActivities = schema::kActivityCount;                // per formative assessment
+inline constexpr int kSubjectSlots = schema::kSlotCount;
+inline constexpr int kMiscSubjects = schema::kMiscSubjectCount;
 inline constexpr int kMinimumSubjects = 4;
 inline constexpr const char* kUnusedSlot = "--";
 
-// Field names; k, j and n count from 1.
-QString activityNameField(int k, int j);  // FA2Col3Name
-QString activityMaxField(int k, int j);   // FA23MM
-QString assessmentMaxField(int k);        // FA2MM
-QString subjectField(int n);              // Subject3
-QString miscSubjectField(int n);          // MiscSub3Name
+// The formative exam of the screen's k-th assessment column, k from 0.
+inline schema::Exam assessmentExam(int k) { return schema::kFormativeExams[size_t(k)]; }
 
 // The 66 columns of ClassDetails in table order, and the query of all of them.
 QStringList columns();
@@ -60,10 +58,12 @@ struct Notice {
 };
 Notice refusalNotice(Refusal refusal);
 Notice savedNotice();
+// A save whose write failed: the class keeps its earlier details.
+Notice notSavedNotice();
 
 // Completes a secondary class's entry as Save does before it checks: a
 // maximum without an activity name becomes "0", the four totals are summed
-// anew, empty subject slots become "--" and the used slots are counted.
+// anew, unused subject slots become "--" and the used slots are counted.
 // Returns every refusal in order; the changes stay even when it refuses.
 QVector<Refusal> completeSecondaryEntry(Entry& entry);
 

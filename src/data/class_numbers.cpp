@@ -46,8 +46,10 @@ void classFilter(QStringList& list, ClassBound bound) {
     }
 }
 
-QStringList classList(ClassBound bound) {
-    data::DataControl classes;
+QStringList classList(ClassBound bound) { return classList(data::Database::shared(), bound); }
+
+QStringList classList(data::Database& db, ClassBound bound) {
+    data::DataControl classes(nullptr, &db);
     classes.setRecordSource(QStringLiteral("SELECT ClassName FROM ClassDetails"));
     QStringList list;
     if (!classes.refresh()) return list;

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace quenlo::data {
+class Database;
+}
+
 namespace quenlo::classes {
 
 // The numeric value of the name without its last two characters (the hyphen
@@ -24,6 +28,8 @@ void classFilter(QStringList& list, ClassBound bound);
 
 // Every ClassName of ClassDetails, sorted as text (10-A before 6-A), then
 // trimmed to the bound. Empty when the table cannot be read.
+QStringList classList(data::Database& db, ClassBound bound = ClassBound::Any);
+// The same on the shared connection.
 QStringList classList(ClassBound bound = ClassBound::Any);
 
 }  // namespace quenlo::classes

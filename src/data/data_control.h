@@ -24,6 +24,8 @@ public:
     // single-table SELECT can be written; others are read only. Opens nothing.
     void setRecordSource(const QString& tableOrSelect, const QVariantList& params = {});
     QString recordSource() const { return source_; }
+    // The database the control reads and writes, for a transaction over its rows.
+    Database& database() const { return db(); }
     QVariantList recordSourceParameters() const { return params_; }
 
     // Reads the rows afresh; the first becomes current. On failure the

@@ -2,16 +2,14 @@
 
 #include "data/column_types.h"
 #include "data/data_control.h"
+#include "data/database.h"
 #include "data/numbers.h"
+#include "data/school_schema.h"
 
 #include <cmath>
 
 namespace quenlo::grades {
 namespace {
-
-QString field(const char* prefix, int row, const char* part) {
-    return QString::fromLatin1(prefix) + QString::number(row) + QString::fromLatin1(part);
-}
 
 void readWhole(const data::DataControl& c, const QString& column, qint16& into) {
     QVariant v;
@@ -45,12 +43,12 @@ const QString kNoGrade = QStringLiteral("--");
 }  // namespace
 
 void loadGradeScale(const data::DataControl& settings1, GradeScale& scale) {
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < schema::kGradeRows; ++i) {
         auto& r = scale.rows[size_t(i)];
-        readWhole(settings1, field("9P", i + 1, "Min"), r.lower);
-        readWhole(settings1, field("9P", i + 1, "Max"), r.upper);
-        readText(settings1, field("9P", i + 1, "Grade"), r.name);
-        readWhole(settings1, field("9P", i + 1, "GP"), r.point);
+        readWhole(settings1, schema::gradeScaleColumn(i + 1, "Min"), r.lower);
+        readWhole(settings1, schema::gradeScaleColumn(i + 1, "Max"), r.upper);
+        readText(settings1, schema::gradeScaleColumn(i + 1, "Grade"), r.name);
+        readWhole(settings1, schema::gradeScaleColumn(i + 1, "GP"), r.point);
     }
 }
 
@@ -61,11 +59,11 @@ GradeScale loadGradeScale(const data::DataControl& settings1) {
 }
 
 void loadFivePointScale(const data::DataControl& settings1, FivePointScale& scale) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < schema::kFivePointRows; ++i) {
         auto& r = scale.rows[size_t(i)];
-        readDouble(settings1, field("5P", i + 1, "Min"), r.lower);
-        readDouble(settings1, field("5P", i + 1, "Max"), r.upper);
-        readText(settings1, field("5P", i + 1, "Grade"), r.grade);
+        readDouble(settings1, schema::fivePointScaleColumn(i + 1, "Min"), r.lower);
+        readDouble(settings1, schema::fivePointScaleColumn(i + 1, "Max"), r.upper);
+        readText(settings1, schema::fivePointScaleColumn(i + 1, "Grade"), r.grade);
     }
 }
 
@@ -84,17 +82,20 @@ void openSettings1(data::DataControl& c) {
 }
 }  // namespace
 
-GradeScale loadGradeScale() {
-    data::DataControl c;
+GradeScale loadGradeScale(data::Database& db) {
+    data::DataControl c(nullptr, &db);
     openSettings1(c);
     return loadGradeScale(c);
 }
 
-FivePointScale loadFivePointScale() {
-    data::DataControl c;
+FivePointScale loadFivePointScale(data::Database& db) {
+    data::DataControl c(nullptr, &db);
     openSettings1(c);
     return loadFivePointScale(c);
 }
+
+GradeScale loadGradeScale() { return loadGradeScale(data::Database::shared()); }
+FivePointScale loadFivePointScale() { return loadFivePointScale(data::Database::shared()); }
 
 QString makeGrade9(const GradeScale& scale, double points) {
     QString result;
@@ -136,11 +137,11 @@ std::optional<qint16> makeGP(const data::DataControl& settings1, const QString& 
     qint16 result = 0;
     for (int i = 1; i <= 9; ++i) {
         QVariant stored;
-        if (!settings1.read(field("9P", i, "Grade"), &stored)) return std::nullopt;
+        if (!settings1.read(schema::gradeScaleColumn(i, "Grade"), &stored)) return std::nullopt;
         // A Null name equals nothing.
         if (data::isNull(stored) || stored.toString() != wanted) continue;
         QVariant point;
-        if (!settings1.read(field("9P", i, "GP"), &point)) return std::nullopt;
+        if (!settings1.read(schema::gradeScaleColumn(i, "GP"), &point)) return std::nullopt;
         const auto gp = numbers::toInt16(point);
         if (!gp) return std::nullopt;
         result = *gp;
@@ -152,8 +153,8 @@ std::optional<qint16> makeGP(const data::DataControl& settings1, const QString& 
 QVector<PrimaryGrade> loadPrimaryGrades(const data::DataControl& settings1) {
     QVector<PrimaryGrade> grades(9);
     for (int i = 0; i < 9; ++i) {
-        readText(settings1, field("PG", i + 1, "Grade"), grades[i].grade);
-        readText(settings1, field("PG", i + 1, "GName"), grades[i].name);
+        readText(settings1, schema::primaryGradeColumn(i + 1, "Grade"), grades[i].grade);
+        readText(settings1, schema::primaryGradeColumn(i + 1, "GName"), grades[i].name);
     }
     return grades;
 }

@@ -10,6 +10,7 @@
 
 namespace quenlo::data {
 class DataControl;
+class Database;
 }
 
 namespace quenlo::grades {
@@ -49,7 +50,10 @@ GradeScale loadGradeScale(const data::DataControl& settings1);
 void loadFivePointScale(const data::DataControl& settings1, FivePointScale& scale);
 FivePointScale loadFivePointScale(const data::DataControl& settings1);
 
-// The same from the first Settings1 row, read afresh on the shared connection.
+// The same from the first Settings1 row of the database, read afresh; without
+// one, of the shared connection.
+GradeScale loadGradeScale(data::Database& db);
+FivePointScale loadFivePointScale(data::Database& db);
 GradeScale loadGradeScale();
 FivePointScale loadFivePointScale();
 

@@ -1,27 +1,31 @@
 #include "data/grading_fields.h"
 
+#include "data/school_schema.h"
+
 namespace quenlo::grading {
 namespace {
 
+enum class Scale { NinePoint, FivePoint, Primary };
+
 struct Field {
-    const char* prefix;  // 9P, 5P or PG
+    Scale scale;
     int row;             // 1-based
     const char* part;    // Min, Max, Grade, GP, GName
 };
 
 // Field of each box by index, as the screen lays them out.
 Field fieldAt(int index) {
-    if (index == 0) return {"PG", 8, "Grade"};
-    if (index <= 9) return {"9P", index, "Min"};
-    if (index <= 18) return {"9P", index - 9, "Max"};
-    if (index <= 27) return {"9P", index - 18, "Grade"};
-    if (index <= 36) return {"9P", index - 27, "GP"};
-    if (index <= 41) return {"5P", index - 36, "Min"};
-    if (index <= 46) return {"5P", index - 41, "Max"};
-    if (index <= 51) return {"5P", index - 46, "Grade"};
-    if (index <= 58) return {"PG", index - 51, "Grade"};
-    if (index == 59) return {"PG", 9, "Grade"};
-    return {"PG", index - 59, "GName"};
+    if (index == 0) return {Scale::Primary, 8, "Grade"};
+    if (index <= 9) return {Scale::NinePoint, index, "Min"};
+    if (index <= 18) return {Scale::NinePoint, index - 9, "Max"};
+    if (index <= 27) return {Scale::NinePoint, index - 18, "Grade"};
+    if (index <= 36) return {Scale::NinePoint, index - 27, "GP"};
+    if (index <= 41) return {Scale::FivePoint, index - 36, "Min"};
+    if (index <= 46) return {Scale::FivePoint, index - 41, "Max"};
+    if (index <= 51) return {Scale::FivePoint, index - 46, "Grade"};
+    if (index <= 58) return {Scale::Primary, index - 51, "Grade"};
+    if (index == 59) return {Scale::Primary, 9, "Grade"};
+    return {Scale::Primary, index - 59, "GName"};
 }
 
 struct NinePointRow {
@@ -52,7 +56,12 @@ bool is(const char* a, const char* b) { return QLatin1String(a) == QLatin1String
 QString fieldOfBox(int index) {
     if (index < 0 || index >= kBoxCount) return {};
     const Field f = fieldAt(index);
-    return QString::fromLatin1(f.prefix) + QString::number(f.row) + QString::fromLatin1(f.part);
+    switch (f.scale) {
+    case Scale::NinePoint: return schema::gradeScaleColumn(f.row, f.part);
+    case Scale::FivePoint: return schema::fivePointScaleColumn(f.row, f.part);
+    case Scale::Primary: break;
+    }
+    return schema::primaryGradeColumn(f.row, f.part);
 }
 
 QVector<int> boxesInFieldOrder() {
@@ -68,10 +77,10 @@ QString defaultTextOfBox(int index) {
     const Field f = fieldAt(index);
     const int r = f.row - 1;
     const char* text = "";
-    if (is(f.prefix, "9P")) {
+    if (f.scale == Scale::NinePoint) {
         const NinePointRow& row = kNinePoint[r];
         text = is(f.part, "Min") ? row.min : is(f.part, "Max") ? row.max : is(f.part, "Grade") ? row.grade : row.gp;
-    } else if (is(f.prefix, "5P")) {
+    } else if (f.scale == Scale::FivePoint) {
         const FivePointRow& row = kFivePoint[r];
         text = is(f.part, "Min") ? row.min : is(f.part, "Max") ? row.max : row.grade;
     } else {

@@ -1,5 +1,7 @@
 #include "data/student_table_set.h"
 
+#include "data/school_schema.h"
+
 #include "data/numbers.h"
 
 #include <cmath>
@@ -32,12 +34,15 @@ int countOf(Database& db, const QString& sql, const QVariantList& params) {
 }  // namespace
 
 const QStringList& studentTables() {
-    static const QStringList tables = {
-        QStringLiteral("StudentProfile"), QStringLiteral("FinalGrade"),    QStringLiteral("Grades"),
-        QStringLiteral("N2DI2ABC"),       QStringLiteral("N3DI2D"),        QStringLiteral("N4DI3AB"),
-        QStringLiteral("OriginalMarks"),  QStringLiteral("ConvertedMarks"), QStringLiteral("UpscaledGrades"),
-        QStringLiteral("PrimaryEva1"),    QStringLiteral("PrimaryEva2"),   QStringLiteral("PrimaryEva3"),
-    };
+    namespace t = schema::table;
+    static const QStringList tables = [] {
+        QStringList names;
+        for (const char* name : {t::kStudentProfile, t::kFinalGrade, t::kGrades, t::kSheet1, t::kSheet2, t::kSheet3,
+                                 t::kOriginalMarks, t::kConvertedMarks, t::kUpscaledGrades, t::kPrimaryEvaluation1,
+                                 t::kPrimaryEvaluation2, t::kPrimaryEvaluation3})
+            names << QLatin1String(name);
+        return names;
+    }();
     return tables;
 }
 
@@ -87,20 +92,20 @@ std::optional<qint64> admissionNumberOf(const QString& typed) { return wholeNumb
 
 std::optional<qint64> rollNumberOf(const QString& typed) { return wholeNumberOf(typed, 0); }
 
-bool isAdmissionNumberTaken(qint64 admissionNumber) {
-    return countOf(Database::shared(), QStringLiteral("SELECT count(*) FROM \"StudentProfile\" WHERE \"AdmNo\" = ?"),
+bool isAdmissionNumberTaken(Database& db, qint64 admissionNumber) {
+    return countOf(db, QStringLiteral("SELECT count(*) FROM \"StudentProfile\" WHERE \"AdmNo\" = ?"),
                    {admissionNumber}) > 0;
 }
 
-bool isRollTaken(const QString& className, qint64 roll) {
-    return countOf(Database::shared(),
+bool isRollTaken(Database& db, const QString& className, qint64 roll) {
+    return countOf(db,
                    QStringLiteral("SELECT count(*) FROM \"StudentProfile\" WHERE \"ClassSec\" = ? COLLATE BINARY"
                                   " AND \"Roll\" = ?"),
                    {className, roll}) > 0;
 }
 
-bool isKnownClass(const QString& className) {
-    return countOf(Database::shared(),
+bool isKnownClass(Database& db, const QString& className) {
+    return countOf(db,
                    QStringLiteral("SELECT count(*) FROM \"ClassDetails\" WHERE \"ClassName\" = ? COLLATE BINARY"),
                    {className}) > 0;
 }
@@ -158,9 +163,9 @@ AddOutcome StudentTableSet::add(const QString& name, const QString& className, c
     if (!admission) return AddOutcome::BadAdmissionNumber;
     const auto roll = rollNumberOf(rollText);
     if (!roll) return AddOutcome::BadRoll;
-    if (!isKnownClass(className)) return AddOutcome::UnknownClass;
-    if (isAdmissionNumberTaken(*admission)) return AddOutcome::AdmissionNumberTaken;
-    if (isRollTaken(className, *roll)) return AddOutcome::RollTaken;
+    if (!isKnownClass(db(), className)) return AddOutcome::UnknownClass;
+    if (isAdmissionNumberTaken(db(), *admission)) return AddOutcome::AdmissionNumberTaken;
+    if (isRollTaken(db(), className, *roll)) return AddOutcome::RollTaken;
     const bool ok = allOrNothing([&](DataControl& s) {
         return s.addNew() && s.setValue(QStringLiteral("StudentName"), name) &&
                s.setValue(QStringLiteral("ClassSec"), className) && s.setValue(QStringLiteral("AdmNo"), *admission) &&
@@ -171,7 +176,7 @@ AddOutcome StudentTableSet::add(const QString& name, const QString& className, c
 
 bool StudentTableSet::changeKeys(const QString& name, const QString& className, const QString& rollText) {
     const auto roll = rollNumberOf(rollText);
-    if (!roll || !isKnownClass(className) || !hasCurrentStudent()) return false;
+    if (!roll || !isKnownClass(db(), className) || !hasCurrentStudent()) return false;
     return allOrNothing([&](DataControl& s) {
         return s.setValue(QStringLiteral("StudentName"), name) && s.setValue(QStringLiteral("ClassSec"), className) &&
                s.setValue(QStringLiteral("Roll"), *roll) && s.update();

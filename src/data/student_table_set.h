@@ -43,9 +43,9 @@ std::optional<qint64> admissionNumberOf(const QString& typed);
 // A typed roll number: a whole number of 0 or more, or nothing.
 std::optional<qint64> rollNumberOf(const QString& typed);
 
-bool isAdmissionNumberTaken(qint64 admissionNumber);
-bool isRollTaken(const QString& className, qint64 roll);
-bool isKnownClass(const QString& className);
+bool isAdmissionNumberTaken(Database& db, qint64 admissionNumber);
+bool isRollTaken(Database& db, const QString& className, qint64 roll);
+bool isKnownClass(Database& db, const QString& className);
 
 enum class AddOutcome { Added, BadAdmissionNumber, BadRoll, UnknownClass, AdmissionNumberTaken, RollTaken, Failed };
 
@@ -60,6 +60,8 @@ public:
     bool find(const StudentCriteria& criteria);
 
     DataControl& set(int index) { return *sets_[size_t(index)]; }
+    // The database every set and every check of the set uses.
+    Database& database() const { return db(); }
     int recordCount() const { return sets_[0]->recordCount(); }
     bool hasCurrentStudent() const;
     // Every set stands on a row of the same student.

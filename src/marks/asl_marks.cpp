@@ -27,4 +27,9 @@ BestAsl bestAsl(const grades::GradeScale& scale, double sa1Total, double sa2Tota
     return {best, grades::makeGrade9(scale, best)};
 }
 
+BestAslEntry bestAslEntry(const grades::GradeScale& scale, const QString& sa1Total, const QString& sa2Total) {
+    const double sa1 = numbers::numericValue(sa1Total), sa2 = numbers::numericValue(sa2Total);
+    return {sa2 < sa1 ? sa1Total : sa2Total, bestAsl(scale, sa1, sa2).grade};
+}
+
 }  // namespace quenlo::marks

@@ -25,4 +25,12 @@ struct BestAsl {
 };
 BestAsl bestAsl(const grades::GradeScale& scale, double sa1Total, double sa2Total);
 
+// What Save stores as the best ASL mark: the better total as it was typed
+// (SA-2's when they are equal), and its grade.
+struct BestAslEntry {
+    QString mark;
+    QString grade;
+};
+BestAslEntry bestAslEntry(const grades::GradeScale& scale, const QString& sa1Total, const QString& sa2Total);
+
 }  // namespace quenlo::marks

@@ -27,27 +27,26 @@ qint16 wholeField(const data::DataControl& c, int row, const QString& name) {
 }  // namespace
 
 bool ClassMarksDetails::usesSlot(int slot) const {
-    if (slot < 1 || slot > kSlots) return false;
-    const QString& name = subject(slot);
-    return !name.isEmpty() && name != QStringLiteral("--");
+    return slot >= 1 && slot <= schema::kSlotCount && schema::isUsedSubject(subject(slot));
 }
 
 ClassMarksDetails readClassDetails(const data::DataControl& c, int row) {
     ClassMarksDetails d;
     d.className = textField(c, row, QStringLiteral("ClassName"));
     d.classTeacher = textField(c, row, QStringLiteral("ClassTeacher"));
-    for (int slot = 1; slot <= kSlots; ++slot) d.subjects[size_t(slot - 1)] = textField(c, row, subjectField(slot));
-    for (int e = 0; e < 6; ++e) {
-        const Exam exam = Exam(e);
-        d.examMaxima[size_t(e)] = wholeField(c, row, examMaximumField(exam));
-        if (!isFormative(exam)) continue;
-        for (int j = 1; j <= kActivities; ++j) {
-            d.activityNames[size_t(e)][size_t(j - 1)] = textField(c, row, activityNameField(exam, j));
-            d.activityMaxima[size_t(e)][size_t(j - 1)] = wholeField(c, row, activityMaximumField(exam, j));
+    for (int slot = 1; slot <= schema::kSlotCount; ++slot)
+        d.subjects[size_t(slot - 1)] = textField(c, row, schema::subjectColumn(slot));
+    for (Exam exam : schema::kExams) {
+        const size_t e = size_t(schema::indexOf(exam));
+        d.examMaxima[e] = wholeField(c, row, schema::examMaximumColumn(exam));
+        if (!schema::isFormative(exam)) continue;
+        for (int j = 1; j <= schema::kActivityCount; ++j) {
+            d.activityNames[e][size_t(j - 1)] = textField(c, row, schema::activityNameColumn(exam, j));
+            d.activityMaxima[e][size_t(j - 1)] = wholeField(c, row, schema::activityMaximumColumn(exam, j));
         }
     }
-    for (int n = 1; n <= 3; ++n)
-        d.miscSubjects[size_t(n - 1)] = textField(c, row, QStringLiteral("MiscSub%1Name").arg(n));
+    for (int n = 1; n <= schema::kMiscSubjectCount; ++n)
+        d.miscSubjects[size_t(n - 1)] = textField(c, row, schema::miscSubjectNameColumn(n));
     return d;
 }
 
@@ -75,8 +74,8 @@ ClassMarksDetails detailsOfClass(const data::DataControl& classDetails, const QS
 
 QStringList subjectEntries(const ClassMarksDetails& details) {
     QStringList out;
-    for (int slot = 1; slot <= kSlots; ++slot)
-        if (details.usesSlot(slot)) out << slotKey(slot) + QStringLiteral(" : ") + details.subject(slot);
+    for (int slot = 1; slot <= schema::kSlotCount; ++slot)
+        if (details.usesSlot(slot)) out << schema::slotKey(slot) + QStringLiteral(" : ") + details.subject(slot);
     return out;
 }
 

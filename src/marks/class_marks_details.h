@@ -2,7 +2,7 @@
 // What the marks screens read from a class's ClassDetails row, read once when
 // a class is loaded so that every later step uses that same class.
 
-#include "marks/mark_columns.h"
+#include "data/school_schema.h"
 
 #include <QString>
 #include <array>
@@ -14,25 +14,28 @@ class DataControl;
 
 namespace quenlo::marks {
 
+using schema::Exam;
+
 struct ClassMarksDetails {
     QString className;  // as ClassDetails spells it
     QString classTeacher;
-    std::array<QString, kSlots> subjects;  // slot 1 at index 0
-    std::array<std::array<QString, kActivities>, 4> activityNames;
+    std::array<QString, schema::kSlotCount> subjects;  // slot 1 at index 0
+    // By exam in the schema's order; the summative exams' rows stay empty.
+    std::array<std::array<QString, schema::kActivityCount>, schema::kExamCount> activityNames;
     // Whole numbers; a field without a value counts 0 (an activity not used).
-    std::array<std::array<qint16, kActivities>, 4> activityMaxima{};
-    std::array<qint16, 6> examMaxima{};
-    std::array<QString, 3> miscSubjects;
+    std::array<std::array<qint16, schema::kActivityCount>, schema::kExamCount> activityMaxima{};
+    std::array<qint16, schema::kExamCount> examMaxima{};
+    std::array<QString, schema::kMiscSubjectCount> miscSubjects;
 
-    // A slot the class uses: its name is neither empty nor "--".
+    // A slot the class uses, by the schema's one rule.
     bool usesSlot(int slot) const;
     const QString& subject(int slot) const { return subjects[size_t(slot - 1)]; }
-    qint16 examMaximum(Exam exam) const { return examMaxima[size_t(exam)]; }
+    qint16 examMaximum(Exam exam) const { return examMaxima[size_t(schema::indexOf(exam))]; }
     qint16 activityMaximum(Exam exam, int activity) const {
-        return isFormative(exam) ? activityMaxima[size_t(exam)][size_t(activity - 1)] : 0;
+        return activityMaxima[size_t(schema::indexOf(exam))][size_t(activity - 1)];
     }
     QString activityName(Exam exam, int activity) const {
-        return isFormative(exam) ? activityNames[size_t(exam)][size_t(activity - 1)] : QString();
+        return activityNames[size_t(schema::indexOf(exam))][size_t(activity - 1)];
     }
 };
 

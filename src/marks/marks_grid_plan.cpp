@@ -19,7 +19,7 @@ void addKeyColumns(MarksGridPlan& plan) {
 }
 
 QString title(const QString& className, Exam exam, const QString& subject) {
-    return QStringLiteral("Class: ") + className + QStringLiteral("       Exam: ") + examKey(exam) +
+    return QStringLiteral("Class: ") + className + QStringLiteral("       Exam: ") + schema::examKey(exam) +
            QStringLiteral("       Subject: ") + subject;
 }
 
@@ -29,17 +29,17 @@ MarksGridPlan formativePlan(const ClassMarksDetails& d, Exam exam, int slot) {
     plan.exam = exam;
     plan.slot = slot;
     plan.mode = GridMode::Formative;
-    plan.title = title(d.className, exam, slotKey(slot) + QStringLiteral(" : ") + d.subject(slot));
+    plan.title = title(d.className, exam, schema::slotKey(slot) + QStringLiteral(" : ") + d.subject(slot));
     plan.examMaximum = d.examMaximum(exam);
     addKeyColumns(plan);
-    for (int j = 1; j <= kActivities; ++j) {
+    for (int j = 1; j <= schema::kActivityCount; ++j) {
         const qint16 max = d.activityMaximum(exam, j);
         plan.activityMaxima[size_t(j - 1)] = max;
-        plan.columns.push_back({activityColumn(exam, slot, j),
+        plan.columns.push_back({schema::activityMarkColumn(exam, slot, j),
                                 d.activityName(exam, j) + QStringLiteral(" [") + maximumText(max) + u']',
                                 kActivityWidth, true, false, max != 0, max});
     }
-    plan.columns.push_back({formativeTotalColumn(exam, slot),
+    plan.columns.push_back({schema::rawMarkColumn(exam, slot),
                             QStringLiteral("Total [") + maximumText(plan.examMaximum) + u']', kActivityWidth, true,
                             true, true, plan.examMaximum});
     return plan;
@@ -54,10 +54,10 @@ MarksGridPlan summativePlan(const ClassMarksDetails& d, Exam exam) {
     plan.examMaximum = d.examMaximum(exam);
     addKeyColumns(plan);
     // Each column is captioned from its own slot, wherever the unused slots stand.
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= schema::kSlotCount; ++slot) {
         if (!d.usesSlot(slot)) continue;
         plan.columns.push_back(
-            {summativeColumn(exam, slot), d.subject(slot), kSubjectWidth, true, false, true, plan.examMaximum});
+            {schema::rawMarkColumn(exam, slot), d.subject(slot), kSubjectWidth, true, false, true, plan.examMaximum});
     }
     return plan;
 }
@@ -73,15 +73,15 @@ QString MarksGridPlan::selectList() const {
 GridChoice planGrid(const ClassMarksDetails& details, const QString& examText, const QString& subjectText) {
     if (!examText.startsWith(QStringLiteral("FA")) && !examText.startsWith(QStringLiteral("SA")))
         return {std::nullopt, GridRefusal::NotAnExam};
-    const std::optional<Exam> exam = examOf(examText);
+    const std::optional<Exam> exam = schema::examOfKey(examText);
     if (!exam) return {std::nullopt, GridRefusal::Exam};
-    if (!isFormative(*exam)) {
+    if (!schema::isFormative(*exam)) {
         bool anyUsed = false;
-        for (int slot = 1; slot <= kSlots; ++slot) anyUsed = anyUsed || details.usesSlot(slot);
+        for (int slot = 1; slot <= schema::kSlotCount; ++slot) anyUsed = anyUsed || details.usesSlot(slot);
         if (!anyUsed) return {std::nullopt, GridRefusal::Subject};
         return {summativePlan(details, *exam), GridRefusal::None};
     }
-    const std::optional<int> slot = slotOf(subjectText);
+    const std::optional<int> slot = schema::slotOfSubjectText(subjectText);
     if (!slot || !details.usesSlot(*slot)) return {std::nullopt, GridRefusal::Subject};
     return {formativePlan(details, *exam, *slot), GridRefusal::None};
 }

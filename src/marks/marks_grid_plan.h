@@ -29,7 +29,7 @@ struct MarksGridPlan {
     int slot = 0;  // the subject of a formative grid; 0 for a summative one
     GridMode mode = GridMode::Formative;
     QString title;  // the band over the grid
-    std::array<qint16, kActivities> activityMaxima{};
+    std::array<qint16, schema::kActivityCount> activityMaxima{};
     qint16 examMaximum = 0;
     QVector<MarksGridColumn> columns;
 

@@ -1,5 +1,9 @@
 #include "data/student_table_set.h"
 #include "support/test_database.h"
+#include "data/app_settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +173,32 @@ TEST_F(StudentTableSetTest, MovesClampAtBothEnds) {
     EXPECT_TRUE(set_.moveNext());
     EXPECT_EQ(set_.set(5).value("AdmNo").toInt(), 2);
     EXPECT_EQ(set_.recordCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A set handed its own database checks the class, the admission number and
+// the roll there, whatever the shared connection holds.
+TEST(StudentTableSetOnItsOwnDatabase, ChecksKeysInTheDatabaseItWasHanded) {
+    quenlo::testing::TestDatabase shared;
+    QTemporaryDir dir;
+    const QString copy = dir.path() + "/other.mdb";
+    ASSERT_TRUE(QFile::copy(shared.file(), copy));
+    Database other;
+    ASSERT_EQ(other.open(copy, QString::fromLatin1(quenlo::settings::kDeliveredDatabasePassword)), OpenStatus::Ok);
+    ASSERT_TRUE(other.exec("UPDATE ClassDetails SET ClassName = '6-Z' WHERE ClassName = '6-A'"));
+    ASSERT_TRUE(shared.db().exec("INSERT INTO StudentProfile (AdmNo, ClassSec, Roll, StudentName) VALUES (7, '6-A', 1, 'X')"));
+
+    StudentTableSet set(nullptr, &other);
+    ASSERT_TRUE(set.openSchool());
+    EXPECT_EQ(set.add("Asha", "6-A", "8", "1"), AddOutcome::UnknownClass);
+    EXPECT_EQ(set.add("Asha", "6-Z", "7", "1"), AddOutcome::Added);
+    EXPECT_EQ(set.add("Bina", "6-Z", "7", "2"), AddOutcome::AdmissionNumberTaken);
+    EXPECT_EQ(set.add("Bina", "6-Z", "9", "1"), AddOutcome::RollTaken);
+    EXPECT_TRUE(isKnownClass(other, "6-Z"));
+    EXPECT_FALSE(isKnownClass(shared.db(), "6-Z"));
 }
 
 }  // namespace

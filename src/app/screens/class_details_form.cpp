@@ -217,15 +217,16 @@ void Form62::bindBoxes() {
     bindBox(text37_, QStringLiteral("ClassName"));
     bindBox(text8_, QStringLiteral("ClassTeacher"));
     for (int k = 0; k < kAssessments; ++k) {
-        for (int j = 0; j < kActivities; ++j) bindBox(names_[k][j], activityNameField(k + 1, j + 1));
-        for (int j = 0; j < kActivities; ++j) bindBox(maxima_[k][j], activityMaxField(k + 1, j + 1));
-        bindBox(totals_[k], assessmentMaxField(k + 1));
+        const schema::Exam exam = assessmentExam(k);
+        for (int j = 0; j < kActivities; ++j) bindBox(names_[k][j], schema::activityNameColumn(exam, j + 1));
+        for (int j = 0; j < kActivities; ++j) bindBox(maxima_[k][j], schema::activityMaximumColumn(exam, j + 1));
+        bindBox(totals_[k], schema::examMaximumColumn(exam));
     }
-    bindBox(sa1_, QStringLiteral("SA1MM"));
-    bindBox(sa2_, QStringLiteral("SA2MM"));
-    for (int n = 0; n < kSubjectSlots; ++n) bindBox(subjects_[n], subjectField(n + 1));
+    bindBox(sa1_, schema::examMaximumColumn(schema::Exam::SA1));
+    bindBox(sa2_, schema::examMaximumColumn(schema::Exam::SA2));
+    for (int n = 0; n < kSubjectSlots; ++n) bindBox(subjects_[n], schema::subjectColumn(n + 1));
     bindBox(totalSubjects_, QStringLiteral("TotalSubjects"));
-    for (int n = 0; n < kMiscSubjects; ++n) bindBox(misc_[n], miscSubjectField(n + 1));
+    for (int n = 0; n < kMiscSubjects; ++n) bindBox(misc_[n], schema::miscSubjectNameColumn(n + 1));
 }
 
 void Form62::showGroups(bool shown) {
@@ -338,7 +339,7 @@ void Form62::putDefaultValue() {
     showEntry(e);
 }
 
-bool Form62::writeRow(int miscCount) {
+data::Outcome Form62::writeRow(int miscCount) {
     bool taken = true;
     for (QLineEdit* box : bound_) {
         if (box == text37_) continue;  // no operation writes a class name
@@ -347,14 +348,13 @@ bool Form62::writeRow(int miscCount) {
     }
     if (adodc1_->value(QStringLiteral("MiscSubNo")) != QVariant(miscCount))
         taken = adodc1_->setValue(QStringLiteral("MiscSubNo"), miscCount) && taken;
-    if (taken && adodc1_->update()) return true;
+    if (taken && adodc1_->update()) return data::Outcome::success();
     adodc1_->cancelUpdate();
-    return false;
+    return data::Outcome::failure(notSavedNotice().text);
 }
 
-void Form62::reportNotSaved() {
-    ui::message(this, QStringLiteral("The class details were not saved. The class keeps its earlier details."),
-                QStringLiteral("Attention"));
+void Form62::reportNotSaved(const data::Outcome& outcome) {
+    ui::message(this, outcome.reason, notSavedNotice().title);
 }
 
 void Form62::saveSecondary() {
@@ -367,8 +367,8 @@ void Form62::saveSecondary() {
         ui::message(this, n.text, n.title);
     }
     if (!refusals.isEmpty()) return;
-    if (!writeRow(miscSubjectCount(e))) {
-        reportNotSaved();
+    if (const data::Outcome written = writeRow(miscSubjectCount(e)); !written) {
+        reportNotSaved(written);
         return;
     }
     const Notice saved = savedNotice();
@@ -384,7 +384,7 @@ void Form62::savePrimary() {
     }
     if (!adodc1_->update()) {
         adodc1_->cancelUpdate();
-        reportNotSaved();
+        reportNotSaved(data::Outcome::failure(notSavedNotice().text));
         return;
     }
     const Notice saved = savedNotice();

@@ -2,6 +2,7 @@
 // Form62 "Class Details Setting": the class teacher, formative activities,
 // maximum marks and subjects of one class at a time.
 
+#include "data/result.h"
 #include "data/class_details.h"
 
 #include <QList>
@@ -60,8 +61,8 @@ private:
     void showEntry(const classdetails::Entry& e);
     // Gives the boxes' texts that differ from the row to the row, with the
     // count of miscellaneous subjects, and writes it; false when nothing was stored.
-    bool writeRow(int miscCount);
-    void reportNotSaved();
+    data::Outcome writeRow(int miscCount);
+    void reportNotSaved(const data::Outcome& outcome);
 
     data::DataControl* adodc1_;
     QComboBox* combo1_;

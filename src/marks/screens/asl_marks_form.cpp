@@ -132,10 +132,8 @@ bool Form22::setTotals() {
         const auto total = aslTotal(classNumber, value(sa * 3), value(sa * 3 + 1));
         if (total) ok = ok && rows_->setValue(QString::fromLatin1(kMarkColumns[sa * 3 + 2]), *total);
     }
-    // The best mark is the text of the total box it comes from.
-    const BestAsl best = bestAsl(scale_, value(2), value(5));
-    const QLineEdit* bestBox = value(5) < value(2) ? marks_[2] : marks_[5];
-    return ok && rows_->setValue(QStringLiteral("BestASLMark"), bestBox->text()) &&
+    const BestAslEntry best = bestAslEntry(scale_, marks_[2]->text(), marks_[5]->text());
+    return ok && rows_->setValue(QStringLiteral("BestASLMark"), best.mark) &&
            rows_->setValue(QStringLiteral("BestASLGrade"), best.grade);
 }
 

@@ -1,18 +1,14 @@
 #include "marks/screens/failed_writes.h"
 
 #include "documents/document_sink.h"
+#include "marks/marks_texts.h"
 #include "ui/messages.h"
 
 
 namespace quenlo::marks {
-namespace {
-
-const QString kAttention = QStringLiteral("Attention");
-
-}  // namespace
 
 bool rowWritten(QWidget* form, bool written, const QString& notSaved) {
-    if (!written) ui::message(form, notSaved, kAttention);
+    if (!written) ui::message(form, notSaved, texts::attention());
     return written;
 }
 

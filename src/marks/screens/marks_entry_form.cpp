@@ -6,6 +6,8 @@
 #include "data/data_control.h"
 #include "data/student_table_set.h"
 #include "documents/word_report_writer.h"
+#include "marks/clear_marks.h"
+#include "marks/marks_texts.h"
 #include "marks/screens/failed_writes.h"
 #include "marks/mark_check.h"
 #include "marks/screens/marks_grid.h"
@@ -25,22 +27,15 @@
 namespace quenlo::marks {
 namespace {
 
-const QString kSelectionError = QStringLiteral("Selection Error");
-const QString kNoRows = QStringLiteral("No student record found as per above criteria.");
-// The title as the screen has always shown it.
-const QString kNoRowsTitle = QStringLiteral("Information'");
-const QString kAttention = QStringLiteral("Attention");
-const QString kRowNotSaved = QStringLiteral("The marks of the current row could not be saved.");
-const QString kNotRead = QStringLiteral("The marks of this class could not be read.");
 
 QString selectionText(GridRefusal refusal) {
     switch (refusal) {
     case GridRefusal::Class:
-        return QStringLiteral("Select Class");
+        return texts::selectClass();
     case GridRefusal::Exam:
-        return QStringLiteral("Select Exam");
+        return texts::selectExam();
     case GridRefusal::Subject:
-        return QStringLiteral("Select Subject");
+        return texts::selectSubject();
     default:
         return {};
     }
@@ -58,12 +53,6 @@ Form10::Form10(QWidget* parent) : QWidget(parent) {
     classDetails_->setObjectName(QStringLiteral("Adodc3"));
     buildControls();
     loadLists();
-}
-
-Form10::~Form10() {
-    // A window torn down with the program still keeps what was typed.
-    if (grid_) grid_->commitEdit();
-    if (rows_ && rows_->isDirty()) rows_->update();
 }
 
 void Form10::buildControls() {
@@ -127,8 +116,9 @@ void Form10::loadLists() {
     settings_->refresh();
     openClassDetails(*classDetails_);
     class_->addItems(classes::classList(classes::ClassBound::Above5));
-    exam_->addItems({QStringLiteral("FA1"), QStringLiteral("FA2"), QStringLiteral("FA3"), QStringLiteral("FA4"),
-                     QStringLiteral("SA1"), QStringLiteral("SA2")});
+    // The formative exams first, as the office lists them.
+    for (schema::Exam exam : schema::kFormativeExams) exam_->addItem(schema::examKey(exam));
+    for (schema::Exam exam : schema::kSummativeExams) exam_->addItem(schema::examKey(exam));
     for (QComboBox* box : {class_, exam_, subject_}) {
         box->setCurrentIndex(-1);
         box->setCurrentText(QString());
@@ -151,8 +141,8 @@ void Form10::classChosen() {
 }
 
 void Form10::examChosen() {
-    const QString exam = exam_->currentText();
-    const bool summative = exam == QStringLiteral("SA1") || exam == QStringLiteral("SA2");
+    const std::optional<schema::Exam> exam = schema::examOfKey(exam_->currentText());
+    const bool summative = exam && !schema::isFormative(*exam);
     subject_->setCurrentText(summative ? QStringLiteral("All Subjects") : QString());
     subject_->setEnabled(!summative);
 }
@@ -162,13 +152,13 @@ bool Form10::selectionPresent() {
     for (auto [box, refusal] : {std::pair{class_, GridRefusal::Class}, std::pair{exam_, GridRefusal::Exam},
                                 std::pair{subject_, GridRefusal::Subject}}) {
         if (!box->currentText().isEmpty()) continue;
-        ui::message(this, selectionText(refusal), kSelectionError);
+        ui::message(this, selectionText(refusal), texts::selectionError());
         present = false;
     }
     return present;
 }
 
-void Form10::refuseSelection(GridRefusal refusal) { ui::message(this, selectionText(refusal), kSelectionError); }
+void Form10::refuseSelection(GridRefusal refusal) { ui::message(this, selectionText(refusal), texts::selectionError()); }
 
 void Form10::go() {
     grid_->commitEdit();
@@ -184,7 +174,7 @@ void Form10::go() {
     const GridChoice choice = planGrid(readClassDetails(*classDetails_, row), exam_->currentText(), subject_->currentText());
     if (choice.refusal == GridRefusal::NotAnExam) return;
     if (!choice.plan) return refuseSelection(choice.refusal);
-    if (!rowWritten(this, saveCurrentRow(), kRowNotSaved)) return;
+    if (!rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
     load(*choice.plan);
 }
 
@@ -205,7 +195,7 @@ void Form10::load(const MarksGridPlan& plan) {
     plan_ = plan;
     model_ = new MarksGridModel(rows_, plan, this);
     connect(model_, &MarksGridModel::markRefused, this, &Form10::showRefusedMark, Qt::QueuedConnection);
-    connect(model_, &MarksGridModel::rowNotWritten, this, [this] { ui::message(this, kRowNotSaved, kAttention); },
+    connect(model_, &MarksGridModel::rowNotWritten, this, [this] { ui::message(this, texts::rowNotSaved(), texts::attention()); },
             Qt::QueuedConnection);
     ui::connectTableView(grid_, model_);
     for (int i = 0; i < plan.columns.size(); ++i) grid_->setColumnWidth(i, ui::twips(plan.columns[i].widthTwips));
@@ -226,9 +216,9 @@ void Form10::showNoRows(bool opened) {
     grid_->hide();
     for (QPushButton* b : {update_, clear_, print_}) b->setEnabled(false);
     if (opened)
-        ui::message(this, kNoRows, kNoRowsTitle);
+        ui::message(this, texts::noRows(), texts::noRowsTitle());
     else
-        ui::message(this, kNotRead, kAttention);
+        ui::message(this, texts::marksNotRead(), texts::attention());
 }
 
 // A row the grid could not write holds the cursor; the user is told so.
@@ -237,7 +227,7 @@ void Form10::watchRowWrites() {
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 if (!current.isValid() || !previous.isValid() || current.row() == previous.row()) return;
                 if (rows_->position() == previous.row() && rows_->isDirty())
-                    ui::message(this, kRowNotSaved, kAttention);
+                    ui::message(this, texts::rowNotSaved(), texts::attention());
             });
 }
 
@@ -251,28 +241,17 @@ void Form10::showRefusedMark(const QString& text) { ui::message(this, text, QStr
 void Form10::clearAll() {
     if (!plan_ || !model_ || grid_->isHidden()) return;
     grid_->commitEdit();
-    if (!ui::confirm(this, QStringLiteral("Clear all cells. Are you sure....?"), QStringLiteral("Attention!"))) return;
-    const data::DataControl::State before = rows_->saveState();
-    data::Transaction transaction(data::Database::shared());
-    bool ok = transaction.isActive();
-    for (int row = 0; ok && row < rows_->recordCount(); ++row) {
-        ok = rows_->moveTo(row);
-        for (int c = 3; ok && c < plan_->columns.size(); ++c) ok = rows_->setValue(plan_->columns[c].field, 0.0);
-        ok = ok && rows_->update();
-    }
-    ok = ok && transaction.commit();
-    if (!ok) {
-        transaction.rollback();
-        rows_->restoreState(before);
-        ui::message(this, QStringLiteral("The marks were not cleared."), kAttention);
-        return;
-    }
-    rows_->moveFirst();
+    if (!ui::confirm(this, texts::confirmClearAll(), texts::confirmClearAllTitle())) return;
+    // Every column after the three keys holds a mark.
+    QStringList marks;
+    for (int c = 3; c < plan_->columns.size(); ++c) marks << plan_->columns[c].field;
+    const data::Outcome cleared = clearMarks(*rows_, marks);
+    if (!cleared) ui::message(this, cleared.reason, texts::attention());
 }
 
 void Form10::printTable() {
     if (!plan_ || !model_) return;
-    if (!rowWritten(this, saveCurrentRow(), kRowNotSaved)) return;
+    if (!rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
     MarksTableContent content;
     settings_->moveFirst();
     content.school = documents::schoolInfoFrom(*settings_);
@@ -291,19 +270,19 @@ void Form10::printTable() {
     documents::WordReportWriter writer;
     writeMarksTable(writer, content);
     rows_->moveFirst();
-    const QString name = QStringLiteral("Consolidated Marks - ") + plan_->className + u' ' + examKey(plan_->exam) +
-                         (plan_->slot ? u' ' + slotKey(plan_->slot) : QString());
+    const QString name = QStringLiteral("Consolidated Marks - ") + plan_->className + u' ' + schema::examKey(plan_->exam) +
+                         (plan_->slot ? u' ' + schema::slotKey(plan_->slot) : QString());
     deliverPrintout(this, writer, name);
 }
 
 void Form10::updateDatabase() {
     if (!plan_ || !updateHandler_) return;
-    if (!rowWritten(this, saveCurrentRow(), kRowNotSaved)) return;
+    if (!rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
     updateHandler_(plan_->className);
 }
 
 void Form10::closeEvent(QCloseEvent* event) {
-    ui::closeHoldingRow(this, event, saveCurrentRow(), kRowNotSaved, [this] { rows_->cancelUpdate(); });
+    ui::closeHoldingRow(this, event, saveCurrentRow(), texts::rowNotSaved(), [this] { rows_->cancelUpdate(); });
 }
 
 }  // namespace quenlo::marks

@@ -28,7 +28,6 @@ class Form10 : public QWidget {
     Q_OBJECT
 public:
     explicit Form10(QWidget* parent = nullptr);
-    ~Form10() override;
 
     // "Update Database" (Command3). Disabled until a handler is given; then
     // every Go that loads rows enables it, and a press writes the row being

@@ -80,7 +80,7 @@ void MarksGridModel::valueSet(const QModelIndex& index) {
 void MarksGridModel::updateTotal() {
     data::DataControl* rows = dataControl();
     QVector<double> shown;
-    for (int j = 1; j <= kActivities; ++j) {
+    for (int j = 1; j <= schema::kActivityCount; ++j) {
         const MarksGridColumn& c = plan_.columns[MarksGridPlan::activityColumn(j)];
         if (c.shown) shown << numbers::numericValue(rows->value(c.field));
     }

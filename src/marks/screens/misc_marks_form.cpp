@@ -3,6 +3,7 @@
 #include "data/class_numbers.h"
 #include "data/data_control.h"
 #include "data/numbers.h"
+#include "data/school_schema.h"
 #include "data/student_table_set.h"
 #include "documents/word_report_writer.h"
 #include "marks/screens/failed_writes.h"
@@ -25,14 +26,21 @@
 namespace quenlo::marks {
 namespace {
 
-const std::array<const char*, 6> kMarkColumns{"MiscSub1T1", "MiscSub1T2", "MiscSub2T1",
-                                              "MiscSub2T2", "MiscSub3T1", "MiscSub3T2"};
+// The two term marks of each subject, in the order of the mark boxes.
+QStringList markColumns() {
+    QStringList columns;
+    for (int n = 1; n <= schema::kMiscSubjectCount; ++n)
+        columns << schema::miscTermMarkColumn(n, 1) << schema::miscTermMarkColumn(n, 2);
+    return columns;
+}
 const std::array<const char*, 6> kMarkBoxes{"Text2", "Text3", "Text5", "Text6", "Text8", "Text9"};
 
 QString rowColumns() {
-    return QStringLiteral(
-        "StudentName, Roll, AdmNo, ClassSec, MiscSub1T1, MiscSub1T2, MiscSub1Total, MiscSub2T1, MiscSub2T2, "
-        "MiscSub2Total, MiscSub3T1, MiscSub3T2, MiscSub3Total");
+    QStringList columns{QStringLiteral("StudentName"), QStringLiteral("Roll"), QStringLiteral("AdmNo"),
+                        QStringLiteral("ClassSec")};
+    for (int n = 1; n <= schema::kMiscSubjectCount; ++n)
+        columns << schema::miscTermMarkColumn(n, 1) << schema::miscTermMarkColumn(n, 2) << schema::miscTotalColumn(n);
+    return columns.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -125,7 +133,7 @@ ui::ClassLoad Form13::loadClass(const QString& typed, QString& className) {
     ui::bind(name_, rows_, QStringLiteral("StudentName"));
     ui::bind(classSec_, rows_, QStringLiteral("ClassSec"));
     ui::bind(admNo_, rows_, QStringLiteral("AdmNo"));
-    ui::bindBoxes(marks_, rows_, kMarkColumns);
+    ui::bindBoxes(marks_, rows_, markColumns());
     for (int n = 0; n < 3; ++n) subjectNames_[n]->setText(details_.miscSubjects[n]);
     className = details_.className;
     return ui::ClassLoad::Found;
@@ -136,7 +144,7 @@ bool Form13::setTotals() {
     for (int n = 0; n < 3; ++n) {
         const auto total = miscSubjectTotal(numbers::numericValue(marks_[n * 2]->text()),
                                             numbers::numericValue(marks_[n * 2 + 1]->text()));
-        ok = ok && total && rows_->setValue(QStringLiteral("MiscSub%1Total").arg(n + 1), *total);
+        ok = ok && total && rows_->setValue(schema::miscTotalColumn(n + 1), *total);
     }
     return ok;
 }
@@ -159,9 +167,10 @@ void Form13::printAll() {
     auto text = [this](int row, const QString& column) {
         return ui::displayText(rows_->valueAt(row, rows_->columnIndex(column)));
     };
+    const QStringList columns = markColumns();
     for (int r = 0; r < rows_->recordCount(); ++r) {
         MiscMarksRow row{text(r, QStringLiteral("Roll")), text(r, QStringLiteral("StudentName")), {}};
-        for (int i = 0; i < 6; ++i) row.marks[i] = text(r, QString::fromLatin1(kMarkColumns[i]));
+        for (int i = 0; i < 6; ++i) row.marks[i] = text(r, columns[i]);
         content.rows << row;
     }
     rows_->moveFirst();

@@ -1,5 +1,8 @@
 #include "students/screens/student_profile_form.h"
 
+#include "students/attendance.h"
+#include "students/student_texts.h"
+
 #include "data/class_numbers.h"
 #include "data/find_by_roll.h"
 #include "data/numbers.h"
@@ -296,14 +299,14 @@ void Form4::go() {
     }
     const QString cls = class_->currentText();
     if (cls.isEmpty()) {
-        ui::message(this, QStringLiteral("Selec the class."), QStringLiteral("Select Class"));
+        ui::message(this, texts::chooseClass(), texts::chooseClassTitle());
         return;
     }
     data::openClassRows(profiles_, QStringLiteral("StudentProfile"), cls);
     if (profiles_.recordCount() == 0) {
         loadedClass_.clear();
         setView(false);
-        ui::message(this, QStringLiteral("No student record found for the Class : ") + cls, QStringLiteral("Information"));
+        ui::message(this, texts::noStudents(cls), texts::information());
         return;
     }
     loadedClass_ = cls;
@@ -322,20 +325,19 @@ void Form4::go() {
 
 void Form4::find() {
     if (!data::findByRoll(profiles_, search_->text()))
-        ui::message(this, QStringLiteral("Record not found."), QStringLiteral("Information"));
+        ui::message(this, texts::recordNotFound(), texts::information());
 }
 
 void Form4::save() {
     bool ok = profiles_.update();
     auto text = [this](const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); };
-    const QVariant meetings1 = settings_.value(QStringLiteral("Term1TotalMeeting"));
-    const QVariant meetings2 = settings_.value(QStringLiteral("Term2TotalMeeting"));
-    text("Text23")->setText(data::isNull(meetings1) ? QString() : numbers::textForm(numbers::numericValue(meetings1)));
-    text("Text26")->setText(data::isNull(meetings2) ? QString() : numbers::textForm(numbers::numericValue(meetings2)));
-    for (auto [attended, held, percent] : {std::tuple{"Text22", "Text23", "Text24"}, std::tuple{"Text25", "Text26", "Text27"}}) {
-        const QString meetings = text(held)->text();
-        if (!numbers::isNumber(meetings) || numbers::numericValue(meetings) == 0) continue;
-        text(percent)->setText(numbers::percentText(numbers::numericValue(text(attended)->text()), numbers::numericValue(meetings)));
+    for (auto [attended, held, percent, meetings] :
+         {std::tuple{"Text22", "Text23", "Text24", "Term1TotalMeeting"},
+          std::tuple{"Text25", "Text26", "Text27", "Term2TotalMeeting"}}) {
+        const TermAttendance term = termAttendance(
+            text(attended)->text(), settings_.value(QString::fromLatin1(meetings)), text(percent)->text());
+        text(held)->setText(term.meetings);
+        text(percent)->setText(term.percent);
     }
     const struct {
         const char* box;
@@ -345,11 +347,10 @@ void Form4::save() {
     for (const auto& c : copies) ok = profiles_.setValue(QString::fromLatin1(c.column), text(c.box)->text()) && ok;
     ok = profiles_.update() && ok;
     if (!ok) {
-        ui::message(this, QStringLiteral("The student's details could not be saved completely. Please check what was typed."),
-                    QStringLiteral("Attention"));
+        ui::message(this, texts::notSavedCompletely(), texts::attention());
         return;
     }
-    ui::message(this, QStringLiteral("Current record saved successfully."), QStringLiteral("Record Saved"));
+    ui::message(this, texts::recordSaved(), texts::recordSavedTitle());
 }
 
 namespace {

@@ -213,7 +213,7 @@ void Form12::saveNew() {
                             {admission_, "You must enter Admissin Number of the student."},
                             {roll_, "You must enter Roll Number of the student."}});
     const QString cls = class_->currentText();
-    if (!cls.isEmpty() && !data::isKnownClass(cls)) {
+    if (!cls.isEmpty() && !data::isKnownClass(set_.database(), cls)) {
         ui::message(this, QStringLiteral("You must select class from the list."), kEntryError);
         ok = false;
     }
@@ -222,7 +222,7 @@ void Form12::saveNew() {
         ui::message(this, QStringLiteral("The Admission Number must be a whole number above 0."), kEntryError);
         admission_->setFocus();
         ok = false;
-    } else if (admission && data::isAdmissionNumberTaken(*admission)) {
+    } else if (admission && data::isAdmissionNumberTaken(set_.database(), *admission)) {
         ui::message(this, QStringLiteral("The entered Admission Number already exist."), kEntryError);
         admission_->setFocus();
         ok = false;
@@ -232,7 +232,7 @@ void Form12::saveNew() {
         ui::message(this, QStringLiteral("The Roll Number must be a whole number."), kEntryError);
         roll_->setFocus();
         ok = false;
-    } else if (roll && data::isRollTaken(cls, *roll)) {
+    } else if (roll && data::isRollTaken(set_.database(), cls, *roll)) {
         ui::message(this, QStringLiteral("The entered Roll Number already exist for the class: ") + cls, kEntryError);
         roll_->setFocus();
         ok = false;
@@ -303,7 +303,7 @@ void Form12::saveEdit() {
                             {foundClass_, "You must select class from the list."},
                             {foundRoll_, "You must enter Roll Number of the student."}});
     const QString cls = foundClass_->currentText();
-    if (!cls.isEmpty() && !data::isKnownClass(cls)) {
+    if (!cls.isEmpty() && !data::isKnownClass(set_.database(), cls)) {
         ui::message(this, QStringLiteral("You must select class from the list."), kEntryError);
         ok = false;
     }
