@@ -109,7 +109,7 @@ QVector<Refusal> completeSecondaryEntry(Entry& e) {
 
     int used = kSubjectSlots;
     for (QString& s : e.subjects) {
-        if (!schema::isUsedSubject(s)) {
+        if (s.isEmpty() || s == QLatin1String(kUnusedSlot)) {
             s = QString::fromLatin1(kUnusedSlot);
             --used;
         }

@@ -63,7 +63,7 @@ Notice notSavedNotice();
 
 // Completes a secondary class's entry as Save does before it checks: a
 // maximum without an activity name becomes "0", the four totals are summed
-// anew, unused subject slots become "--" and the used slots are counted.
+// anew, empty subject slots become "--" and the used slots are counted.
 // Returns every refusal in order; the changes stay even when it refuses.
 QVector<Refusal> completeSecondaryEntry(Entry& entry);
 
