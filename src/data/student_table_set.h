@@ -16,7 +16,8 @@ namespace quenlo::data {
 // In their fixed order; every operation walks them first to last.
 const QStringList& studentTables();
 
-// A class's rows of a table: ClassSec as a parameter, by roll, then admission number.
+// A class's rows of a table, the class spelt exactly as given ("6-a" is no
+// class): ClassSec as the parameter, given twice, by roll, then admission number.
 QString classRowsQuery(const QString& table, const QString& columns = QStringLiteral("*"));
 bool openClassRows(DataControl& control, const QString& table, const QString& className,
                    const QString& columns = QStringLiteral("*"));
@@ -43,9 +44,9 @@ std::optional<qint64> admissionNumberOf(const QString& typed);
 // A typed roll number: a whole number of 0 or more, or nothing.
 std::optional<qint64> rollNumberOf(const QString& typed);
 
-bool isAdmissionNumberTaken(qint64 admissionNumber);
-bool isRollTaken(const QString& className, qint64 roll);
-bool isKnownClass(const QString& className);
+bool isAdmissionNumberTaken(qint64 admissionNumber, Database& db = Database::shared());
+bool isRollTaken(const QString& className, qint64 roll, Database& db = Database::shared());
+bool isKnownClass(const QString& className, Database& db = Database::shared());
 
 enum class AddOutcome { Added, BadAdmissionNumber, BadRoll, UnknownClass, AdmissionNumberTaken, RollTaken, Failed };
 
@@ -69,8 +70,14 @@ public:
                    const QString& roll);
     bool changeKeys(const QString& name, const QString& className, const QString& roll);
     bool deleteCurrent();
-    // The number of students deleted, or nothing when the run failed and nothing was deleted.
-    std::optional<int> deleteAll();
+    // The admission numbers of the students the last find (or openSchool)
+    // gave, less those deleted since; a student added since is not among them.
+    const QVector<qint64>& foundStudents() const { return found_; }
+    // Deletes exactly the given students of the set, every table's row of
+    // each. The number of students deleted, or nothing when the run failed
+    // and nothing was deleted.
+    std::optional<int> deleteAll(const QVector<qint64>& admissionNumbers);
+    std::optional<int> deleteAll() { return deleteAll(QVector<qint64>(found_)); }
 
     bool moveFirst();
     bool moveLast();
@@ -81,11 +88,14 @@ private:
     Database& db() const;
     bool openAll(const std::function<BoundQuery(const QString&)>& query);
     // Runs a write over the twelve sets in one transaction; all or nothing.
-    bool allOrNothing(const std::function<bool(DataControl&)>& step);
+    // The check runs first, inside the transaction: false writes nothing.
+    bool allOrNothing(const std::function<bool(DataControl&)>& step, const std::function<bool()>& check = {});
     bool moveAll(const std::function<bool(DataControl&)>& move);
+    void noteFound();
 
     Database* explicitDb_ = nullptr;
     std::array<std::unique_ptr<DataControl>, kTables> sets_;
+    QVector<qint64> found_;
 };
 
 }  // namespace quenlo::data
