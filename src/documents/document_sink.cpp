@@ -35,8 +35,8 @@ DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document) {
     const QString path = dir.filePath(document.fileName);
     QFile file(path);
     // A report card is for the office alone: readable by its owner only.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) || file.write(document.bytes) != document.bytes.size() ||
-        !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(document.bytes) != document.bytes.size() || !file.flush()) {
         file.remove();
         return {false, QString(), QStringLiteral("the file cannot be written")};
     }
