@@ -1350,28 +1350,29 @@ CREATE TABLE "Upscale" (
     "OverallFAMarks" SMALLINT
 );
 
--- Every class read selects by ClassSec in roll order, and students are matched by AdmNo.
+-- Every class read selects by ClassSec in roll order; students are matched by AdmNo,
+-- which no two rows of a table share, whichever copy of the program adds them.
 CREATE INDEX "StudentProfile_ClassRoll" ON "StudentProfile" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "StudentProfile_AdmNo" ON "StudentProfile" ("AdmNo");
+CREATE UNIQUE INDEX "StudentProfile_AdmNo" ON "StudentProfile" ("AdmNo");
 CREATE INDEX "FinalGrade_ClassRoll" ON "FinalGrade" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "FinalGrade_AdmNo" ON "FinalGrade" ("AdmNo");
+CREATE UNIQUE INDEX "FinalGrade_AdmNo" ON "FinalGrade" ("AdmNo");
 CREATE INDEX "Grades_ClassRoll" ON "Grades" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "Grades_AdmNo" ON "Grades" ("AdmNo");
+CREATE UNIQUE INDEX "Grades_AdmNo" ON "Grades" ("AdmNo");
 CREATE INDEX "N2DI2ABC_ClassRoll" ON "N2DI2ABC" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "N2DI2ABC_AdmNo" ON "N2DI2ABC" ("AdmNo");
+CREATE UNIQUE INDEX "N2DI2ABC_AdmNo" ON "N2DI2ABC" ("AdmNo");
 CREATE INDEX "N3DI2D_ClassRoll" ON "N3DI2D" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "N3DI2D_AdmNo" ON "N3DI2D" ("AdmNo");
+CREATE UNIQUE INDEX "N3DI2D_AdmNo" ON "N3DI2D" ("AdmNo");
 CREATE INDEX "N4DI3AB_ClassRoll" ON "N4DI3AB" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "N4DI3AB_AdmNo" ON "N4DI3AB" ("AdmNo");
+CREATE UNIQUE INDEX "N4DI3AB_AdmNo" ON "N4DI3AB" ("AdmNo");
 CREATE INDEX "OriginalMarks_ClassRoll" ON "OriginalMarks" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "OriginalMarks_AdmNo" ON "OriginalMarks" ("AdmNo");
+CREATE UNIQUE INDEX "OriginalMarks_AdmNo" ON "OriginalMarks" ("AdmNo");
 CREATE INDEX "ConvertedMarks_ClassRoll" ON "ConvertedMarks" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "ConvertedMarks_AdmNo" ON "ConvertedMarks" ("AdmNo");
+CREATE UNIQUE INDEX "ConvertedMarks_AdmNo" ON "ConvertedMarks" ("AdmNo");
 CREATE INDEX "UpscaledGrades_ClassRoll" ON "UpscaledGrades" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "UpscaledGrades_AdmNo" ON "UpscaledGrades" ("AdmNo");
+CREATE UNIQUE INDEX "UpscaledGrades_AdmNo" ON "UpscaledGrades" ("AdmNo");
 CREATE INDEX "PrimaryEva1_ClassRoll" ON "PrimaryEva1" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "PrimaryEva1_AdmNo" ON "PrimaryEva1" ("AdmNo");
+CREATE UNIQUE INDEX "PrimaryEva1_AdmNo" ON "PrimaryEva1" ("AdmNo");
 CREATE INDEX "PrimaryEva2_ClassRoll" ON "PrimaryEva2" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "PrimaryEva2_AdmNo" ON "PrimaryEva2" ("AdmNo");
+CREATE UNIQUE INDEX "PrimaryEva2_AdmNo" ON "PrimaryEva2" ("AdmNo");
 CREATE INDEX "PrimaryEva3_ClassRoll" ON "PrimaryEva3" ("ClassSec", "Roll", "AdmNo");
-CREATE INDEX "PrimaryEva3_AdmNo" ON "PrimaryEva3" ("AdmNo");
+CREATE UNIQUE INDEX "PrimaryEva3_AdmNo" ON "PrimaryEva3" ("AdmNo");

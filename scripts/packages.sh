@@ -1,7 +1,8 @@
 # Installs with apt-get the Debian packages the program needs, where missing.
 # Sourced by run.sh and test.sh.
 quenlo_packages="build-essential cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev libzip-dev libssl-dev
- libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2"
+ libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
+ locales-all"
 
 quenlo_install_missing() {
   local missing=""

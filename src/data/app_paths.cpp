@@ -1,6 +1,8 @@
 #include "data/app_paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace quenlo::paths {
 namespace {
@@ -23,7 +25,15 @@ QString schoolLogoFile() { return imagesFolder() + QStringLiteral("/School Logo.
 QString schemeLogoFile() { return imagesFolder() + QStringLiteral("/Quenlo Logo.jpg"); }
 
 QString studentPhotoFile(qint64 admissionNumber) {
-    return imagesFolder() + u'/' + QString::number(admissionNumber) + QStringLiteral(".jpg");
+    const QString name = QString::number(admissionNumber) + QStringLiteral(".jpg");
+    const QString designed = imagesFolder() + u'/' + name;
+    if (QFileInfo::exists(designed)) return designed;
+    // A camera or another system may have named it 507.JPG; only that one
+    // name, in any case, is looked for.
+    const QStringList found = QDir(imagesFolder()).entryList({name}, QDir::Files, QDir::Name);
+    for (const QString& f : found)
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return imagesFolder() + u'/' + f;
+    return designed;
 }
 
 }  // namespace quenlo::paths

@@ -228,6 +228,11 @@ bool DataControl::setValue(int column, const QVariant& value) {
     return true;
 }
 
+bool DataControl::accepts(const QString& column, const QVariant& value) const {
+    const int c = columnIndex(column);
+    return c >= 0 && toStoredValue(kinds_[c], value).has_value();
+}
+
 bool DataControl::isDirty() const {
     if (!hasCurrentRow()) return false;
     const Record& r = rows_[pos_];

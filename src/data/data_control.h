@@ -57,6 +57,8 @@ public:
     // Converts to the column's type; a value the type refuses fails and leaves the column.
     bool setValue(const QString& column, const QVariant& value);
     bool setValue(int column, const QVariant& value);
+    // True when the column's type takes the value (a number column refuses "12abc").
+    bool accepts(const QString& column, const QVariant& value) const;
     bool isDirty() const;
     bool isColumnWritable(int column) const;
 

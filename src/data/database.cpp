@@ -166,24 +166,54 @@ bool Database::ensureOpen() {
     return open(file, password) == OpenStatus::Ok;
 }
 
+namespace {
+
+OpenStatus failureOf(sqlite3* db) {
+    switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return OpenStatus::Busy;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return OpenStatus::ReadOnly;
+    default:
+        return OpenStatus::NotOpenable;
+    }
+}
+
+// Every screen writes: a file that cannot be written is refused at the open,
+// with its reason, rather than at the first Save. The rollback journal is made
+// beside the file, so its folder must be writable too.
+bool isWritable(sqlite3* db, const QString& file) {
+    return sqlite3_db_readonly(db, "main") == 0 && QFileInfo(file).isWritable() &&
+           QFileInfo(QFileInfo(file).absolutePath()).isWritable();
+}
+
+}  // namespace
+
 OpenStatus Database::open(const QString& file, const QString& password) {
     close();
     if (!QFileInfo(file).isFile()) return lastStatus_ = OpenStatus::Missing;
     sqlite3* db = nullptr;
     const QByteArray path = file.toUtf8();
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const OpenStatus why = failureOf(db);
         sqlite3_close(db);
-        return lastStatus_ = OpenStatus::NotOpenable;
+        return lastStatus_ = why == OpenStatus::NotOpenable ? OpenStatus::ReadOnly : why;
     }
+    // Before the first read: another copy of the program may hold the lock.
+    sqlite3_busy_timeout(db, busyTimeoutMs_);
     const QByteArray key = password.toUtf8();
     // An empty key would leave the file unencrypted; the school file never is.
     bool ok = !key.isEmpty() && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK;
     ok = ok && sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) {
+    OpenStatus status = ok ? OpenStatus::Ok : key.isEmpty() ? OpenStatus::NotOpenable : failureOf(db);
+    if (status == OpenStatus::Ok && !isWritable(db, file)) status = OpenStatus::ReadOnly;
+    if (status != OpenStatus::Ok) {
         sqlite3_close(db);
-        return lastStatus_ = OpenStatus::NotOpenable;
+        return lastStatus_ = status;
     }
-    sqlite3_busy_timeout(db, 15000);
     db_ = db;
     file_ = file;
     return lastStatus_ = OpenStatus::Ok;
@@ -205,6 +235,12 @@ QString Database::openFailureMessage(OpenStatus status) {
     case OpenStatus::Missing:
         return QStringLiteral("The school database was not found. It should be the file "
                               "\"Database/Quenlo Database.mdb\" in the program's folder.");
+    case OpenStatus::Busy:
+        return QStringLiteral("The school database is busy: another copy of the program is writing to it. "
+                              "Try again when it has finished.");
+    case OpenStatus::ReadOnly:
+        return QStringLiteral("The school database cannot be written: the file or its folder is read-only. "
+                              "Give the program's user the right to write them.");
     case OpenStatus::NotOpenable:
         break;
     }
@@ -266,23 +302,34 @@ const TableInfo* Database::tableInfo(const QString& table) {
     return info.get();
 }
 
+// The outermost level takes the write lock at once (waiting, by the busy
+// timeout, for another copy of the program to finish), so that what a write
+// checks first cannot be changed by another writer before it is written.
 bool Database::beginSavepoint() {
-    if (!exec(QStringLiteral("SAVEPOINT quenlo_%1").arg(depth_ + 1))) return false;
+    const bool outermost = depth_ == 0 && db_ && sqlite3_get_autocommit(db_);
+    const QString sql = outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT quenlo_%1").arg(depth_ + 1);
+    if (!exec(sql)) return false;
+    if (depth_ == 0) ownsTransaction_ = outermost;
     ++depth_;
     return true;
 }
 
 bool Database::releaseSavepoint() {
     if (depth_ == 0) return false;
-    if (!exec(QStringLiteral("RELEASE quenlo_%1").arg(depth_))) return false;
+    const bool commit = depth_ == 1 && ownsTransaction_;
+    if (!exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE quenlo_%1").arg(depth_))) return false;
     --depth_;
     return true;
 }
 
 void Database::rollbackSavepoint() {
     if (depth_ == 0) return;
-    exec(QStringLiteral("ROLLBACK TO quenlo_%1").arg(depth_));
-    exec(QStringLiteral("RELEASE quenlo_%1").arg(depth_));
+    if (depth_ == 1 && ownsTransaction_) {
+        exec(QStringLiteral("ROLLBACK"));
+    } else {
+        exec(QStringLiteral("ROLLBACK TO quenlo_%1").arg(depth_));
+        exec(QStringLiteral("RELEASE quenlo_%1").arg(depth_));
+    }
     --depth_;
 }
 

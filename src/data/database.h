@@ -15,7 +15,10 @@ struct sqlite3_stmt;
 
 namespace quenlo::data {
 
-enum class OpenStatus { Ok, Missing, NotOpenable };
+// NotOpenable: the key does not open the file, or it is no school database.
+// Busy: another copy of the program held the file past the busy timeout.
+// ReadOnly: the file or its folder cannot be written.
+enum class OpenStatus { Ok, Missing, NotOpenable, Busy, ReadOnly };
 
 struct ColumnInfo {
     QString name;
@@ -63,6 +66,9 @@ private:
 
 class Database {
 public:
+    // How long a statement waits for another copy of the program to let go of the file.
+    static constexpr int kBusyTimeoutMs = 15000;
+
     Database() = default;
     ~Database();
     Database(const Database&) = delete;
@@ -76,6 +82,8 @@ public:
     static void resetShared();
 
     OpenStatus open(const QString& file, const QString& password);
+    // For the opens that follow; kBusyTimeoutMs unless set.
+    void setBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
     // Opens the configured file when not yet open.
     bool ensureOpen();
     void close();
@@ -108,6 +116,8 @@ private:
     bool configured_ = false;
     OpenStatus lastStatus_ = OpenStatus::Missing;
     int depth_ = 0;
+    bool ownsTransaction_ = false;
+    int busyTimeoutMs_ = kBusyTimeoutMs;  // the outermost level began the transaction
     QHash<QString, std::shared_ptr<TableInfo>> tables_;
 };
 

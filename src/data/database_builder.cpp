@@ -94,13 +94,24 @@ void drawLogo(const QString& path, QSize size, QColor colour, const QString& tex
 
 BuildOutcome buildDeliveredDatabase(const DeliveredDatabaseOptions& o, QString* error) {
     if (QFileInfo::exists(o.file)) return BuildOutcome::AlreadyThere;
-    if (!QDir().mkpath(QFileInfo(o.file).absolutePath())) {
+    // The file and a folder made for it are their owner's alone; the journal
+    // SQLite makes beside the file takes the file's mode.
+    const QString folder = QFileInfo(o.file).absolutePath();
+    const bool newFolder = !QFileInfo::exists(folder);
+    if (!QDir().mkpath(folder) ||
+        (newFolder && !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
         fail(error, QStringLiteral("cannot make the folder of ") + o.file);
         return BuildOutcome::Failed;
     }
     // Made aside and moved into place, so that a failed build leaves no half file.
     const QString part = o.file + QStringLiteral(".part");
     QFile::remove(part);
+    QFile empty(part);
+    if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+        fail(error, QStringLiteral("cannot create ") + part);
+        return BuildOutcome::Failed;
+    }
+    empty.close();
     if (!buildInto(part, o, error)) {
         QFile::remove(part);
         return BuildOutcome::Failed;

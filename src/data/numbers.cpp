@@ -1,54 +1,38 @@
 #include "data/numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace quenlo::numbers {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+// The blanks a pasted or typed number may carry (tabs, line and page breaks,
+// no-break and ideographic spaces): the text reader skips them, the whole-text
+// test allows them around the number.
+bool isBlank(QChar c) { return c.isSpace(); }
 
-// Digits of |value| to 15 significant digits and the decimal exponent of the first.
-struct Decimal15 {
-    bool negative = false;
-    std::string digits;  // exactly 15 digits, or "0"
-    int exponent = 0;    // value = 0.d1d2... * 10^(exponent+1)
+// Parsing and printing below go through <charconv>, which never looks at the
+// C library's locale: a decimal-comma desktop still reads "12.5" as 12.5.
+std::optional<double> parseDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// The leading number of a text already stripped of blanks: its value and how
+// many characters it takes. Nothing when the text does not begin with a number
+// or the number lies beyond the range of a double.
+struct Leading {
+    std::optional<double> value;
+    size_t length = 0;
 };
 
-Decimal15 toDecimal15(double value) {
-    Decimal15 d;
-    if (value == 0 || !std::isfinite(value)) {
-        d.digits = "0";
-        return d;
-    }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string s(buf);
-    if (s[0] == '-') {
-        d.negative = true;
-        s.erase(0, 1);
-    }
-    const auto e = s.find('e');
-    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
-    d.exponent = std::atoi(s.c_str() + e + 1);
-    return d;
-}
-
-std::string stripTrailingZeros(std::string digits) {
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return digits;
-}
-
-}  // namespace
-
-double numericValue(QStringView text) {
-    std::string s;
-    s.reserve(text.size());
-    for (QChar c : text) {
-        if (!isBlank(c)) s.push_back(c.unicode() < 128 ? char(c.unicode()) : '\x7f');
-    }
+Leading leadingNumber(std::string_view s) {
     size_t i = 0;
     std::string num;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
@@ -65,17 +49,70 @@ double numericValue(QStringView text) {
         num.push_back(c);
         ++i;
     }
-    if (!digits) return 0;
+    if (!digits) return {};
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         size_t j = i + 1;
         std::string exp = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
         const size_t start = j;
         while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp.push_back(s[j++]);
-        if (j > start) num += exp;
+        if (j > start) {
+            num += exp;
+            i = j;
+        }
     }
-    const double v = std::strtod(num.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    return {parseDecimal(num), i};
+}
+
+std::string asciiForm(QStringView text) {
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (QChar c : text) s.push_back(c.unicode() < 128 ? char(c.unicode()) : '\x7f');
+    return s;
+}
+
+// Digits of |value| to 15 significant digits and the decimal exponent of the first.
+struct Decimal15 {
+    bool negative = false;
+    std::string digits;  // exactly 15 digits, or "0"
+    int exponent = 0;    // value = 0.d1d2... * 10^(exponent+1)
+};
+
+Decimal15 toDecimal15(double value) {
+    Decimal15 d;
+    if (value == 0 || !std::isfinite(value)) {
+        d.digits = "0";
+        return d;
+    }
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    std::string s(buf, written.ptr);
+    if (s[0] == '-') {
+        d.negative = true;
+        s.erase(0, 1);
+    }
+    const auto e = s.find('e');
+    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+    size_t expStart = e + 1;
+    if (s[expStart] == '+') ++expStart;
+    std::from_chars(s.data() + expStart, s.data() + s.size(), d.exponent);
+    return d;
+}
+
+std::string stripTrailingZeros(std::string digits) {
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return digits;
+}
+
+}  // namespace
+
+double numericValue(QStringView text) {
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (QChar c : text) {
+        if (!isBlank(c)) s.push_back(c.unicode() < 128 ? char(c.unicode()) : '\x7f');
+    }
+    return leadingNumber(s).value.value_or(0);
 }
 
 double numericValue(const QVariant& value) {
@@ -91,26 +128,13 @@ double numericValue(const QVariant& value) {
 }
 
 bool isNumber(QStringView text) {
-    const QString t = text.trimmed().toString();
-    if (t.isEmpty()) return false;
-    const std::string s = t.toStdString();
-    size_t i = 0;
-    if (s[i] == '+' || s[i] == '-') ++i;
-    bool digits = false, point = false;
-    for (; i < s.size(); ++i) {
-        if (s[i] >= '0' && s[i] <= '9') digits = true;
-        else if (s[i] == '.' && !point) point = true;
-        else break;
-    }
-    if (!digits) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        const size_t start = i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-        if (i == start) return false;
-    }
-    return i == s.size();
+    qsizetype first = 0, last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    const std::string s = asciiForm(text.sliced(first, last - first));
+    if (s.empty()) return false;
+    const Leading n = leadingNumber(s);
+    return n.value.has_value() && n.length == s.size();
 }
 
 QString textForm(double value) {
@@ -121,9 +145,10 @@ QString textForm(double value) {
     if (d.exponent < -4 || d.exponent >= 15) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-        out += exp;
+        const int e = std::abs(d.exponent);
+        out += d.exponent < 0 ? "E-" : "E+";
+        if (e < 10) out += '0';
+        out += std::to_string(e);
     } else if (d.exponent < 0) {
         out += "0." + std::string(size_t(-d.exponent - 1), '0') + digits;
     } else {
@@ -161,7 +186,7 @@ double roundHalfEven(double value, int decimals) {
         else ++num[size_t(i)];
     }
     const std::string text = (d.negative ? "-" : "") + num + "e" + std::to_string(-decimals);
-    return std::strtod(text.c_str(), nullptr);
+    return parseDecimal(text).value_or(0);
 }
 
 std::optional<qint16> toInt16(double value) {
@@ -192,9 +217,9 @@ std::optional<qint16> roundUp(double value) {
     if (point == std::string::npos) {
         const Decimal15 d = toDecimal15(value);
         if (d.exponent >= 15) return std::nullopt;
-        result = d.exponent < -4 ? 0 : std::strtod(t.c_str(), nullptr);
+        result = d.exponent < -4 ? 0 : parseDecimal(t).value_or(0);
     } else {
-        result = std::strtod(t.substr(0, point).c_str(), nullptr) + 1;
+        result = parseDecimal(t.substr(0, point)).value_or(0) + 1;
     }
     if (result < -32768 || result > 32767) return std::nullopt;
     return qint16(result);

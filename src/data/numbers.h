@@ -9,8 +9,8 @@
 
 namespace quenlo::numbers {
 
-// The number a text begins with (blanks, tabs and line feeds skipped wherever
-// they stand); 0 when it begins with no number.
+// The number a text begins with (blanks of any kind skipped wherever they
+// stand); 0 when it begins with no number or one beyond the range of a double.
 double numericValue(QStringView text);
 inline double numericValue(const QString& text) { return numericValue(QStringView(text)); }
 inline double numericValue(const char16_t* text) { return numericValue(QStringView(text)); }
@@ -19,7 +19,8 @@ inline double numericValue(const char16_t* text) { return numericValue(QStringVi
 // Null as 0.
 double numericValue(const QVariant& value);
 
-// True when the whole text, blanks around it aside, is one decimal number.
+// True when the whole text, blanks around it aside, is one decimal number
+// within the range of a double; then numericValue gives its value.
 bool isNumber(QStringView text);
 
 // The value to 15 significant digits in its shortest decimal form ("75",

@@ -125,6 +125,11 @@ bool checkPassword(const QString& typed, const QVariant& stored) {
     return scrambled && *scrambled == text;
 }
 
+std::optional<QString> upgradedForm(const QString& typed, const QVariant& stored) {
+    if (!checkPassword(typed, stored) || parseHashed(stored.toString())) return std::nullopt;
+    return hashPassword(typed);
+}
+
 std::optional<QString> scramblePassword(const QString& text) {
     QString result(text.size(), Qt::Uninitialized);
     qsizetype out = text.size();

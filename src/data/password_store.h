@@ -22,6 +22,11 @@ std::optional<QString> hashPassword(const QString& typed, int iterationCount);
 // Null or unreadable stored values never match.
 bool checkPassword(const QString& typed, const QVariant& stored);
 
+// The stored form to put in place of a stored value that the typed password
+// matched: the hashed form when the stored one is the older scrambled form,
+// nothing when it is hashed already (or no salt could be had).
+std::optional<QString> upgradedForm(const QString& typed, const QVariant& stored);
+
 // The scrambled form; nothing when a character cannot be turned.
 std::optional<QString> scramblePassword(const QString& text);
 

@@ -4,6 +4,7 @@
 
 #include "data/numbers.h"
 
+#include <QSet>
 #include <cmath>
 #include <functional>
 
@@ -46,13 +47,16 @@ const QStringList& studentTables() {
     return tables;
 }
 
+// The class column compares without regard to case; the first test finds the
+// rows by the class index, the second keeps those of exactly the class asked for.
 QString classRowsQuery(const QString& table, const QString& columns) {
     return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + quoteIdentifier(table) +
-           QStringLiteral(" WHERE \"ClassSec\" = ? ORDER BY \"Roll\" ASC, \"AdmNo\" ASC");
+           QStringLiteral(" WHERE \"ClassSec\" = ? AND \"ClassSec\" = ? COLLATE BINARY"
+                          " ORDER BY \"Roll\" ASC, \"AdmNo\" ASC");
 }
 
 bool openClassRows(DataControl& control, const QString& table, const QString& className, const QString& columns) {
-    control.setRecordSource(classRowsQuery(table, columns), {className});
+    control.setRecordSource(classRowsQuery(table, columns), {className, className});
     return control.refresh();
 }
 
@@ -126,10 +130,24 @@ bool StudentTableSet::openAll(const std::function<BoundQuery(const QString&)>& q
     return ok;
 }
 
-bool StudentTableSet::openSchool() { return openAll(schoolRowsQuery); }
+bool StudentTableSet::openSchool() {
+    const bool ok = openAll(schoolRowsQuery);
+    noteFound();
+    return ok;
+}
 
 bool StudentTableSet::find(const StudentCriteria& criteria) {
-    return openAll([&](const QString& table) { return studentSearchQuery(table, criteria); });
+    const bool ok = openAll([&](const QString& table) { return studentSearchQuery(table, criteria); });
+    noteFound();
+    return ok;
+}
+
+void StudentTableSet::noteFound() {
+    found_.clear();
+    const DataControl& profile = *sets_[0];
+    const int adm = profile.columnIndex(QStringLiteral("AdmNo"));
+    for (int row = 0; adm >= 0 && row < profile.recordCount(); ++row)
+        found_ << profile.valueAt(row, adm).toLongLong();
 }
 
 bool StudentTableSet::hasCurrentStudent() const { return sets_[0]->hasCurrentRow() && inStep(); }
@@ -143,11 +161,11 @@ bool StudentTableSet::inStep() const {
     return true;
 }
 
-bool StudentTableSet::allOrNothing(const std::function<bool(DataControl&)>& step) {
+bool StudentTableSet::allOrNothing(const std::function<bool(DataControl&)>& step, const std::function<bool()>& check) {
     std::array<DataControl::State, kTables> before;
     for (int i = 0; i < kTables; ++i) before[size_t(i)] = sets_[size_t(i)]->saveState();
     Transaction transaction(db());
-    bool ok = transaction.isActive();
+    bool ok = transaction.isActive() && (!check || check());
     for (int i = 0; ok && i < kTables; ++i) ok = step(*sets_[size_t(i)]);
     ok = ok && transaction.commit();
     if (!ok) {
@@ -163,15 +181,24 @@ AddOutcome StudentTableSet::add(const QString& name, const QString& className, c
     if (!admission) return AddOutcome::BadAdmissionNumber;
     const auto roll = rollNumberOf(rollText);
     if (!roll) return AddOutcome::BadRoll;
-    if (!isKnownClass(db(), className)) return AddOutcome::UnknownClass;
-    if (isAdmissionNumberTaken(db(), *admission)) return AddOutcome::AdmissionNumberTaken;
-    if (isRollTaken(db(), className, *roll)) return AddOutcome::RollTaken;
-    const bool ok = allOrNothing([&](DataControl& s) {
-        return s.addNew() && s.setValue(QStringLiteral("StudentName"), name) &&
-               s.setValue(QStringLiteral("ClassSec"), className) && s.setValue(QStringLiteral("AdmNo"), *admission) &&
-               s.setValue(QStringLiteral("Roll"), *roll) && s.update();
-    });
-    return ok ? AddOutcome::Added : AddOutcome::Failed;
+    // The checks hold the write lock with the writes: another copy of the
+    // program cannot take the number between them.
+    AddOutcome refusal = AddOutcome::Failed;
+    const auto check = [&] {
+        if (!isKnownClass(db(), className)) refusal = AddOutcome::UnknownClass;
+        else if (isAdmissionNumberTaken(db(), *admission)) refusal = AddOutcome::AdmissionNumberTaken;
+        else if (isRollTaken(db(), className, *roll)) refusal = AddOutcome::RollTaken;
+        else return true;
+        return false;
+    };
+    const bool ok = allOrNothing(
+        [&](DataControl& s) {
+            return s.addNew() && s.setValue(QStringLiteral("StudentName"), name) &&
+                   s.setValue(QStringLiteral("ClassSec"), className) && s.setValue(QStringLiteral("AdmNo"), *admission) &&
+                   s.setValue(QStringLiteral("Roll"), *roll) && s.update();
+        },
+        check);
+    return ok ? AddOutcome::Added : refusal;
 }
 
 bool StudentTableSet::changeKeys(const QString& name, const QString& className, const QString& rollText) {
@@ -185,27 +212,34 @@ bool StudentTableSet::changeKeys(const QString& name, const QString& className, 
 
 bool StudentTableSet::deleteCurrent() {
     if (!hasCurrentStudent()) return false;
+    const qint64 admission = sets_[0]->value(QStringLiteral("AdmNo")).toLongLong();
     if (!allOrNothing([](DataControl& s) { return s.deleteCurrent(); })) return false;
+    found_.removeAll(admission);
     for (auto& s : sets_) {
         if (!s->moveNext()) s->moveLast();
     }
     return true;
 }
 
-std::optional<int> StudentTableSet::deleteAll() {
-    int deleted = 0;
+std::optional<int> StudentTableSet::deleteAll(const QVector<qint64>& admissionNumbers) {
+    const QSet<qint64> chosen(admissionNumbers.cbegin(), admissionNumbers.cend());
+    int deleted = 0;  // students, counted in the first table
     const bool ok = allOrNothing([&](DataControl& s) {
         if (s.recordCount() == 0) return true;
         if (!s.moveFirst()) return false;
+        const bool counting = &s == sets_[0].get();
         while (!s.eof()) {
-            if (!s.deleteCurrent()) return false;
-            ++deleted;
+            if (chosen.contains(s.value(QStringLiteral("AdmNo")).toLongLong())) {
+                if (!s.deleteCurrent()) return false;
+                if (counting) ++deleted;
+            }
             s.moveNext();
         }
         return true;
     });
     if (!ok) return std::nullopt;
-    return deleted / kTables;
+    found_.removeIf([&](qint64 a) { return chosen.contains(a); });
+    return deleted;
 }
 
 bool StudentTableSet::moveAll(const std::function<bool(DataControl&)>& move) {

@@ -16,7 +16,8 @@ namespace quenlo::data {
 // In their fixed order; every operation walks them first to last.
 const QStringList& studentTables();
 
-// A class's rows of a table: ClassSec as a parameter, by roll, then admission number.
+// A class's rows of a table, the class spelt exactly as given ("6-a" is no
+// class): ClassSec as the parameter, given twice, by roll, then admission number.
 QString classRowsQuery(const QString& table, const QString& columns = QStringLiteral("*"));
 bool openClassRows(DataControl& control, const QString& table, const QString& className,
                    const QString& columns = QStringLiteral("*"));
@@ -71,8 +72,14 @@ public:
                    const QString& roll);
     bool changeKeys(const QString& name, const QString& className, const QString& roll);
     bool deleteCurrent();
-    // The number of students deleted, or nothing when the run failed and nothing was deleted.
-    std::optional<int> deleteAll();
+    // The admission numbers of the students the last find (or openSchool)
+    // gave, less those deleted since; a student added since is not among them.
+    const QVector<qint64>& foundStudents() const { return found_; }
+    // Deletes exactly the given students of the set, every table's row of
+    // each. The number of students deleted, or nothing when the run failed
+    // and nothing was deleted.
+    std::optional<int> deleteAll(const QVector<qint64>& admissionNumbers);
+    std::optional<int> deleteAll() { return deleteAll(QVector<qint64>(found_)); }
 
     bool moveFirst();
     bool moveLast();
@@ -83,11 +90,14 @@ private:
     Database& db() const;
     bool openAll(const std::function<BoundQuery(const QString&)>& query);
     // Runs a write over the twelve sets in one transaction; all or nothing.
-    bool allOrNothing(const std::function<bool(DataControl&)>& step);
+    // The check runs first, inside the transaction: false writes nothing.
+    bool allOrNothing(const std::function<bool(DataControl&)>& step, const std::function<bool()>& check = {});
     bool moveAll(const std::function<bool(DataControl&)>& move);
+    void noteFound();
 
     Database* explicitDb_ = nullptr;
     std::array<std::unique_ptr<DataControl>, kTables> sets_;
+    QVector<qint64> found_;
 };
 
 }  // namespace quenlo::data

@@ -34,8 +34,9 @@ DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString path = dir.filePath(document.fileName);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document.bytes) != document.bytes.size() ||
-        !file.flush()) {
+    // A report card is for the office alone: readable by its owner only.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(document.bytes) != document.bytes.size() || !file.flush()) {
         file.remove();
         return {false, QString(), QStringLiteral("the file cannot be written")};
     }

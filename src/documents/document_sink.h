@@ -33,7 +33,7 @@ public:
     virtual DeliveryResult receive(const FinishedDocument& document) = 0;
 };
 
-// Writes the file (folder mode 0700) and asks the desktop to open it.
+// Writes the file (mode 0600, in a folder of mode 0700) and asks the desktop to open it.
 class DesktopDocumentSink : public DocumentSink {
 public:
     DeliveryResult receive(const FinishedDocument& document) override;

@@ -1,5 +1,6 @@
 #include "ui/data_bindings.h"
 
+#include "ui/messages.h"
 #include "ui/value_text.h"
 
 #include <QComboBox>
@@ -33,10 +34,17 @@ bool FieldBinding::handOver() {
     edited_ = false;
     const bool taken = control_ && control_->hasCurrentRow() && control_->setValue(column_, QVariant(shownText()));
     if (!taken) {
-        refresh();
+        if (keepRefused_)
+            edited_ = true;
+        else
+            refresh();
         emit refused();
     }
     return taken;
+}
+
+bool FieldBinding::showsRefusedText() const {
+    return control_ && control_->columnIndex(column_) >= 0 && !control_->accepts(column_, QVariant(shownText()));
 }
 
 void FieldBinding::columnChanged(int column) {
@@ -168,6 +176,27 @@ void unbind(QWidget* widget) {
 void handOverAll(QWidget* window) {
     if (!window) return;
     for (FieldBinding* b : window->findChildren<FieldBinding*>()) b->handOver();
+}
+
+QWidget* firstRefusedBox(QWidget* window) {
+    if (!window) return nullptr;
+    for (FieldBinding* b : window->findChildren<FieldBinding*>())
+        if (b->showsRefusedText()) return b->widget();
+    return nullptr;
+}
+
+bool checkBoxesFit(QWidget* window) {
+    QWidget* box = firstRefusedBox(window);
+    if (!box) return true;
+    const QString name = box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName();
+    message(window, notANumberText(name), QStringLiteral("Attention"));
+    box->setFocus();
+    return false;
+}
+
+void keepRefusedTexts(QWidget* window) {
+    if (!window) return;
+    for (FieldBinding* b : window->findChildren<FieldBinding*>()) b->keepRefusedText();
 }
 
 }  // namespace quenlo::ui

@@ -8,7 +8,9 @@
 // writes (see markEdited).
 //
 // A value the column refuses (text in a number column) is dropped: the
-// column keeps its value and the box shows the stored value again.
+// column keeps its value and the box shows the stored value again; a screen
+// that checks its boxes at Save keeps the refused text shown instead
+// (keepRefusedText), so that its check can name the box.
 //
 // A binding is a child of its box and dies with it; it holds the data control
 // weakly, so either may be destroyed first.
@@ -47,6 +49,11 @@ public:
     // column took it; false when it was refused (and then dropped).
     bool handOver();
 
+    // A refused text stays in the box, still counted as typed.
+    void keepRefusedText() { keepRefused_ = true; }
+    // The box shows a text its column would refuse.
+    bool showsRefusedText() const;
+
 signals:
     void refused();
 
@@ -69,6 +76,7 @@ private:
     QString format_;
     bool edited_ = false;
     bool filling_ = false;
+    bool keepRefused_ = false;
 };
 
 // Binding a box again replaces its binding. The date format applies to dates
@@ -87,5 +95,15 @@ void unbind(QWidget* widget);
 
 // Gives every pending edit of the window's bound boxes to their rows.
 void handOverAll(QWidget* window);
+
+// The first box of the window, in the order the boxes were made, that shows
+// a text its column would refuse; null when every box's text fits.
+QWidget* firstRefusedBox(QWidget* window);
+// Save's check on such a window: names the first box that shows a refused
+// text (its accessible name) in an "Attention" box and gives it the focus;
+// true when every box's text fits its column.
+bool checkBoxesFit(QWidget* window);
+// Every bound box of the window keeps a refused text (see keepRefusedText).
+void keepRefusedTexts(QWidget* window);
 
 }  // namespace quenlo::ui

@@ -14,6 +14,10 @@ QString messageTitle(const QString& title) {
     return title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title;
 }
 
+QString notANumberText(const QString& boxName) {
+    return QStringLiteral("%1 must be a number. Nothing was saved.").arg(boxName);
+}
+
 void message(QWidget* parent, const QString& text, const QString& title) {
     if (g_sink) {
         g_sink->record({ShownMessage::Kind::Message, messageTitle(title), text, true});

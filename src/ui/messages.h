@@ -23,6 +23,9 @@ void message(QWidget* parent, const QString& text, const QString& title = {});
 // designed boxes have it; Escape answers No.
 bool confirm(QWidget* parent, const QString& text, const QString& title = {});
 
+// Why a Save stops at a box whose text its number column cannot take.
+QString notANumberText(const QString& boxName);
+
 struct ShownMessage {
     enum class Kind { Message, Confirmation };
     Kind kind = Kind::Message;

@@ -171,6 +171,38 @@ TEST_F(ClassDetailsTest, SecondarySaveStoresTheCompletedRow) {
     EXPECT_EQ(storedOf("9-B", "ClassTeacher").toString(), QString()) << "other classes untouched";
 }
 
+TEST_F(ClassDetailsTest, SaveRefusesAMaximumThatIsNotANumberAndWritesNothing) {
+    go(QStringLiteral("9-A"));
+    type(box(8), QStringLiteral("Mrs Rao"));
+    type(box(28), QStringLiteral("12abc"));  // FA11MM, of the named activity
+    emit box(28)->editingFinished();          // the focus leaves for Save
+    EXPECT_EQ(box(28)->text(), QStringLiteral("12abc"));
+    EXPECT_EQ(box(23)->text(), QStringLiteral("12")) << "the live total counts its leading number";
+    for (const char* save : {"Command2", "Command6"}) {
+        messages.clear();
+        find<QPushButton>(form, save)->click();
+        ASSERT_EQ(messages.count(), 1) << save;
+        EXPECT_EQ(messages.last().title, QStringLiteral("Attention"));
+        EXPECT_EQ(messages.last().text, QStringLiteral("FA 1 Max. Mark 1 must be a number. Nothing was saved."));
+    }
+    EXPECT_EQ(storedOf("9-A", "ClassTeacher").toString(), QString());
+    EXPECT_EQ(storedOf("9-A", "FA11MM").toDouble(), 40);
+
+    type(box(16), QStringLiteral("60 marks"));  // SA2MM, named before the mended box
+    type(box(28), QStringLiteral("12"));
+    messages.clear();
+    press("Command2");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("SA 2 Max. Mark must be a number. Nothing was saved."));
+    type(box(16), QStringLiteral("60"));
+    messages.clear();
+    press("Command2");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Class and its details saved successfully."));
+    EXPECT_EQ(storedOf("9-A", "FA11MM").toDouble(), 12);
+    EXPECT_EQ(storedOf("9-A", "ClassTeacher"), QVariant(QStringLiteral("Mrs Rao")));
+}
+
 TEST_F(ClassDetailsTest, DefaultsFillTheBoxesAfterYesAndASaveStoresThem) {
     press("Command1");
     EXPECT_EQ(messages.count(), 0) << "no class in hand, no question";

@@ -3,6 +3,7 @@
 
 #include "app/screens/admin_login_form.h"
 #include "data/student_table_set.h"
+#include "data/password_store.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -67,6 +68,26 @@ TEST_F(LoginTest, MatchedLoginSaysSoAndClosesItsWindow) {
     EXPECT_EQ(messages.last().text, QStringLiteral("Password matched. You are logged in as an User for Limited Access."));
     EXPECT_EQ(screen("Form2"), nullptr);
     EXPECT_EQ(main->session().role(), access::Role::User);
+}
+
+TEST_F(LoginTest, AScrambledPasswordIsStoredHashedAtItsFirstLogin) {
+    ASSERT_TRUE(db.db().exec(QStringLiteral("UPDATE Security SET AdminPassword = ?, UserPassword = ?"),
+                             {*passwords::scramblePassword(QStringLiteral("admin")),
+                              *passwords::scramblePassword(QStringLiteral("user"))}));
+    login("mnuuser", "wrong");
+    EXPECT_EQ(stored("Security", "UserPassword"), QVariant(*passwords::scramblePassword(QStringLiteral("user"))))
+        << "a failed login changes nothing";
+    for (const auto& [item, column, password] : {std::tuple{"mnuadmin", "AdminPassword", "admin"},
+                                                 std::tuple{"mnuuser", "UserPassword", "user"}}) {
+        login(item, password);
+        EXPECT_EQ(messages.last().title, QStringLiteral("Congratulation!")) << item;
+        const QVariant now = stored("Security", column);
+        EXPECT_TRUE(now.toString().startsWith(QStringLiteral("pbkdf2-sha256$"))) << item;
+        EXPECT_TRUE(passwords::checkPassword(QString::fromLatin1(password), now)) << item;
+        login(item, password);  // and it goes on matching
+        EXPECT_EQ(messages.last().title, QStringLiteral("Congratulation!")) << item;
+        EXPECT_EQ(stored("Security", column), now) << "a hashed password is left as it is";
+    }
 }
 
 TEST_F(LoginTest, FailedLoginEmptiesTheBoxAndKeepsTheWindow) {

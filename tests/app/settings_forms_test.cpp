@@ -70,6 +70,26 @@ TEST_F(SettingsScreenTest, SchoolInformationSavesWhatTheBoxesHold) {
     EXPECT_EQ(stored("Settings", "Term2TotalMeeting").toInt(), 98);
 }
 
+TEST_F(SettingsScreenTest, SchoolInformationRefusesANumberBoxThatHoldsText) {
+    QWidget* form = open("mnuschoolinformation", "Form8");
+    type(find<QLineEdit>(form, "Text1"), QStringLiteral("Hill View School"));
+    type(find<QLineEdit>(form, "Text12"), QStringLiteral("110 days"));
+    EXPECT_EQ(find<QLineEdit>(form, "Text12")->text(), QStringLiteral("110 days"));
+    find<QPushButton>(form, "Command1")->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Attention"));
+    EXPECT_EQ(messages.last().text, QStringLiteral("Term 1 Total Meeting must be a number. Nothing was saved."));
+    EXPECT_EQ(stored("Settings", "SchoolName"), QVariant(QStringLiteral("School Name")));
+    EXPECT_EQ(stored("Settings", "Term1TotalMeeting").toInt(), 110);
+
+    type(find<QLineEdit>(form, "Text12"), QStringLiteral("112"));
+    messages.clear();
+    find<QPushButton>(form, "Command1")->click();
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(stored("Settings", "SchoolName"), QVariant(QStringLiteral("Hill View School")));
+    EXPECT_EQ(stored("Settings", "Term1TotalMeeting").toInt(), 112);
+}
+
 TEST_F(SettingsScreenTest, GradingDefaultsThenSaveReadBackThroughTheLookups) {
     // A scale far from the defaults, and a primary grade in the odd eighth box.
     ASSERT_TRUE(db.db().exec(QStringLiteral("UPDATE Settings1 SET \"9P9Min\" = 5, \"9P8Grade\" = 'X', "

@@ -6,6 +6,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 
@@ -146,6 +149,61 @@ TEST(DeliveredDatabase, AnExistingFileIsNeverOverwritten) {
     EXPECT_EQ(buildDeliveredDatabase(o), BuildOutcome::AlreadyThere);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), before);
+}
+
+TEST(DeliveredDatabase, TheFileAndItsNewFolderAreTheOwnersAlone) {
+    QTemporaryDir dir;
+    DeliveredDatabaseOptions o{dir.path() + "/Database/x.mdb", QUENLO_SCHEMA_DIR, "pw", "a", "u", 10};
+    ASSERT_EQ(buildDeliveredDatabase(o), BuildOutcome::Built);
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(o.file).permissions() & others, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(dir.path() + "/Database").permissions() & others, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(o.file).permissions() & (QFile::ReadOwner | QFile::WriteOwner),
+              QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The tool that makes a database takes its passwords on standard input or from a file.
+TEST(MakeDatabase, TakesThePasswordsFromStandardInputOrAFile) {
+    const QString tool = QStringLiteral(QUENLO_BUILD_DIR "/tools/quenlo-make-database");
+    const auto run = [&](const QStringList& args, const QByteArray& input) {
+        QProcess p;
+        p.start(tool, args);
+        p.write(input);
+        p.closeWriteChannel();
+        p.waitForFinished(120000);
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QTemporaryDir stdinFolder, fileFolder;
+    ASSERT_EQ(run({"--app-folder", stdinFolder.path(), "--passwords-from", "-"},
+                  "admin-password=Head Mistress\nuser-password=cl=rk\r\ndatabase-password=k3y\n"),
+              0);
+    QFile list(fileFolder.path() + "/passwords");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("user-password=cl=rk\n");
+    list.close();
+    ASSERT_EQ(run({"--app-folder", fileFolder.path(), "--passwords-from", list.fileName()}, {}), 0);
+
+    const struct {
+        QString folder;
+        const char* key;
+        const char* admin;
+    } made[] = {{stdinFolder.path(), "k3y", "Head Mistress"},
+                {fileFolder.path(), quenlo::settings::kDeliveredDatabasePassword, "admin"}};
+    for (const auto& m : made) {
+        Database db;
+        ASSERT_EQ(db.open(m.folder + "/Database/Quenlo Database.mdb", m.key), OpenStatus::Ok) << m.key;
+        auto rows = db.select("SELECT AdminPassword, UserPassword FROM Security");
+        ASSERT_TRUE(rows && rows->size() == 1);
+        EXPECT_TRUE(quenlo::passwords::checkPassword(m.admin, rows->first()[0])) << m.admin;
+        EXPECT_TRUE(quenlo::passwords::checkPassword("cl=rk", rows->first()[1]));
+    }
+
+    QTemporaryDir refused;
+    EXPECT_NE(run({"--app-folder", refused.path(), "--admin-password", "X"}, {}), 0)
+        << "a password on the command line is refused";
+    EXPECT_NE(run({"--app-folder", refused.path(), "--passwords-from", "-"}, "admin=X\n"), 0);
+    EXPECT_FALSE(QFile::exists(refused.path() + "/Database/Quenlo Database.mdb"));
 }
 
 TEST(DeliveredDatabase, AFailedBuildLeavesNoFile) {

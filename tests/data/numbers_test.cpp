@@ -96,3 +96,24 @@ TEST(RoundUp, CeilingOnTheTextForm) {
     };
     for (const auto& c : cases) EXPECT_EQ(roundUp(c.value), c.result) << c.value;
 }
+
+// A mark pasted from another program may carry any kind of blank; the test and
+// the reader take it alike, and a number a double cannot hold is no number.
+TEST(IsNumber, AgreesWithTheReader) {
+    const struct {
+        const char16_t* text;
+        std::optional<double> value;  // nothing: not a number
+    } cases[] = {
+        {u"\u00A045", 45},     {u"\u202F12.5", 12.5},  {u"\u300075\u3000", 75}, {u"\v0.75", 0.75},
+        {u"\f33", 33},         {u"\r\n8\t", 8},        {u"1e308", 1e308},       {u"-1.5E+2", -150},
+        {u"1e309", std::nullopt},  {u"-1e309", std::nullopt}, {u"1E400", std::nullopt},
+        {u"\u00A0", std::nullopt}, {u"4\u00A05x", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(isNumber(text), c.value.has_value()) << text.toStdString();
+        if (c.value) EXPECT_DOUBLE_EQ(numericValue(text), *c.value) << text.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(numericValue(u"1e309"), 0);
+    EXPECT_DOUBLE_EQ(numericValue(u"\u00A04\u00A05x"), 45);
+}

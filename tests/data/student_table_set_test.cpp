@@ -125,6 +125,34 @@ TEST_F(StudentTableSetTest, DeleteAllOfAClassRemovesExactlyThatClass) {
     EXPECT_EQ(studentsEverywhere("ClassSec = '6-B'"), 3);
 }
 
+TEST_F(StudentTableSetTest, DeleteAllDeletesTheStudentsFoundNotOneAddedSince) {
+    ASSERT_TRUE(set_.openSchool());
+    addClass("6-A", 1, 3);
+    ASSERT_TRUE(set_.find({"6-A", "", "", ""}));
+    ASSERT_EQ(set_.add("Late", "6-A", "9", "9"), AddOutcome::Added);
+    ASSERT_TRUE(set_.moveFirst());
+    ASSERT_TRUE(set_.deleteCurrent());
+    EXPECT_EQ(set_.foundStudents(), QVector<qint64>({2, 3}));
+    EXPECT_EQ(set_.deleteAll(set_.foundStudents()), 2);
+    EXPECT_EQ(studentsEverywhere("ClassSec = '6-A'"), 1);
+    EXPECT_EQ(studentsEverywhere("AdmNo = 9"), 1);
+    EXPECT_TRUE(set_.foundStudents().isEmpty());
+}
+
+TEST_F(StudentTableSetTest, ClassRowsAreThoseOfTheClassSpeltExactly) {
+    ASSERT_TRUE(set_.openSchool());
+    addClass("6-A", 1, 2);
+    DataControl rows(nullptr, &t_.db());
+    ASSERT_TRUE(openClassRows(rows, "StudentProfile", "6-a"));
+    EXPECT_EQ(rows.recordCount(), 0);
+    ASSERT_TRUE(openClassRows(rows, "StudentProfile", "6-A", "\"AdmNo\""));
+    EXPECT_EQ(rows.recordCount(), 2);
+    // The class index still finds the rows.
+    auto plan = t_.db().select("EXPLAIN QUERY PLAN " + classRowsQuery("StudentProfile"), {"6-A", "6-A"});
+    ASSERT_TRUE(plan && !plan->isEmpty());
+    EXPECT_TRUE(plan->last().last().toString().contains("StudentProfile_ClassRoll")) << plan->last().last().toString().toStdString();
+}
+
 TEST_F(StudentTableSetTest, SearchCriteria) {
     ASSERT_TRUE(set_.openSchool());
     ASSERT_EQ(set_.add("Anna_Maria", "6-A", "1", "1"), AddOutcome::Added);

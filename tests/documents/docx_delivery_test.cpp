@@ -80,9 +80,10 @@ TEST(Delivery, TheDesktopSinkWritesIntoANewPrivateFolder) {
     const QFileInfo file(first.filePath), folder(QFileInfo(first.filePath).absolutePath());
     EXPECT_EQ(file.fileName(), QStringLiteral("Report Card - Asha.docx"));
     EXPECT_NE(folder.absoluteFilePath(), QFileInfo(second.filePath).absolutePath());
-    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther |
-                                      QFile::ExeGroup | QFile::ExeOther),
-              QFile::Permissions());
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
+    EXPECT_EQ(folder.permissions() & others, QFile::Permissions());
+    EXPECT_EQ(file.permissions() & others, QFile::Permissions()) << "the document is its owner's alone";
     for (const QString& p : {first.filePath, second.filePath}) {
         QFile::remove(p);
         QDir().rmdir(QFileInfo(p).absolutePath());

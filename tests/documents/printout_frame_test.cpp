@@ -58,6 +58,28 @@ TEST(PhotoPath, IsBuiltFromTheAdmissionNumberAlone) {
     quenlo::paths::setApplicationFolder(QString());
 }
 
+TEST(PhotoPath, APhotoNamedInCapitalsIsFoundToo) {
+    qt::TestDatabase db;
+    const QString images = quenlo::paths::imagesFolder();
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(images + "/611.JPG", "JPEG"));
+    ASSERT_TRUE(image.save(images + "/612.Jpg", "JPEG"));
+    ASSERT_TRUE(image.save(images + "/6130.JPG", "JPEG"));  // another student's
+    EXPECT_EQ(quenlo::paths::studentPhotoFile(611), images + "/611.JPG");
+    EXPECT_EQ(quenlo::paths::studentPhotoFile(612), images + "/612.Jpg");
+    EXPECT_TRUE(CheckPhoto(quenlo::paths::studentPhotoFile(611)));
+    EXPECT_EQ(quenlo::paths::studentPhotoFile(613), images + "/613.jpg");
+    EXPECT_FALSE(CheckPhoto(quenlo::paths::studentPhotoFile(613)));
+    auto w = started();
+    const TableRef t = w.AddTableAtCursor(1, 2, TableVariant::A, {300, 100});
+    w.GoToCell(t, 1, 2);
+    StudentPhoto(w, 611);
+    const qt::Docx d = qt::finish(w);
+    EXPECT_EQ(qt::descendants(qt::cellOf(d.body().firstChildElement(QStringLiteral("w:tbl")), 1, 2),
+                              QStringLiteral("w:drawing")).size(), 1);
+}
+
 TEST(SchoolHeaderBlock, TheTwoFormsDifferOnlyInTheWeightOfTheAddressLines) {
     for (HeaderForm form : {HeaderForm::Bold, HeaderForm::Plain}) {
         auto w = started();

@@ -191,7 +191,7 @@ TEST_F(StudentRecordsFormTest, DeleteCurrentAndDeleteAll) {
     sink_.clear();
     sink_.answerNext(true);
     click("Command16");
-    EXPECT_EQ(texts(), QStringList({"Delete all the 5 records. Are you sure....?",
+    EXPECT_EQ(texts(), QStringList({"Delete all the 4 records. Are you sure....?",
                                     "Total 4 records deleted successfully."}));
     EXPECT_EQ(rows("ClassSec = '8-A'"), 0);
     EXPECT_EQ(rows("ClassSec = '8-B'"), 1);
@@ -200,6 +200,20 @@ TEST_F(StudentRecordsFormTest, DeleteCurrentAndDeleteAll) {
     EXPECT_FALSE(get<QPushButton>("Command13")->isEnabled());
     EXPECT_FALSE(get<QPushButton>("Command14")->isEnabled());
     EXPECT_FALSE(get<QPushButton>("Command15")->isEnabled());
+}
+
+TEST_F(StudentRecordsFormTest, DeleteAllDeletesTheStudentsItAskedAbout) {
+    add("S1", "8-A", "101", "1");
+    choose("Combo2", "8-A");
+    click("Command2");
+    add("Late", "8-A", "102", "2");  // while the found panel shows
+    sink_.clear();
+    sink_.answerNext(true);
+    click("Command16");
+    EXPECT_EQ(texts(), QStringList({"Delete all the 1 records. Are you sure....?",
+                                    "Total 1 records deleted successfully."}));
+    EXPECT_EQ(rows("AdmNo = 101"), 0);
+    EXPECT_EQ(rows("AdmNo = 102"), 1);
 }
 
 }  // namespace

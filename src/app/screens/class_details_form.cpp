@@ -146,6 +146,7 @@ void Form62::buildAssessment(int k, int left) {
         names_[k][j] = ui::makeTextBox(this, ui::arrayName(QStringLiteral("Text1"), k * kActivities + j + 1),
                                {left + 120, top, 1575, 375}, ui::designFont(9.75));
         maxima_[k][j] = centred(ui::makeTextBox(this, text(n.maxBoxes[j]), {left + 1800, top, 915, 375}, ui::designFont(9.75)));
+        maxima_[k][j]->setAccessibleName(QStringLiteral("%1 Max. Mark %2").arg(exam).arg(j + 1));
         detailGroups_ << names_[k][j] << maxima_[k][j];
         connect(maxima_[k][j], &QLineEdit::textChanged, this, [this, k] { showTotal(k); });
     }
@@ -166,6 +167,7 @@ void Form62::buildSummative() {
                       << ui::makeLabel(this, label(e.name), QString::fromLatin1(e.caption), {e.left + 120, 1950, 495, 300})
                       << ui::makeLabel(this, label(e.head), QStringLiteral("Max. Mark"), {e.left + 1455, 1950, 780, 300});
         QLineEdit* box = centred(ui::makeTextBox(this, text(e.box), {e.left + 660, 1920, 735, 375}, ui::designFont(9.75, true)));
+        box->setAccessibleName(QString::fromLatin1(e.caption).remove(u':') + QStringLiteral(" Max. Mark"));
         detailGroups_ << box;
         (e.box == 15 ? sa1_ : sa2_) = box;
     }
@@ -227,6 +229,7 @@ void Form62::bindBoxes() {
     for (int n = 0; n < kSubjectSlots; ++n) bindBox(subjects_[n], schema::subjectColumn(n + 1));
     bindBox(totalSubjects_, QStringLiteral("TotalSubjects"));
     for (int n = 0; n < kMiscSubjects; ++n) bindBox(misc_[n], schema::miscSubjectNameColumn(n + 1));
+    ui::keepRefusedTexts(this);
 }
 
 void Form62::showGroups(bool shown) {
@@ -358,6 +361,7 @@ void Form62::reportNotSaved(const data::Outcome& outcome) {
 }
 
 void Form62::saveSecondary() {
+    if (!ui::checkBoxesFit(this)) return;
     ui::handOverAll(this);
     Entry e = entry();
     const QVector<Refusal> refusals = completeSecondaryEntry(e);
@@ -376,6 +380,7 @@ void Form62::saveSecondary() {
 }
 
 void Form62::savePrimary() {
+    if (!ui::checkBoxesFit(this)) return;
     ui::handOverAll(this);
     if (text8_->text().isEmpty()) {
         ui::message(this, QStringLiteral("Class Teacher Name cannot be empty."),

@@ -41,6 +41,7 @@ void LoginWindow::login() {
     const bool matched =
         passwords::checkPassword(text1_->text(), adodc1_->value(QString::fromLatin1(design_.column)));
     if (matched) {
+        upgradeStoredPassword();
         ui::message(this, QString::fromLatin1(design_.matchedText), QStringLiteral("Congratulation!"));
         if (session_) (session_->*design_.record)(true);
         if (auto* window = parentWidget()) window->close();
@@ -51,6 +52,15 @@ void LoginWindow::login() {
     text1_->clear();
     text1_->setFocus();
     if (session_) (session_->*design_.record)(false);
+}
+
+void LoginWindow::upgradeStoredPassword() {
+    // A password still stored scrambled is stored hashed from its first
+    // login on; when that write fails the login stands and the old form stays.
+    const QString column = QString::fromLatin1(design_.column);
+    const auto hashed = passwords::upgradedForm(text1_->text(), adodc1_->value(column));
+    if (!hashed) return;
+    if (!adodc1_->setValue(column, *hashed) || !adodc1_->update()) adodc1_->cancelUpdate();
 }
 
 }  // namespace quenlo::app

@@ -36,6 +36,8 @@ protected:
     LoginWindow(access::Session& session, const Design& design, QWidget* parent);
 
 private:
+    void upgradeStoredPassword();
+
     Design design_;
     QPointer<access::Session> session_;
     data::DataControl* adodc1_;

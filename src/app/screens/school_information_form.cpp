@@ -82,6 +82,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
         {"Frame3", "Attendance", {6255, 3075, 3360, 1335}, kAttendance, int(std::size(kAttendance)), 2175},
     };
     int labelNumber = 1;
+    QString spoken;  // the caption a box is named by; the address lines share theirs
     for (const Group& g : groups) {
         QGroupBox* box = frame(this, QString::fromLatin1(g.name), g.heading, g.place);
         const int boxLeft = 120 + g.captionWidth + 105;
@@ -94,6 +95,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
                           {120, top + 45, g.captionWidth, 300}, ui::designFont(9.75));
             const QString name = QString::fromLatin1(line.box);
             const QString field = QString::fromLatin1(line.field);
+            if (line.caption) spoken = QString::fromLatin1(line.caption).remove(u':');
             if (name == u"Combo2") {
                 auto* combo = new QComboBox(box);
                 combo->setObjectName(name);
@@ -103,17 +105,23 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
                                  QStringLiteral("2013-14"), QStringLiteral("2014-15"), QStringLiteral("2015-16"),
                                  QStringLiteral("2016-17")});
                 ui::placeTwips(combo, boxLeft, top, boxWidth, kBoxHeight);
+                combo->setAccessibleName(spoken);
                 ui::bind(combo, adodc1_, field);
             } else {
-                ui::bind(ui::makeTextBox(box, name, {boxLeft, top, boxWidth, kBoxHeight}, ui::designFont(9.75)), adodc1_, field);
+                QLineEdit* edit = ui::makeTextBox(box, name, {boxLeft, top, boxWidth, kBoxHeight}, ui::designFont(9.75));
+                edit->setAccessibleName(spoken);
+                ui::bind(edit, adodc1_, field);
             }
         }
     }
+    ui::keepRefusedTexts(this);
     auto* command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Save"), {8160, 5400, 1455, 495});
     connect(command1, &QPushButton::clicked, this, &Form8::save);
 }
 
 void Form8::save() {
+    // A number box holding "110 days" stops the whole Save.
+    if (!ui::checkBoxesFit(this)) return;
     // With no row there is nothing to store and nothing to say.
     adodc1_->moveFirst();
     if (adodc1_->hasCurrentRow() && !adodc1_->update())

@@ -241,7 +241,19 @@ void Form12::saveNew() {
         ui::message(this, kSorry, kEntryError);
         return;
     }
-    if (set_.add(name_->text(), cls, admission_->text(), roll_->text()) != data::AddOutcome::Added) {
+    // Another copy of the program may have taken the number since the checks above.
+    switch (set_.add(name_->text(), cls, admission_->text(), roll_->text())) {
+    case data::AddOutcome::Added:
+        break;
+    case data::AddOutcome::AdmissionNumberTaken:
+        ui::message(this, QStringLiteral("The entered Admission Number already exist."), kEntryError);
+        admission_->setFocus();
+        return;
+    case data::AddOutcome::RollTaken:
+        ui::message(this, QStringLiteral("The entered Roll Number already exist for the class: ") + cls, kEntryError);
+        roll_->setFocus();
+        return;
+    default:
         ui::message(this, QStringLiteral("The new student could not be saved. Nothing was changed."),
                     QStringLiteral("Attention"));
         return;
@@ -333,10 +345,13 @@ void Form12::deleteCurrent() {
 }
 
 void Form12::deleteAll() {
+    // The students counted in the question are the ones deleted: not one
+    // added since the find, nor one deleted on its own since.
+    const QVector<qint64> students = set_.foundStudents();
     const QString question =
-        QStringLiteral("Delete all the ") + foundCount_->text() + QStringLiteral(" records. Are you sure....?");
+        QStringLiteral("Delete all the ") + QString::number(students.size()) + QStringLiteral(" records. Are you sure....?");
     if (!ui::confirm(this, question, QStringLiteral("Attention"))) return;
-    const auto deleted = set_.deleteAll();
+    const auto deleted = set_.deleteAll(students);
     if (!deleted) {
         ui::message(this, QStringLiteral("The students could not be deleted. Nothing was changed."), QStringLiteral("Attention"));
         return;
