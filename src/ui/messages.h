@@ -6,7 +6,9 @@
 #include <QString>
 #include <QVector>
 #include <deque>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace quenlo::ui {
@@ -22,6 +24,9 @@ void message(QWidget* parent, const QString& text, const QString& title = {});
 // A box with Yes and No; true for Yes. Yes is the default button, as the
 // designed boxes have it; Escape answers No.
 bool confirm(QWidget* parent, const QString& text, const QString& title = {});
+
+// The box message() and confirm() show, wide enough for its whole title.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, const QString& title, bool yesNo);
 
 struct ShownMessage {
     enum class Kind { Message, Confirmation };
