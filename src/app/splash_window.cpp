@@ -71,6 +71,8 @@ frmSplash::frmSplash(MainWindowOpener openMain, QWidget* parent)
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kStartMilliseconds);
+    // A coarse timer may fire up to a twentieth of its interval early or late.
+    timer1_->setTimerType(Qt::PreciseTimer);
     connect(timer1_, &QTimer::timeout, this, &frmSplash::timeUp);
 
     loadSchool();

@@ -28,7 +28,8 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
         if (key->modifiers() & ~(Qt::KeypadModifier)) return false;
-        if (auto* focused = qobject_cast<QAbstractButton*>(window_->focusWidget());
+        // An option button or a check box passes Enter on to the default button.
+        if (auto* focused = qobject_cast<QPushButton*>(window_->focusWidget());
             focused && focused->isEnabled() && focused->isVisible()) {
             focused->click();
             return true;

@@ -1,7 +1,11 @@
 #include "ui/messages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace quenlo::ui {
 namespace {
@@ -18,23 +22,44 @@ QString notANumberText(const QString& boxName) {
     return QStringLiteral("%1 must be a number. Nothing was saved.").arg(boxName);
 }
 
+// Room in a title bar besides the title: the window's icon and its buttons.
+constexpr int kTitleBarRoom = 120;
+
+// A box is sized to its text alone and would cut a longer title.
+void fitTitle(QMessageBox& box) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, const QString& title,
+                                            bool yesNo) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, messageTitle(title), text,
+                                             yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    if (yesNo) {
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    }
+    fitTitle(*box);
+    return box;
+}
+
 void message(QWidget* parent, const QString& text, const QString& title) {
     if (g_sink) {
         g_sink->record({ShownMessage::Kind::Message, messageTitle(title), text, true});
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, messageTitle(title), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    makeMessageBox(parent, text, title, false)->exec();
 }
 
 bool confirm(QWidget* parent, const QString& text, const QString& title) {
     if (g_sink) return g_sink->record({ShownMessage::Kind::Confirmation, messageTitle(title), text, true});
-    QMessageBox box(QMessageBox::NoIcon, messageTitle(title), text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return makeMessageBox(parent, text, title, true)->exec() == QMessageBox::Yes;
 }
 
 MessageSink::MessageSink() {

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QVector>
 #include <deque>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace quenlo::ui {
@@ -25,6 +27,9 @@ bool confirm(QWidget* parent, const QString& text, const QString& title = {});
 
 // Why a Save stops at a box whose text its number column cannot take.
 QString notANumberText(const QString& boxName);
+
+// The box message() and confirm() show, wide enough for its whole title.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, const QString& title, bool yesNo);
 
 struct ShownMessage {
     enum class Kind { Message, Confirmation };

@@ -12,6 +12,8 @@ QToolButton* arrow(QWidget* parent, const char* name, Qt::ArrowType type, const 
     b->setObjectName(QString::fromLatin1(name));
     b->setArrowType(type);
     b->setToolTip(tip);
+    // An arrow has no caption of its own to be read out.
+    b->setAccessibleName(tip);
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
     return b;

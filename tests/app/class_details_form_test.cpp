@@ -59,6 +59,7 @@ const QPoint kSparePlace(ui::twips(7080), ui::twips(360));
 
 TEST_F(ClassDetailsTest, OpensLockedWithEveryClassOffered) {
     auto* combo = find<QComboBox>(form, "Combo1");
+    EXPECT_EQ(combo->currentText(), QString()) << "no class chosen";
     EXPECT_EQ(combo->count(), 20);
     EXPECT_LT(combo->findText(QStringLiteral("10-A")), combo->findText(QStringLiteral("6-A"))) << "sorted as text";
     for (const char* always : {"Combo1", "Command3", "Label31", "Shape1"}) EXPECT_TRUE(shown(always)) << always;
@@ -99,6 +100,13 @@ TEST_F(ClassDetailsTest, GoSetsTheModeByClassNumber) {
     messages.clear();
     for (const QString& bad : {QString(), QStringLiteral(" 6-A")}) go(bad);
     EXPECT_EQ(messages.count(), 2);
+}
+
+TEST_F(ClassDetailsTest, GoWithoutAChoiceSaysSoAndLoadsNoClass) {
+    find<QPushButton>(form, "Command3")->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Invalid Class. Select class from the list."));
+    EXPECT_FALSE(shown("Text37")) << "still locked";
 }
 
 TEST_F(ClassDetailsTest, TotalsFollowTheMaximaAsTheyAreTyped) {

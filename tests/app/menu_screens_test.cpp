@@ -3,6 +3,10 @@
 #include "app/screen_registry.h"
 #include "shell_fixture.h"
 
+#include "data/data_control.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QMdiSubWindow>
 
 namespace quenlo::app {
@@ -89,6 +93,48 @@ TEST_F(MenuScreensTest, TheCatalogueOpensNothingTheTableDoesNotName) {
     registered.sort();
     named.sort();
     EXPECT_EQ(registered, named);
+}
+
+TEST_F(MenuScreensTest, EveryWindowNamesItsDataControlsAndEveryButtonCanBeReadOut) {
+    QStringList students;
+    for (int i = 1; i <= 12; ++i) students << QStringLiteral("Adodc1(%1)").arg(i);
+    const struct {
+        const char* item;
+        const char* window;
+        QStringList controls;
+    } windows[] = {
+        {"mnuadmin", "Form1", {"Adodc1"}},
+        {"mnuuser", "Form2", {"Adodc1"}},
+        {"mnustudententry", "Form12", students},
+        {"mnustudentprofile", "Form4", {"Adodc1", "Adodc8", "Adodc10"}},
+        {"mnuassessmentmarks", "Form10", {"Adodc1", "Adodc2", "Adodc3"}},
+        {"mnuassgradesmiscsub", "Form13", {"Adodc1", "Adodc2", "Adodc3"}},
+        {"mnuenglishasl", "Form22", {"Adodc1", "Adodc2", "Adodc3", "Adodc4"}},
+        {"mnuclassdetails", "Form62", {"Adodc1"}},
+        {"mnugradevaluepoint", "Form7", {"Adodc1"}},
+        {"mnuschoolinformation", "Form8", {"Adodc1"}},
+        {"mnuchangepass", "Form3", {"Adodc1"}},
+    };
+    loginAsAdministrator();
+    for (const auto& w : windows) {
+        choose(w.item);
+        QWidget* form = screen(w.window);
+        ASSERT_NE(form, nullptr) << w.window;
+        QStringList named;
+        for (auto* control : form->findChildren<data::DataControl*>()) named << control->objectName();
+        named.sort();
+        QStringList expected = w.controls;
+        expected.sort();
+        EXPECT_EQ(named, expected) << w.window;
+        for (auto* button : form->findChildren<QAbstractButton*>()) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(read, nullptr);
+            EXPECT_FALSE(read->text(QAccessible::Name).trimmed().isEmpty())
+                << w.window << " " << button->objectName().toStdString() << " in "
+                << button->parentWidget()->objectName().toStdString();
+        }
+        closeScreen(form);
+    }
 }
 
 TEST_F(MenuScreensTest, TheLimitedUserReachesNoWindowOutsideViewPrint) {

@@ -5,6 +5,7 @@
 #include "data/password_store.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 namespace quenlo::app {
 namespace {
@@ -53,6 +54,18 @@ TEST_F(PasswordFormTest, WithNoKindChosenNothingHappens) {
     change("admin", nullptr, nullptr);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(stored("AdminPassword"), before);
+}
+
+TEST_F(PasswordFormTest, EnterOnAnOptionButtonPressesChangePassword) {
+    select("Option1");
+    box("Text1")->setText(QStringLiteral("wrong"));
+    auto* option = find<QRadioButton>(form, "Option1");
+    option->setFocus();
+    ASSERT_EQ(form->focusWidget(), option);
+    QTest::keyClick(option, Qt::Key_Return);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Administrator password not matched. Please re-enter the password.");
+    EXPECT_TRUE(option->isChecked()) << "the option stays chosen";
 }
 
 struct KindCase {

@@ -42,6 +42,7 @@ TEST(SplashTest, ShowsTheSchoolAndOpensTheMainWindowWhenItsTimerFires) {
     QTimer* timer = timerOf(&splash);
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 3000);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
     EXPECT_TRUE(timer->isActive()) << "the timer starts when the window is shown";
     EXPECT_EQ(opened, 0);
     fire(timer);

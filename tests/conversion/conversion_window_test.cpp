@@ -6,10 +6,14 @@
 #include "ui/messages.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <gtest/gtest.h>
+#include <functional>
 
 using quenlo::conversion::Form5;
 using quenlo::ui::MessageSink;
@@ -53,13 +57,61 @@ TEST_F(ConversionWindowTest, ARefusedRunSaysWhyUnderAttention) {
     EXPECT_FALSE(form.isVisible());
 }
 
+// Records what a control showed each time it was painted.
+class PaintLog : public QObject {
+public:
+    PaintLog(QWidget* watched, std::function<QString()> shown) : shown_(std::move(shown)) {
+        watched->installEventFilter(this);
+    }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted << shown_();
+        return false;
+    }
+
+private:
+    std::function<QString()> shown_;
+};
+
+TEST_F(ConversionWindowTest, RepaintsOnlyWhatChangesAndTheBarAtMostOnceAFrame) {
+    Form5 form;
+    form.show();
+    QCoreApplication::processEvents();
+    auto* status = form.findChild<QLabel*>("Label2");
+    auto* bar = form.findChild<QProgressBar*>("ProgressBar1");
+    PaintLog statusPaints(status, [status] { return status->text(); });
+    PaintLog barPaints(bar, [bar] { return QString::number(bar->value()); });
+
+    const QStringList steps{"Preparing", "Converting", "Calculating"};
+    for (const QString& step : steps) {
+        form.showStatus(step);
+        form.showStatus(step);
+    }
+    EXPECT_EQ(statusPaints.painted, steps) << "each step painted once, in order";
+
+    barPaints.painted.clear();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i <= 1000; ++i) form.showProgress(float(i) / 10);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(bar->value(), 100);
+    const qreal rate = form.screen()->refreshRate() > 0 ? form.screen()->refreshRate() : 60;
+    EXPECT_LE(barPaints.painted.size(), 2 + int(elapsed * rate / 1000)) << "elapsed " << elapsed << " ms";
+
+    barPaints.painted.clear();
+    for (int i = 0; i < 100; ++i) form.showProgress(100.f);
+    EXPECT_TRUE(barPaints.painted.isEmpty()) << "an unchanged bar is not painted";
+}
+
 TEST_F(ConversionWindowTest, OpensOnceInTheMainWindowAndLooksAsDesigned) {
     addStudents("7-B", 2);
     QMdiArea area;
     area.resize(900, 600);
     area.show();
     auto* form = quenlo::ui::openChildWindow<Form5>(&area);
-    EXPECT_EQ(form->size(), QSize(720, 248));
+    EXPECT_EQ(form->size(), QSize(720, 278));
     quenlo::testing::grabScreen(form, "Form5");
     quenlo::testing::expectControlsInside(form);
     EXPECT_TRUE(quenlo::conversion::startConversion(&area, "7-B").succeeded);

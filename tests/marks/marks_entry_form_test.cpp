@@ -87,6 +87,33 @@ TEST_F(Form10Test, ChoosingListsTheUsedSlotsAndSummativeExamsTakeAllSubjects) {
     EXPECT_EQ(texts(), QStringList({"Select Subject"}));
 }
 
+TEST_F(Form10Test, ChoosingAClassKeepsTheExamAndSubjectAsChosen) {
+    open();
+    choose(form.get(), "Combo1", "6-A");
+    choose(form.get(), "Combo2", "FA1");
+    choose(form.get(), "Combo3", "Sub2 : English");
+    choose(form.get(), "Combo1", "6-B");
+    EXPECT_EQ(get<QComboBox>(form.get(), "Combo2")->currentText(), "FA1");
+    EXPECT_EQ(get<QComboBox>(form.get(), "Combo3")->currentText(), "Sub2 : English");
+    click(form.get(), "Command4");
+    EXPECT_TRUE(sink.shown().isEmpty());
+    EXPECT_EQ(form->loadedClass(), "6-B");
+    EXPECT_EQ(form->loadedGrid()->columns[3].field, "FA1Sub2A1");
+
+    choose(form.get(), "Combo2", "SA2");
+    choose(form.get(), "Combo1", "6-A");
+    EXPECT_EQ(get<QComboBox>(form.get(), "Combo3")->currentText(), "All Subjects");
+    EXPECT_FALSE(get<QComboBox>(form.get(), "Combo3")->isEnabled());
+}
+
+TEST_F(Form10Test, LabelsAreSizedAsDesigned) {
+    open();
+    EXPECT_EQ(get<QLabel>(form.get(), "Label15")->width(), 855 / 15);
+    const QFont note = get<QLabel>(form.get(), "Label4")->font();
+    EXPECT_DOUBLE_EQ(note.pointSizeF(), 8.25);
+    EXPECT_TRUE(note.bold());
+}
+
 TEST_F(Form10Test, GoWithNothingChosenAsksForEachChoice) {
     open();
     click(form.get(), "Command4");
@@ -220,6 +247,36 @@ TEST_F(Form10Test, AMarkAboveItsMaximumOrNotAMarkIsRefusedAndTheCellKeepsItsValu
     EXPECT_TRUE(sink.shown().isEmpty());
     EXPECT_EQ(shown(0, 3), "0") << "an emptied cell counts 0";
     EXPECT_EQ(shown(0, 8), "0");
+}
+
+TEST_F(Form10Test, ARefusedMarkStillPutsTheTotalRight) {
+    ASSERT_TRUE(db.db().exec("UPDATE OriginalMarks SET FA1Sub1A1 = 30, FA1Sub1Total = 99 WHERE AdmNo = 101"));
+    open();
+    goWith("6-A", "FA1", "Sub1 : Hindi");
+    ASSERT_EQ(shown(0, 8), "99");
+    typeInCell(0, 3, QStringLiteral("41"));
+    EXPECT_EQ(texts(), QStringList({"Error: Mark cannot be greater than the Maximum Marks [40]."}));
+    EXPECT_EQ(shown(0, 3), "30");
+    EXPECT_EQ(shown(0, 8), "30") << "the total is made again after the refusal";
+    EXPECT_EQ(stored("OriginalMarks", 101, "FA1Sub1Total").toDouble(), 30) << "and written";
+}
+
+TEST_F(Form10Test, TabbingOverAStoredMarkRunsNoCheck) {
+    // A mark stored before the maximum was lowered.
+    ASSERT_TRUE(db.db().exec("UPDATE OriginalMarks SET FA1Sub1A1 = 45, FA1Sub1Total = 45 WHERE AdmNo = 102"));
+    open();
+    goWith("6-A", "FA1", "Sub1 : Hindi");
+    typeInCell(0, 3, QStringLiteral("35"));
+    ASSERT_EQ(grid()->currentIndex(), cell(1, 3));
+    QLineEdit* editor = testing::openEditor(grid()->viewport());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "45");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sink.shown().isEmpty()) << "passing over is no edit";
+    EXPECT_EQ(grid()->currentIndex(), cell(2, 3));
+    EXPECT_EQ(shown(1, 3), "45");
+    EXPECT_EQ(stored("OriginalMarks", 102, "FA1Sub1A1").toDouble(), 45);
 }
 
 TEST_F(Form10Test, TheTotalFollowsEachMarkAndBothAreWrittenAtOnce) {

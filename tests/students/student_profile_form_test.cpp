@@ -165,7 +165,10 @@ TEST_F(StudentProfileFormTest, KeyBoxesShowNumbersOnlyAndTheLayoutHolds) {
     EXPECT_EQ(form_->size(), QSize(722, 500));
     quenlo::testing::grabScreen(form_.get(), "Form4");
     quenlo::testing::expectControlsInside(form_.get());
-    quenlo::testing::expectInsideFrame(form_.get(), "Shape2", {"Combo6", "Combo7", "Text16", "Text21"});
+    quenlo::testing::expectInsideFrame(form_.get(), "Shape2", {"Label29", "Combo6", "Combo7", "Text16", "Label23", "Text21"});
+    quenlo::testing::expectInsideFrame(form_.get(), "Shape1", {"Label28", "Text11", "Text14"});
+    EXPECT_EQ(get<QPushButton>("Command2")->toolTip(), "Save the current record.");
+    EXPECT_EQ(get<QPushButton>("Command3")->toolTip(), "Print the current record.");
     quenlo::testing::expectInsideFrame(form_.get(), "Shape3", {"Text22", "Text24", "Text25", "Text27"});
     quenlo::testing::expectInsideFrame(form_.get(), "Shape4", {"Adodc1", "Text1", "Command1"});
 }

@@ -230,6 +230,21 @@ TEST_F(StudentRecordsFormTest, LayoutKeepsEveryControlInItsPanel) {
                                        {"Label1(5)", "Text7", "Combo3", "Text9", "Text10", "Label12", "Command8",
                                         "Command11", "Command13", "Command14", "Command15", "Command16"});
     quenlo::testing::expectInsideFrame(form_.get(), "Shape1", {"Text1", "Combo1", "Text2", "Text3", "Command1", "Command4"});
+    quenlo::testing::expectInsideFrame(form_.get(), "Shape5", {"Command8", "Command11"});
+    quenlo::testing::expectInsideFrame(form_.get(), "Shape2", {"Label11", "Label12"});
+}
+
+TEST_F(StudentRecordsFormTest, FontsAndRowsAsDesigned) {
+    add("Asha Rao", "6-A", "101", "1");
+    click("Command2");
+    EXPECT_DOUBLE_EQ(get<QLabel>("Label1(6)")->font().pointSizeF(), 13.5);
+    for (const char* name : {"Label1(1)", "Label2", "Text1", "Combo1", "Text6", "Combo2", "Label1(4)", "Text7",
+                             "Combo3", "Text10", "Label11"})
+        EXPECT_DOUBLE_EQ(get<QWidget>(name)->font().pointSizeF(), 9.75) << name;
+    EXPECT_TRUE(get<QPushButton>("Command8")->font().bold());
+    const char* rows[] = {"Text7", "Combo3", "Text9", "Text10"};
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(get<QWidget>(rows[i])->y() - get<QWidget>(rows[i - 1])->y(), 480 / 15) << rows[i];
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ void expectInsideFrame(QWidget* screen, const QString& frame, const QStringList&
     for (const QString& name : controls) {
         auto* w = screen->findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr) << name.toStdString();
-        EXPECT_TRUE(f->geometry().contains(w->geometry())) << name.toStdString() << " leaves " << frame.toStdString();
+        // Clear of the frame's line too: a control on the line looks cut by it.
+        const QRect inside = f->geometry().adjusted(1, 1, -1, -1);
+        EXPECT_TRUE(inside.contains(w->geometry())) << name.toStdString() << " leaves " << frame.toStdString();
     }
 }
 

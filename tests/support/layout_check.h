@@ -15,7 +15,7 @@ QString grabScreen(QWidget* screen, const QString& name);
 // Every visible control lies wholly inside the screen.
 void expectControlsInside(QWidget* screen);
 
-// Each named control lies wholly inside the named frame.
+// Each named control lies wholly inside the named frame, clear of its line.
 void expectInsideFrame(QWidget* screen, const QString& frame, const QStringList& controls);
 
 }  // namespace quenlo::testing

@@ -4,7 +4,10 @@
 #include "ui/twips.h"
 #include "ui/value_text.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -22,6 +25,23 @@ TEST(Twips, FifteenToAPixelRoundedToTheNearest) {
     auto* w = new QWidget(&parent);
     placeTwips(w, 240, 1320, 10425, 6075);
     EXPECT_EQ(w->geometry(), QRect(16, 88, 695, 405));
+}
+
+TEST(MessageBoxes, AreWideEnoughForTheirWholeTitle) {
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    for (const QString& title : {QStringLiteral("Selection Error"), QString()}) {
+        for (bool yesNo : {false, true}) {
+            auto box = makeMessageBox(nullptr, QStringLiteral("Select Class"), title, yesNo);
+            box->show();
+            QApplication::processEvents();
+            const QString shown = messageTitle(title);
+            EXPECT_EQ(box->windowTitle(), shown);
+            // The title and the title bar's icon and buttons.
+            EXPECT_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance(shown) + 100) << shown.toStdString();
+            EXPECT_TRUE(box->icon() == QMessageBox::NoIcon);
+        }
+    }
 }
 
 TEST(ControlArray, NamesElementsByIndexAndAllowsGaps) {

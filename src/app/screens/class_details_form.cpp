@@ -206,6 +206,9 @@ void Form62::load() {
     adodc1_->setRecordSource(allRowsQuery());
     adodc1_->refresh();
     combo1_->addItems(classes::classList());
+    // No class is chosen until the user chooses one.
+    combo1_->setCurrentIndex(-1);
+    combo1_->setEditText(QString());
     adodc1_->moveFirst();
     bindBoxes();
     lockAll();

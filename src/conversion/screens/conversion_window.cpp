@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace quenlo::conversion {
 namespace {
@@ -32,7 +33,7 @@ QPixmap pictureStrip(QSize size) {
 }  // namespace
 
 Form5::Form5(QWidget* parent) : QWidget(parent) {
-    ui::setupChildWindow(this, QStringLiteral("Form5"), QStringLiteral("Update Database"), 10800, 3720);
+    ui::setupChildWindow(this, QStringLiteral("Form5"), QStringLiteral("Update Database"), 10800, 4170);
     ui::makeTitle(this, QStringLiteral("Label1(9)"), QStringLiteral("Marks & Grades Conversion"), {3292, 120, 4215, 465});
 
     // The class box and the step buttons of the design stay hidden: the run
@@ -52,20 +53,39 @@ Form5::Form5(QWidget* parent) : QWidget(parent) {
     bar_->setRange(0, 100);
     bar_->setValue(0);
     ui::placeTwips(bar_, 232, 1440, 10335, 375);
-    auto* image = ui::makeLabel(this, QStringLiteral("Image1"), QString(), {232, 2280, 10335, 1095});
+    auto* image = ui::makeLabel(this, QStringLiteral("Image1"), QString(), {232, 2640, 10335, 1095});
     image->setFrameShape(QFrame::Box);
     image->setPixmap(pictureStrip(ui::twipsSize(10335, 1095)));
 }
 
+// A repaint costs about a millisecond, more than converting a student: the
+// window is painted when what it shows changes, the bar at most once a frame.
 void Form5::showStatus(const QString& text) {
+    if (status_->text() == text) return;
     status_->setText(text);
-    repaint();
+    // Every step's line is painted, so the steps are seen in their order.
+    repaintNow();
 }
 
 void Form5::showProgress(float value) {
     // The bar keeps its value for anything past its range.
-    if (value >= 0 && value <= 100) bar_->setValue(int(value));
+    if (value < 0 || value > 100 || int(value) == bar_->value()) return;
+    // The bar would paint itself at every new value; it is painted with the window.
+    bar_->setUpdatesEnabled(false);
+    bar_->setValue(int(value));
+    bar_->setUpdatesEnabled(true);
+    if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < frameMilliseconds()) return;
+    repaintNow();
+}
+
+void Form5::repaintNow() {
     repaint();
+    sinceRepaint_.start();
+}
+
+qint64 Form5::frameMilliseconds() const {
+    const qreal rate = screen() ? screen()->refreshRate() : 0;
+    return rate > 0 ? qint64(1000 / rate) : 16;
 }
 
 ConversionResult Form5::run(const QString& className) {

@@ -4,6 +4,7 @@
 
 #include "conversion/conversion_run.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -24,6 +25,10 @@ public:
     void showProgress(float value) override;
 
 private:
+    void repaintNow();
+    qint64 frameMilliseconds() const;
+
+    QElapsedTimer sinceRepaint_;
     QLabel* status_ = nullptr;       // Label2
     QProgressBar* bar_ = nullptr;    // ProgressBar1
 };

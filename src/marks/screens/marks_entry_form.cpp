@@ -65,7 +65,7 @@ void Form10::buildControls() {
     class_ = ui::makeComboBox(this, QStringLiteral("Combo1"), {1320, 240, 1455, 360});
     label("Label14", "Exam:", {3840, 240, 855, 255});
     exam_ = ui::makeComboBox(this, QStringLiteral("Combo2"), {4920, 240, 1455, 360});
-    label("Label15", "Subject:", {7320, 240, 1035, 255});
+    label("Label15", "Subject:", {7320, 240, 855, 255});
     subject_ = ui::makeComboBox(this, QStringLiteral("Combo3"), {8400, 240, 2775, 360});
     for (QComboBox* box : {class_, exam_, subject_}) {
         ui::setFont(box, 9.75, true);
@@ -94,7 +94,7 @@ void Form10::buildControls() {
         QStringLiteral("Note: Marks are saving automatically. Click on \"Update Database\" when entry is done."),
         {240, 9240, 7695, 255});
     note->setWordWrap(false);
-    ui::setFont(note, 8, false);
+    ui::setFont(note, 8.25, true);
     update_ = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Update Database"), {8280, 9120, 1575, 375});
     update_->setToolTip(QStringLiteral("Convert the original marks into 100 and then make grades."));
     clear_ = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Clear All"), {10080, 9120, 1215, 375});
@@ -132,12 +132,15 @@ void Form10::setUpdateDatabaseHandler(UpdateDatabaseHandler handler) {
 
 QString Form10::loadedClass() const { return plan_ ? plan_->className : QString(); }
 
+// Only the subject list follows the class; what the boxes hold stays, so a
+// class changed after choosing the exam and subject needs no new choice.
 void Form10::classChosen() {
+    const QString subject = subject_->currentText();
     subject_->clear();
     const int row = classDetailsRow(*classDetails_, class_->currentText());
     if (row >= 0) subject_->addItems(subjectEntries(readClassDetails(*classDetails_, row)));
-    subject_->setCurrentIndex(-1);
-    subject_->setCurrentText(QString());
+    subject_->setCurrentIndex(subject_->findText(subject, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    subject_->setCurrentText(subject);
 }
 
 void Form10::examChosen() {

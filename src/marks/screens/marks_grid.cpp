@@ -3,6 +3,7 @@
 #include "data/numbers.h"
 #include "marks/mark_check.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -65,12 +66,26 @@ bool MarksGridModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !index.isValid() || index.column() >= plan_.columns.size()) return false;
     const MarksGridColumn& column = plan_.columns[index.column()];
     if (column.locked || !column.shown) return false;
+    // Passing over a mark without changing it is no edit: a stored mark the
+    // maximum has since fallen below is not refused on the way.
+    if (value.toString() == data(index, Qt::EditRole).toString()) return true;
     const MarkCheck check = checkTypedMark(value.toString(), column.maximum);
     if (check.verdict != MarkVerdict::Accepted) {
         emit markRefused(markErrorText(check.verdict, column.maximum));
+        totalAfterRefusal(index);
         return false;
     }
     return ui::DataTableModel::setData(index, check.value, role);
+}
+
+// The total follows a refused mark too, so a total that no longer matched
+// its marks is put right.
+void MarksGridModel::totalAfterRefusal(const QModelIndex& index) {
+    data::DataControl* rows = dataControl();
+    if (plan_.mode != GridMode::Formative || !rows) return;
+    if (rows->position() != index.row() && !rows->moveTo(index.row())) return;
+    updateTotal();
+    if (writesAtOnce() && rows->isDirty() && !rows->update()) emit rowNotWritten(index.row());
 }
 
 void MarksGridModel::valueSet(const QModelIndex& index) {
@@ -101,6 +116,8 @@ MarksGridView::MarksGridView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
+    // The corner button has no caption to be read out.
+    if (auto* corner = findChild<QAbstractButton*>()) corner->setAccessibleName(tr("Select all"));
 }
 
 void MarksGridView::commitEdit() {

@@ -36,6 +36,7 @@ protected:
 
 private:
     void updateTotal();
+    void totalAfterRefusal(const QModelIndex& index);
 
     MarksGridPlan plan_;
 };

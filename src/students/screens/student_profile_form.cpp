@@ -56,6 +56,11 @@ public:
 
 Form4::Form4(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form4"), QStringLiteral("Student Profile"), 10830, 7500);
+    for (auto [control, name] : {std::pair{&classes_, "Adodc10"}, std::pair{&profiles_, "Adodc1"},
+                                 std::pair{&settings_, "Adodc8"}}) {
+        control->setParent(this);
+        control->setObjectName(QString::fromLatin1(name));
+    }
     ui::makeBand(this, QStringLiteral("Label1(9)"), QStringLiteral("Student Profile"), {120, 120, 3500, 450}, 13.5);
 
     auto* classBar = ui::makeShape(this, QStringLiteral("Shape5"), {5880, 60, 4800, 540});
@@ -81,18 +86,19 @@ Form4::Form4(QWidget* parent) : QWidget(parent) {
     const struct {
         const char* name;
         const char* caption;
+        const char* tip;
         void (Form4::*handler)();
-    } buttons[] = {{"Command2", "Save", &Form4::save},
-                   {"Command3", "Print Current", &Form4::printCurrent},
-                   {"Command6", "Print All [Single]", &Form4::printAllSingle},
-                   {"Command7", "Print All [Table]", &Form4::printAllTable}};
+    } buttons[] = {{"Command2", "Save", "Save the current record.", &Form4::save},
+                   {"Command3", "Print Current", "Print the current record.", &Form4::printCurrent},
+                   {"Command6", "Print All [Single]", "", &Form4::printAllSingle},
+                   {"Command7", "Print All [Table]", "", &Form4::printAllTable}};
     for (int i = 0; i < 4; ++i) {
         auto* b = ui::makeButton(this, QString::fromLatin1(buttons[i].name), QString::fromLatin1(buttons[i].caption),
                                  {8520, 5400 + i * 480, 2145, 420});
+        b->setToolTip(QString::fromLatin1(buttons[i].tip));
         connect(b, &QPushButton::clicked, this, buttons[i].handler);
         loadedView_ << b;
     }
-    loadedView_.first()->setToolTip(QStringLiteral("Save the current record."));
     load();
 }
 
@@ -168,7 +174,8 @@ void Form4::buildDetails() {
     heading(QStringLiteral("Label28"), QStringLiteral("Important Details of Student"), 240, 1320, 3900);
     heading(QStringLiteral("Label29"), QStringLiteral("Other Details"), 4500, 1320, 3720);
     const int x1 = 240, b1 = 1800, w1 = 2340;
-    auto row = [](int i) { return 1720 + i * 400; };
+    // Eight rows clear of the frame's bottom line.
+    auto row = [](int i) { return 1700 + i * 390; };
     label(QStringLiteral("Label9"), QStringLiteral("Date of Birth:"), x1, row(0), 1500);
     box(QStringLiteral("Text11"), QStringLiteral("DOB"), b1, row(0), w1,
         QStringLiteral("Enter date of birth of student. Format DD-MM-YYYY"));

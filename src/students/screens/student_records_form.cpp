@@ -3,6 +3,7 @@
 #include "data/class_numbers.h"
 #include "data/numbers.h"
 #include "ui/child_windows.h"
+#include "ui/control_array.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/widget_factory.h"
@@ -35,7 +36,7 @@ QString textOf(QWidget* w) {
 Form12::Form12(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form12"), QStringLiteral("Manage Student Records"), 11310, 7395);
     ui::makeBand(this, QStringLiteral("Label1(6)"), QStringLiteral("Student Record : Entry, Edit & Delete"),
-                 {2760, 120, 5295, 465}, 12);
+                 {2760, 120, 5295, 465}, 13.5);
     for (auto [name, left, top, height] : {std::tuple{"Shape1", kLeftPanel, kTopRow, 2535},
                                            std::tuple{"Shape3", kRightPanel, kTopRow, 2535}}) {
         ui::makeShape(this, QString::fromLatin1(name), {left, top, kPanelWidth, height}, ui::kFrameBlue, 2);
@@ -49,9 +50,22 @@ Form12::Form12(QWidget* parent) : QWidget(parent) {
     buildAddPanel();
     buildFilterPanel();
     buildFoundPanel();
+    useTextFont();
+    for (int i = 0; i < data::StudentTableSet::kTables; ++i) {
+        set_.set(i).setParent(this);
+        set_.set(i).setObjectName(ui::arrayName(QStringLiteral("Adodc1"), i + 1));
+    }
     connectDatabase();
     showAddNew(false);
     showFoundRecord(false);
+}
+
+// Labels, boxes and lists without a size of their own take the designed 9.75 pt.
+void Form12::useTextFont() {
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        if (text && !w->testAttribute(Qt::WA_SetFont)) w->setFont(ui::designFont(9.75));
+    }
 }
 
 QLabel* Form12::panelTitle(const QString& name, const QString& text, int left, int top) {
@@ -103,8 +117,7 @@ void Form12::buildFilterPanel() {
 void Form12::buildFoundPanel() {
     const int x = kRightPanel, y = kBottomRow;
     auto* frame = ui::makeShape(this, QStringLiteral("Shape4"), {x, y, kPanelWidth, 3735}, ui::kFrameBlue, 2);
-    // Rows closer than in the other panels: this one holds two rows of buttons too.
-    auto row = [&](int i) { return y + 560 + i * 420; };
+    auto row = [&](int i) { return y + 560 + i * kRowStep; };
     foundPanel_ << frame << panelTitle(QStringLiteral("Label1(5)"), QStringLiteral("Student Record : Found"), x, y);
     foundPanel_ << ui::makeLabel(this, QStringLiteral("Label1(4)"), QStringLiteral("Name of Student:"), {x + 120, row(0), kLabelWidth, kRowHeight});
     foundName_ = ui::makeTextBox(this, QStringLiteral("Text7"), {x + kBoxLeft, row(0) - 30, 3015, kRowHeight});
@@ -114,14 +127,16 @@ void Form12::buildFoundPanel() {
     foundAdmission_ = ui::makeTextBox(this, QStringLiteral("Text9"), {x + kBoxLeft, row(2) - 30, kBoxWidth, kRowHeight});
     foundPanel_ << ui::makeLabel(this, QStringLiteral("Label9"), QStringLiteral("Roll No.:"), {x + 120, row(3), kLabelWidth, kRowHeight});
     foundRoll_ = ui::makeTextBox(this, QStringLiteral("Text10"), {x + kBoxLeft, row(3) - 30, kBoxWidth, kRowHeight});
-    auto* countFrame = ui::makeShape(this, QStringLiteral("Shape2"), {x + 120, row(4) - 60, kPanelWidth - 240, 450});
+    auto* countFrame = ui::makeShape(this, QStringLiteral("Shape2"), {x + 120, row(4) - 60, kPanelWidth - 240, 420});
     foundPanel_ << countFrame
-                << ui::makeLabel(this, QStringLiteral("Label11"), QStringLiteral("Total Records Found:"), {x + 240, row(4), 2400, kRowHeight});
-    foundCount_ = ui::makeLabel(this, QStringLiteral("Label12"), QStringLiteral("0"), {x + 2760, row(4), 1500, kRowHeight});
+                << ui::makeLabel(this, QStringLiteral("Label11"), QStringLiteral("Total Records Found:"), {x + 240, row(4) - 30, 2400, kRowHeight});
+    foundCount_ = ui::makeLabel(this, QStringLiteral("Label12"), QStringLiteral("0"), {x + 2760, row(4) - 30, 1500, kRowHeight});
     ui::setFont(foundCount_, 9.75, true);
     foundPanel_ << foundName_ << foundClass_ << foundAdmission_ << foundRoll_ << foundCount_;
 
-    const int navTop = row(5) + 60;
+    // The arrows in their frame on the left, the four other buttons two by two on the right.
+    const int buttonsTop = row(4) + 430, buttonHeight = 360, buttonStep = 405;
+    const int navTop = buttonsTop + (buttonStep + buttonHeight - 420) / 2;
     foundPanel_ << ui::makeShape(this, QStringLiteral("Shape5"), {x + 120, navTop - 60, 2460, 540});
     const struct {
         const char* name;
@@ -141,10 +156,13 @@ void Form12::buildFoundPanel() {
         connect(b, &QPushButton::clicked, this, [this, step] { stepStudents(step); });
         foundPanel_ << b;
     }
-    edit_ = ui::makeButton(this, QStringLiteral("Command13"), QStringLiteral("Edit"), {x + 2700, navTop, 1110, 420});
-    saveEdit_ = ui::makeButton(this, QStringLiteral("Command14"), QStringLiteral("Save"), {x + 3930, navTop, 1110, 420});
-    deleteCurrent_ = ui::makeButton(this, QStringLiteral("Command15"), QStringLiteral("Delete Current"), {x + 1500, navTop + 510, 1710, 420});
-    deleteAll_ = ui::makeButton(this, QStringLiteral("Command16"), QStringLiteral("Delete All"), {x + 3330, navTop + 510, 1710, 420});
+    const auto place = [&](int column, int line) {
+        return ui::Place{x + 2700 + column * 1200, buttonsTop + line * buttonStep, 1140, buttonHeight};
+    };
+    edit_ = ui::makeButton(this, QStringLiteral("Command13"), QStringLiteral("Edit"), place(0, 0));
+    saveEdit_ = ui::makeButton(this, QStringLiteral("Command14"), QStringLiteral("Save"), place(1, 0));
+    deleteCurrent_ = ui::makeButton(this, QStringLiteral("Command15"), QStringLiteral("Delete Current"), place(0, 1));
+    deleteAll_ = ui::makeButton(this, QStringLiteral("Command16"), QStringLiteral("Delete All"), place(1, 1));
     saveEdit_->setEnabled(false);
     foundPanel_ << edit_ << saveEdit_ << deleteCurrent_ << deleteAll_;
     ui::setLocked(foundName_, true);

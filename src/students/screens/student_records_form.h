@@ -24,6 +24,7 @@ private:
     void buildAddPanel();
     void buildFilterPanel();
     void buildFoundPanel();
+    void useTextFont();
     QLabel* panelTitle(const QString& name, const QString& text, int left, int top);
 
     void connectDatabase();
