@@ -4,7 +4,6 @@
 
 namespace quenlo::marks {
 
-using documents::addSignatureRow;
 using documents::startClassSheet;
 using documents::styleMarksTable;
 using documents::typeBodyRows;

@@ -2,6 +2,7 @@
 #include "data/app_paths.h"
 #include "data/data_control.h"
 #include "data/student_table_set.h"
+#include "documents/document_sink.h"
 #include "documents/docx_probe.h"
 #include "documents/school_row.h"
 #include "students/student_profile_printouts.h"
