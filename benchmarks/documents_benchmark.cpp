@@ -5,7 +5,9 @@
 #include "data/student_table_set.h"
 #include "documents/document_sink.h"
 #include "documents/printout_frame.h"
+#include "documents/school_row.h"
 #include "students/student_profile_printouts.h"
+#include "students/student_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,10 +71,12 @@ void ClassProfilesOf60ToDocx(benchmark::State& state) {
     paths::setApplicationFolder(school.dir.path());
     auto sink = std::make_shared<FileSink>(school.dir.filePath(QStringLiteral("profiles.docx")));
     documents::ScopedDocumentSink scope(sink);
-    const documents::SchoolInfo info = documents::schoolInfoFrom(school.settings);
+    const documents::SchoolInfo info = documents::loadSchoolInfo(data::Database::shared());
     for (auto _ : state) {
-        const auto r = students::printClassProfiles(school.rows, info, QStringLiteral("7-A"));
-        if (r.outcome != students::ProfilePrintOutcome::Printed) state.SkipWithError("not printed");
+        documents::WordReportWriter w;
+        students::writeClassProfiles(w, students::loadClassStudents(school.rows), info);
+        if (!documents::deliverDocument(w, students::classProfilesName(QStringLiteral("7-A"))).ok)
+            state.SkipWithError("not printed");
     }
     state.counters["docx_bytes"] = double(sink->bytes);
 }

@@ -72,10 +72,7 @@ private:
 QString safeDocumentName(const QString& name);
 
 // Ends a printout: packs the writer's document and hands it to the sink as
-// "<safe name>.docx". The printout shows kDocumentFailedText when this fails.
+// "<safe name>.docx". Printouts end through ui::deliverPrintout, which reports a failure.
 DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName);
-
-inline constexpr const char* kDocumentFailedTitle = "Attention";
-inline constexpr const char* kDocumentFailedText = "The document could not be written.";
 
 }  // namespace quenlo::documents

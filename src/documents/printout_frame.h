@@ -4,6 +4,7 @@
 // photo and the health table. Each is written at the writer's cursor and
 // leaves the cursor where the next block begins.
 
+#include "documents/school_row.h"
 #include "documents/word_report_writer.h"
 
 #include <QString>
@@ -11,18 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace quenlo::data {
-class DataControl;
-}
-
 namespace quenlo::documents {
-
-// The school's data of the Settings row. An unset value could not be read; a
-// stored Null reads as the empty text.
-struct SchoolInfo {
-    std::optional<QString> name, address1, address2, address3, session;
-};
-SchoolInfo schoolInfoFrom(const data::DataControl& settings);
 
 // A student's values as a printout types them; a null text types nothing.
 struct StudentValues {
@@ -32,11 +22,9 @@ struct StudentValues {
     // The stored AdmNo of the row: the photo is found through it alone.
     std::optional<qint64> admissionNumber;
 };
-// From the current row of a StudentProfile control, each field as stored.
-StudentValues studentValuesFrom(const data::DataControl& profile);
 
 // True when a file exists at the path.
-bool CheckPhoto(const QString& filePath);
+bool checkPhoto(const QString& filePath);
 
 enum class HeaderForm {
     Bold,   // bold is never switched off: name, address lines and title bold
@@ -56,7 +44,7 @@ struct SchoolHeaderStyle {
 // Starts with the alignment, name size and bold the printout has set; types
 // the name, the three address lines and an empty line, then the title (when
 // not null) and two paragraph marks.
-void SchoolHeader(WordReportWriter& w, const SchoolInfo& school, const QString& title,
+void schoolHeader(WordReportWriter& w, const SchoolInfo& school, const QString& title,
                   const SchoolHeaderStyle& style = {});
 
 struct LabelledValue {
@@ -73,13 +61,13 @@ std::vector<LabelledValue> fullStudentLine(const StudentValues& s, const std::op
 
 // For each pair: bold off, the label, the value in its weight. Then `after`
 // (such as two paragraph marks) and bold set to `boldAtEnd`.
-void StudentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, const QString& after = QString(),
+void studentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, const QString& after = QString(),
                  bool boldAtEnd = false);
 
 // With the cursor in the photo cell: the picture of the student's photo file
 // at its own size, or two paragraph marks and "[Student Photo]" when there is
 // no file (or no admission number to find it by).
-void StudentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber);
+void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber);
 
 struct ProfileDetailsLayout {
     double detailsWidth = 300;
@@ -95,11 +83,11 @@ QStringList profileDetailTexts(const StudentValues& s);
 
 // A layout table of one row: the details (one typed text each) on the left,
 // the photo on the right; left from the details cell.
-TableRef ProfileDetails(WordReportWriter& w, const StudentValues& s, const QStringList& detailTexts,
+TableRef profileDetails(WordReportWriter& w, const StudentValues& s, const QStringList& detailTexts,
                         const ProfileDetailsLayout& layout = {});
 
 // The 3 x 4 health table, labels in columns 1 and 3; nested through `outer`'s
 // tables when given; left from its last cell, just typed into.
-TableRef HealthStatusTable(WordReportWriter& w, const StudentValues& s, std::optional<TableRef> outer = std::nullopt);
+TableRef healthStatusTable(WordReportWriter& w, const StudentValues& s, std::optional<TableRef> outer = std::nullopt);
 
 }  // namespace quenlo::documents

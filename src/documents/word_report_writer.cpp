@@ -51,7 +51,7 @@ WordReportWriter::~WordReportWriter() = default;
 WordReportWriter::WordReportWriter(WordReportWriter&&) noexcept = default;
 WordReportWriter& WordReportWriter::operator=(WordReportWriter&&) noexcept = default;
 
-bool WordReportWriter::StartDocument() {
+bool WordReportWriter::startDocument() {
     doc_ = std::make_unique<Document>();
     Block b;
     b.paragraph = newParagraph({}, {});
@@ -67,9 +67,9 @@ std::unique_ptr<Document> WordReportWriter::takeDocument() {
     return std::move(doc_);
 }
 
-bool WordReportWriter::SetPageLayout(PageLayout kind) { return SetPageLayout(pageLayoutSpec(kind)); }
+bool WordReportWriter::setPageLayout(PageLayout kind) { return setPageLayout(pageLayoutSpec(kind)); }
 
-bool WordReportWriter::SetPageLayout(const PageLayoutSpec& layout) {
+bool WordReportWriter::setPageLayout(const PageLayoutSpec& layout) {
     if (!doc_) return false;
     PageSetup& page = doc_->page;
     page.paper = layout.paper;
@@ -81,13 +81,13 @@ bool WordReportWriter::SetPageLayout(const PageLayoutSpec& layout) {
     return true;
 }
 
-bool WordReportWriter::SetBaseFont(std::optional<double> size) {
+bool WordReportWriter::setBaseFont(std::optional<double> size) {
     if (!doc_) return false;
     applyRun([](RunFormat& f) { f.font = QString::fromLatin1(kFontName); });
-    return size ? SetFontSize(*size) : true;
+    return size ? setFontSize(*size) : true;
 }
 
-bool WordReportWriter::ResetParagraphSpacing() {
+bool WordReportWriter::resetParagraphSpacing() {
     if (!doc_) return false;
     applyParagraph([](ParagraphFormat& f) {
         f.spaceBefore = 0;
@@ -99,38 +99,38 @@ bool WordReportWriter::ResetParagraphSpacing() {
     return true;
 }
 
-bool WordReportWriter::SetAlignment(Alignment alignment) {
+bool WordReportWriter::setAlignment(Alignment alignment) {
     if (!doc_) return false;
     applyParagraph([alignment](ParagraphFormat& f) { f.alignment = alignment; });
     return true;
 }
 
-bool WordReportWriter::SetLineSpacing(LineSpacing rule) {
+bool WordReportWriter::setLineSpacing(LineSpacing rule) {
     if (!doc_) return false;
     applyParagraph([rule](ParagraphFormat& f) { f.lineSpacing = rule; });
     return true;
 }
 
-bool WordReportWriter::SetBold(bool on) {
+bool WordReportWriter::setBold(bool on) {
     if (!doc_) return false;
     applyRun([on](RunFormat& f) { f.bold = on; });
     return true;
 }
 
-bool WordReportWriter::SetUnderline(bool on) {
+bool WordReportWriter::setUnderline(bool on) {
     if (!doc_) return false;
     applyRun([on](RunFormat& f) { f.underline = on; });
     return true;
 }
 
-bool WordReportWriter::SetFontSize(double points) {
+bool WordReportWriter::setFontSize(double points) {
     if (!doc_ || !(points >= 1 && points <= 1638)) return false;
     const double halves = std::round(points * 2) / 2;
     applyRun([halves](RunFormat& f) { f.size = halves; });
     return true;
 }
 
-bool WordReportWriter::TypeText(const QString& text) {
+bool WordReportWriter::typeText(const QString& text) {
     if (!doc_) return false;
     const QString clean = xmlSafeText(text);
     if (clean.isEmpty()) return true;
@@ -217,15 +217,15 @@ Table* WordReportWriter::insertTable(int rows, int columns) {
 }
 
 void WordReportWriter::setWidths(Table* t, const QList<double>& widths) {
-    for (int i = 0; i < widths.size() && i < t->columnCount(); ++i) SetColumnWidth(TableRef{t->id}, i + 1, widths[i]);
+    for (int i = 0; i < widths.size() && i < t->columnCount(); ++i) setColumnWidth(TableRef{t->id}, i + 1, widths[i]);
 }
 
-TableRef WordReportWriter::AddTableAtCursor(int rows, int columns, TableVariant variant, const QList<double>& widths) {
-    const bool fits = variant == TableVariant::A || variant == TableVariant::D;
-    return AddTableAtCursor(rows, columns, TableBehaviour::Default, fits ? AutoFit::Window : AutoFit::Omitted, widths);
+TableRef WordReportWriter::addTableAtCursor(int rows, int columns, TableVariant variant, const QList<double>& widths) {
+    const bool fits = variant == TableVariant::FitToWindow;
+    return addTableAtCursor(rows, columns, TableBehaviour::Default, fits ? AutoFit::Window : AutoFit::Omitted, widths);
 }
 
-TableRef WordReportWriter::AddTableAtCursor(int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+TableRef WordReportWriter::addTableAtCursor(int rows, int columns, TableBehaviour behaviour, AutoFit fit,
                                             const QList<double>& widths) {
     Table* t = insertTable(rows, columns);
     if (!t) return {};
@@ -235,21 +235,21 @@ TableRef WordReportWriter::AddTableAtCursor(int rows, int columns, TableBehaviou
     return TableRef{t->id};
 }
 
-TableRef WordReportWriter::AddNestedTable(TableRef outer, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+TableRef WordReportWriter::addNestedTable(TableRef outer, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
                                           const QList<double>& widths) {
     if (!tableOf(outer)) return {};
-    return AddTableAtCursor(rows, columns, behaviour, fit, widths);
+    return addTableAtCursor(rows, columns, behaviour, fit, widths);
 }
 
-TableRef WordReportWriter::AddNestedTable(CellRef cell, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+TableRef WordReportWriter::addNestedTable(CellRef cell, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
                                           NestedAnchor anchor, const QList<double>& widths) {
     Table* outer = tableOf(cell.table);
     if (!outer || !outer->cell(cell.row, cell.column)) return {};
-    if (anchor == NestedAnchor::WholeCell && !SelectCell(cell)) return {};
-    return AddTableAtCursor(rows, columns, behaviour, fit, widths);
+    if (anchor == NestedAnchor::WholeCell && !selectCell(cell)) return {};
+    return addTableAtCursor(rows, columns, behaviour, fit, widths);
 }
 
-bool WordReportWriter::SetColumnWidth(TableRef table, int column, double points) {
+bool WordReportWriter::setColumnWidth(TableRef table, int column, double points) {
     Table* t = tableOf(table);
     if (!t || column < 1 || column > t->columnCount() || !(points > 0 && points <= 1584)) return false;
     t->columnWidths[size_t(column - 1)] = points;
@@ -257,36 +257,36 @@ bool WordReportWriter::SetColumnWidth(TableRef table, int column, double points)
     return true;
 }
 
-bool WordReportWriter::SetColumnWidths(TableRef table, const QList<double>& widths) {
+bool WordReportWriter::setColumnWidths(TableRef table, const QList<double>& widths) {
     bool all = tableOf(table) != nullptr;
-    for (int i = 0; i < widths.size(); ++i) all = SetColumnWidth(table, i + 1, widths[i]) && all;
+    for (int i = 0; i < widths.size(); ++i) all = setColumnWidth(table, i + 1, widths[i]) && all;
     return all;
 }
 
-bool WordReportWriter::StyleTable(TableRef table) {
+bool WordReportWriter::styleTable(TableRef table) {
     Table* t = tableOf(table);
     if (!t) return false;
     t->grid = true;
     return true;
 }
 
-bool WordReportWriter::AlignTable(TableRef table, Alignment alignment) {
+bool WordReportWriter::alignTable(TableRef table, Alignment alignment) {
     Table* t = tableOf(table);
     if (!t) return false;
     t->rowAlignment = alignment;
     return true;
 }
 
-bool WordReportWriter::FitTableToWindow() { return FitTableToWindow(cursorTable()); }
+bool WordReportWriter::fitTableToWindow() { return fitTableToWindow(cursorTable()); }
 
-bool WordReportWriter::FitTableToWindow(TableRef table) {
+bool WordReportWriter::fitTableToWindow(TableRef table) {
     Table* t = tableOf(table);
     if (!t) return false;
     t->fitToWindow = true;
     return true;
 }
 
-bool WordReportWriter::SelectRow(TableRef table, int row) {
+bool WordReportWriter::selectRow(TableRef table, int row) {
     Table* t = tableOf(table);
     if (!t || row < 1 || row > t->rowCount()) return false;
     kind_ = SelKind::Row;
@@ -295,7 +295,7 @@ bool WordReportWriter::SelectRow(TableRef table, int row) {
     return true;
 }
 
-bool WordReportWriter::SelectColumn(TableRef table, int column) {
+bool WordReportWriter::selectColumn(TableRef table, int column) {
     Table* t = tableOf(table);
     if (!t || column < 1 || column > t->columnCount()) return false;
     kind_ = SelKind::Column;
@@ -304,7 +304,7 @@ bool WordReportWriter::SelectColumn(TableRef table, int column) {
     return true;
 }
 
-bool WordReportWriter::SelectTable(TableRef table) {
+bool WordReportWriter::selectTable(TableRef table) {
     Table* t = tableOf(table);
     if (!t) return false;
     kind_ = SelKind::Table;
@@ -312,7 +312,7 @@ bool WordReportWriter::SelectTable(TableRef table) {
     return true;
 }
 
-CellRef WordReportWriter::GoToCell(TableRef table, int row, int column) {
+CellRef WordReportWriter::goToCell(TableRef table, int row, int column) {
     Table* t = tableOf(table);
     Cell* c = t ? t->cell(row, column) : nullptr;
     if (!c) return {};
@@ -324,9 +324,9 @@ CellRef WordReportWriter::GoToCell(TableRef table, int row, int column) {
     return CellRef{table, row, column};
 }
 
-bool WordReportWriter::SelectCell(CellRef cell) { return GoToCell(cell.table, cell.row, cell.column).isValid(); }
+bool WordReportWriter::selectCell(CellRef cell) { return goToCell(cell.table, cell.row, cell.column).isValid(); }
 
-bool WordReportWriter::ShadeRow(TableRef table, ShadeForm form, int row) {
+bool WordReportWriter::shadeRow(TableRef table, ShadeForm form, int row) {
     Table* t = tableOf(table);
     if (!t || row < 1 || row > t->rowCount()) return false;
     Row& r = t->rows[size_t(row - 1)];
@@ -352,7 +352,7 @@ bool WordReportWriter::ShadeRow(TableRef table, ShadeForm form, int row) {
     return true;
 }
 
-bool WordReportWriter::SetRowHeight(TableRef table, double points, HeightRule rule, int row) {
+bool WordReportWriter::setRowHeight(TableRef table, double points, HeightRule rule, int row) {
     Table* t = tableOf(table);
     if (!t || row < 1 || row > t->rowCount() || !(points > 0 && points <= 1584)) return false;
     t->rows[size_t(row - 1)].height = points;
@@ -360,35 +360,35 @@ bool WordReportWriter::SetRowHeight(TableRef table, double points, HeightRule ru
     return true;
 }
 
-bool WordReportWriter::LeaveTable(CellRef cell, LeaveForm form, int lines) {
+bool WordReportWriter::leaveTable(CellRef cell, LeaveForm form, int lines) {
     if (!doc_) return false;
     switch (form) {
-    case LeaveForm::A1:
-        SelectCell(cell);
-        TypeText(QString());
-        return MoveDown(lines);
-    case LeaveForm::A2:
+    case LeaveForm::DownFromCell:
+        selectCell(cell);
+        typeText(QString());
+        return moveDown(lines);
+    case LeaveForm::DownFromCursor:
         // Only from a cell that exists: a table that was never made is not left.
         if (!tableOf(cell.table) || !tableOf(cell.table)->cell(cell.row, cell.column)) return false;
-        return MoveDown(lines);
-    case LeaveForm::B: return LeaveTable(cell.table, LeaveForm::B, lines);
+        return moveDown(lines);
+    case LeaveForm::NextLineFromLastCell: return leaveTable(cell.table, LeaveForm::NextLineFromLastCell, lines);
     }
     return false;
 }
 
-bool WordReportWriter::LeaveTable(TableRef table, LeaveForm form, int lines) {
+bool WordReportWriter::leaveTable(TableRef table, LeaveForm form, int lines) {
     Table* t = tableOf(table);
     if (!t) return false;
     const int lastRow = t->rowCount();
     const CellRef last{table, lastRow, int(t->rows.back().cells.size())};
-    if (form != LeaveForm::B) return LeaveTable(last, form, lines);
-    SelectCell(last);
-    bool moved = GoToNextLine();
-    for (int i = 1; i < lines; ++i) moved = GoToNextLine() && moved;
+    if (form != LeaveForm::NextLineFromLastCell) return leaveTable(last, form, lines);
+    selectCell(last);
+    bool moved = goToNextLine();
+    for (int i = 1; i < lines; ++i) moved = goToNextLine() && moved;
     return moved;
 }
 
-bool WordReportWriter::InsertPicture(const QString& path) {
+bool WordReportWriter::insertPicture(const QString& path) {
     if (!doc_) return false;
     std::optional<Picture> picture = readPictureFile(path);
     if (!picture) return false;
@@ -412,13 +412,13 @@ bool WordReportWriter::InsertPicture(const QString& path) {
     return true;
 }
 
-bool WordReportWriter::PageBreak(PageBreakForm form) {
+bool WordReportWriter::pageBreak(PageBreakForm form) {
     if (!doc_) return false;
     if (form == PageBreakForm::AfterOuterTable) {
-        GoToNextLine();
-        EndKey();
+        goToNextLine();
+        endKey();
     }
-    if (kind_ != SelKind::Caret) EndKey();
+    if (kind_ != SelKind::Caret) endKey();
     Paragraph* p = caret_.paragraph;
     Run r;
     r.kind = Run::Kind::PageBreak;
@@ -432,7 +432,7 @@ bool WordReportWriter::PageBreak(PageBreakForm form) {
     return true;
 }
 
-bool WordReportWriter::MoveDown(int lines) {
+bool WordReportWriter::moveDown(int lines) {
     if (!doc_ || lines < 1) return false;
     Caret at = collapsedEnd();
     if (!at.paragraph) return false;
@@ -442,9 +442,9 @@ bool WordReportWriter::MoveDown(int lines) {
     return moved;
 }
 
-bool WordReportWriter::GoToNextLine() { return MoveDown(1); }
+bool WordReportWriter::goToNextLine() { return moveDown(1); }
 
-bool WordReportWriter::EndKey() {
+bool WordReportWriter::endKey() {
     if (!doc_) return false;
     const Caret at = collapsedEnd();
     if (!at.paragraph) return false;

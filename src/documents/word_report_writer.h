@@ -41,9 +41,9 @@ struct CellRef {
     bool operator==(const CellRef&) const = default;
 };
 
-// How a table added at the cursor fits: A and D fit the window, B and C keep
-// the default layout (columns shared out over the width, fixed).
-enum class TableVariant { A, B, C, D };
+// How a table added at the cursor fits: between the margins, or in the default
+// layout (columns shared out over the width, fixed).
+enum class TableVariant { FitToWindow, FixedColumns };
 enum class AutoFit { Omitted, Window };
 
 // A nested table goes at the cursor or takes the place of the whole cell's content.
@@ -56,10 +56,11 @@ enum class ShadeForm {
     HeadingUpright,  // exactly 30 pt, the background, bold; the text not turned
 };
 
-// A1: select the cell, type the empty text, move down. A2: move down from
-// where the cursor stands (it has just typed into the cell). B: select the
-// table's last cell, go to the next line.
-enum class LeaveForm { A1, A2, B };
+enum class LeaveForm {
+    DownFromCell,          // select the cell, type the empty text, move down
+    DownFromCursor,        // move down from where the cursor stands (it has just typed into the cell)
+    NextLineFromLastCell,  // select the table's last cell, go to the next line
+};
 
 enum class PageBreakForm {
     AtCursor,         // a break where the cursor stands
@@ -79,73 +80,73 @@ public:
     WordReportWriter& operator=(WordReportWriter&&) noexcept;
 
     // A new empty document with the cursor at its start; drops any earlier one.
-    bool StartDocument();
+    bool startDocument();
     bool hasDocument() const { return doc_ != nullptr; }
     const Document* document() const { return doc_.get(); }
     // Hands the finished document over; the writer has none afterwards.
     std::unique_ptr<Document> takeDocument();
 
-    bool SetPageLayout(PageLayout kind);
-    bool SetPageLayout(const PageLayoutSpec& layout);
+    bool setPageLayout(PageLayout kind);
+    bool setPageLayout(const PageLayoutSpec& layout);
 
     // "Tahoma", and the size where the document starts with one.
-    bool SetBaseFont(std::optional<double> size = std::nullopt);
-    bool ResetParagraphSpacing();
+    bool setBaseFont(std::optional<double> size = std::nullopt);
+    bool resetParagraphSpacing();
 
-    bool SetAlignment(Alignment alignment);
-    bool SetBold(bool on);
-    bool SetUnderline(bool on);
-    bool SetFontSize(double points);
-    bool SetLineSpacing(LineSpacing rule);
+    bool setAlignment(Alignment alignment);
+    bool setBold(bool on);
+    bool setUnderline(bool on);
+    bool setFontSize(double points);
+    bool setLineSpacing(LineSpacing rule);
 
     // A carriage return, a line feed or the pair ends a paragraph; tabs stay
     // tabs; characters XML forbids are dropped. Over a selected cell the text
     // becomes the cell's text; the empty text changes nothing.
-    bool TypeText(const QString& text);
+    bool typeText(const QString& text);
 
     // The table at the cursor, or in place of a selected cell's content;
     // columns whose width is given stay at that width in points.
-    TableRef AddTableAtCursor(int rows, int columns, TableVariant variant, const QList<double>& widths = {});
-    TableRef AddTableAtCursor(int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+    TableRef addTableAtCursor(int rows, int columns, TableVariant variant, const QList<double>& widths = {});
+    TableRef addTableAtCursor(int rows, int columns, TableBehaviour behaviour, AutoFit fit,
                               const QList<double>& widths = {});
     // Through an outer table's collection: at the cursor.
-    TableRef AddNestedTable(TableRef outer, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+    TableRef addNestedTable(TableRef outer, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
                             const QList<double>& widths = {});
     // Through a cell's collection: at the cursor or filling the whole cell.
-    TableRef AddNestedTable(CellRef cell, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
+    TableRef addNestedTable(CellRef cell, int rows, int columns, TableBehaviour behaviour, AutoFit fit,
                             NestedAnchor anchor = NestedAnchor::Cursor, const QList<double>& widths = {});
 
-    bool SetColumnWidth(TableRef table, int column, double points);
-    bool SetColumnWidths(TableRef table, const QList<double>& widths);
-    bool StyleTable(TableRef table);
-    bool AlignTable(TableRef table, Alignment alignment);
+    bool setColumnWidth(TableRef table, int column, double points);
+    bool setColumnWidths(TableRef table, const QList<double>& widths);
+    bool styleTable(TableRef table);
+    bool alignTable(TableRef table, Alignment alignment);
     // The table that holds the cursor (the innermost one) fitted between its margins.
-    bool FitTableToWindow();
-    bool FitTableToWindow(TableRef table);
+    bool fitTableToWindow();
+    bool fitTableToWindow(TableRef table);
 
-    bool SelectRow(TableRef table, int row);
-    bool SelectColumn(TableRef table, int column);
-    bool SelectTable(TableRef table);
+    bool selectRow(TableRef table, int row);
+    bool selectColumn(TableRef table, int column);
+    bool selectTable(TableRef table);
     // The cell selected; an invalid reference (and the selection unchanged) when there is no such cell.
-    CellRef GoToCell(TableRef table, int row, int column);
-    bool SelectCell(CellRef cell);
+    CellRef goToCell(TableRef table, int row, int column);
+    bool selectCell(CellRef cell);
 
-    bool ShadeRow(TableRef table, ShadeForm form, int row = 1);
-    bool SetRowHeight(TableRef table, double points, HeightRule rule = HeightRule::AtLeast, int row = 1);
+    bool shadeRow(TableRef table, ShadeForm form, int row = 1);
+    bool setRowHeight(TableRef table, double points, HeightRule rule = HeightRule::AtLeast, int row = 1);
 
-    bool LeaveTable(CellRef cell, LeaveForm form = LeaveForm::A1, int lines = 1);
-    bool LeaveTable(TableRef table, LeaveForm form = LeaveForm::B, int lines = 1);
+    bool leaveTable(CellRef cell, LeaveForm form = LeaveForm::DownFromCell, int lines = 1);
+    bool leaveTable(TableRef table, LeaveForm form = LeaveForm::NextLineFromLastCell, int lines = 1);
 
     // An inline picture at the cursor (or in place of a selected cell's
     // content) at its own size; a file that cannot be read inserts nothing.
-    bool InsertPicture(const QString& path);
+    bool insertPicture(const QString& path);
 
-    bool PageBreak(PageBreakForm form = PageBreakForm::AtCursor);
+    bool pageBreak(PageBreakForm form = PageBreakForm::AtCursor);
 
     // The cursor moves behind the forms above, for printouts that put steps between them.
-    bool MoveDown(int lines = 1);
-    bool GoToNextLine();
-    bool EndKey();
+    bool moveDown(int lines = 1);
+    bool goToNextLine();
+    bool endKey();
 
     // Where the cursor stands, for tests and printouts that check it.
     bool cursorIsInTable() const;

@@ -1,8 +1,13 @@
 #include "marks/asl_marks_printout.h"
 
-#include "marks/marks_sheet.h"
+#include "documents/class_sheet.h"
 
 namespace quenlo::marks {
+
+using documents::startClassSheet;
+using documents::styleMarksTable;
+using documents::typeBodyRows;
+using documents::typeHeaderRow;
 
 const QStringList& aslPrintColumns() {
     static const QStringList columns{
@@ -17,11 +22,11 @@ void writeAslMarks(documents::WordReportWriter& w, const AslMarksContent& c) {
     startClassSheet(w, documents::PageLayout::A4StandardWide, c.school,
                     QStringLiteral("English ASL Marks for Class: ") + c.className + QStringLiteral(" [") +
                         c.school.session.value_or(QString()) + u']');
-    w.SetBold(false);
-    w.SetFontSize(9);
+    w.setBold(false);
+    w.setFontSize(9);
 
     const documents::TableRef table =
-        w.AddTableAtCursor(int(c.rows.size()) + 1, 10, documents::TableBehaviour::Default, documents::AutoFit::Window,
+        w.addTableAtCursor(int(c.rows.size()) + 1, 10, documents::TableBehaviour::Default, documents::AutoFit::Window,
                            {45, 110, 75, 75, 75, 75, 75, 75, 75, 60});
     styleMarksTable(w, table, true);
     static const QStringList headers{QStringLiteral("Roll"),
@@ -37,9 +42,9 @@ void writeAslMarks(documents::WordReportWriter& w, const AslMarksContent& c) {
     typeHeaderRow(w, table, headers);
     typeBodyRows(w, table, c.rows, 10);
     const documents::CellRef last{table, int(c.rows.size()) + 1, 10};
-    w.LeaveTable(last, documents::LeaveForm::A1);
-    w.TypeText(QStringLiteral("\r\r[Note: Total = ") + c.formula + QStringLiteral("]\r\r"));
-    w.TypeText(QStringLiteral("********** End of ASL Table ***********"));
+    w.leaveTable(last, documents::LeaveForm::DownFromCell);
+    w.typeText(QStringLiteral("\r\r[Note: Total = ") + c.formula + QStringLiteral("]\r\r"));
+    w.typeText(QStringLiteral("********** End of ASL Table ***********"));
 }
 
 }  // namespace quenlo::marks

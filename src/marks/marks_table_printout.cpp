@@ -1,42 +1,48 @@
 #include "marks/marks_table_printout.h"
 
-#include "marks/marks_sheet.h"
-#include "marks/signature_row.h"
+#include "documents/class_sheet.h"
+#include "documents/signature_row.h"
 
 namespace quenlo::marks {
+
+using documents::addSignatureRow;
+using documents::startClassSheet;
+using documents::styleMarksTable;
+using documents::typeBodyRows;
+using documents::typeHeaderRow;
 
 using documents::Alignment;
 
 void writeMarksTable(documents::WordReportWriter& w, const MarksTableContent& c) {
-    w.StartDocument();
-    w.SetPageLayout(documents::PageLayout::A4Standard);
-    w.SetBaseFont();
-    w.ResetParagraphSpacing();
-    w.SetFontSize(14);
-    w.SetBold(true);
-    w.SetAlignment(Alignment::Centre);
+    w.startDocument();
+    w.setPageLayout(documents::PageLayout::A4Standard);
+    w.setBaseFont();
+    w.resetParagraphSpacing();
+    w.setFontSize(14);
+    w.setBold(true);
+    w.setAlignment(Alignment::Centre);
     documents::SchoolHeaderStyle header;
     header.upperCaseName = true;
     header.addressSize = 12;
     header.titleSize = 14;
-    documents::SchoolHeader(w, c.school, QStringLiteral("CONSOLIDATED MARKS"), header);
-    w.SetFontSize(12);
-    w.TypeText(c.classLine + QStringLiteral("   Session: ") + c.school.session.value_or(QString()) + u'\r');
-    w.SetFontSize(10);
-    w.TypeText(QStringLiteral("\r"));
-    w.SetBold(false);
+    documents::schoolHeader(w, c.school, QStringLiteral("CONSOLIDATED MARKS"), header);
+    w.setFontSize(12);
+    w.typeText(c.classLine + QStringLiteral("   Session: ") + c.school.session.value_or(QString()) + u'\r');
+    w.setFontSize(10);
+    w.typeText(QStringLiteral("\r"));
+    w.setBold(false);
 
     const int columns = int(c.headers.size());
-    const documents::TableRef table = w.AddTableAtCursor(int(c.rows.size()) + 1, columns, documents::TableBehaviour::Default,
+    const documents::TableRef table = w.addTableAtCursor(int(c.rows.size()) + 1, columns, documents::TableBehaviour::Default,
                                                          documents::AutoFit::Omitted);
-    w.SetColumnWidth(table, 1, 40);
-    w.SetColumnWidth(table, 2, 100);
+    w.setColumnWidth(table, 1, 40);
+    w.setColumnWidth(table, 2, 100);
     styleMarksTable(w, table, false);
     typeHeaderRow(w, table, c.headers);
     typeBodyRows(w, table, c.rows, columns);
-    w.LeaveTable(table, documents::LeaveForm::B);
-    addSignatureRow(w, firstSignatureRow());
-    w.SetAlignment(Alignment::Left);
+    w.leaveTable(table, documents::LeaveForm::NextLineFromLastCell);
+    addSignatureRow(w, documents::firstSignatureRow());
+    w.setAlignment(Alignment::Left);
 }
 
 }  // namespace quenlo::marks

@@ -20,7 +20,7 @@ struct MiscMarksContent {
     documents::SchoolInfo school;
     QString className;
     std::array<QString, 3> subjects;  // empty for a subject the class does not use
-    QString classTeacher, principal;
+    QString classTeacher;  // the principal is the school's
     QVector<MiscMarksRow> rows;
 };
 

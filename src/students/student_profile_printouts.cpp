@@ -1,7 +1,6 @@
 #include "students/student_profile_printouts.h"
 
-#include "data/data_control.h"
-#include "documents/field_text.h"
+#include "students/student_rows.h"
 
 namespace quenlo::students {
 
@@ -11,140 +10,91 @@ namespace {
 
 const QString kTitle = QStringLiteral("STUDENT PROFILE");
 
-ProfilePrintResult deliver(WordReportWriter& w, const QString& name) {
-    ProfilePrintResult r;
-    r.delivery = deliverDocument(w, name);
-    r.outcome = r.delivery.ok ? ProfilePrintOutcome::Printed : ProfilePrintOutcome::DocumentFailed;
-    return r;
-}
-
 void startProfileDocument(WordReportWriter& w, PageLayout layout) {
-    w.StartDocument();
-    w.SetPageLayout(layout);
-    w.SetBaseFont(14);
-    w.SetBold(true);
-    w.ResetParagraphSpacing();
+    w.startDocument();
+    w.setPageLayout(layout);
+    w.setBaseFont(14);
+    w.setBold(true);
+    w.resetParagraphSpacing();
 }
 
 // From the line naming the student to the health table.
 void profileBody(WordReportWriter& w, const StudentValues& s) {
-    w.SetAlignment(Alignment::Left);
-    w.SetBold(false);
-    StudentLine(w, shortStudentLine(s));
-    w.SetFontSize(12);
-    w.TypeText(QStringLiteral("\r\r"));
-    ProfileDetails(w, s, profileDetailTexts(s));
-    w.TypeText(QStringLiteral("\r"));
-    w.SetLineSpacing(LineSpacing::Single);
-    HealthStatusTable(w, s);
+    w.setAlignment(Alignment::Left);
+    w.setBold(false);
+    studentLine(w, shortStudentLine(s));
+    w.setFontSize(12);
+    w.typeText(QStringLiteral("\r\r"));
+    profileDetails(w, s, profileDetailTexts(s));
+    w.typeText(QStringLiteral("\r"));
+    w.setLineSpacing(LineSpacing::Single);
+    healthStatusTable(w, s);
 }
-
-struct RegisterColumn {
-    const char* heading;
-    double width;
-    const char* field;
-    Alignment alignment;
-};
-
-const RegisterColumn kRegisterColumns[] = {
-    {"Roll", 50, "Roll", Alignment::Centre},
-    {"Student Name", 150, "StudentName", Alignment::Left},
-    {"Father's Name", 150, "FatherName", Alignment::Left},
-    {"Mother's Name", 150, "MotherName", Alignment::Left},
-    {"Sex", 50, "Sex", Alignment::Centre},
-    {"Category", 80, "CasteCategory", Alignment::Centre},
-    {"Adm. No.", 80, "AdmNo", Alignment::Centre},
-    {"Birth Date", 75, "DOB", Alignment::Centre},
-    {"Religion", 75, "Religion", Alignment::Centre},
-};
-constexpr int kRegisterColumnCount = int(std::size(kRegisterColumns));
 
 }  // namespace
 
 void writeStudentProfile(WordReportWriter& w, const StudentValues& s, const SchoolInfo& school) {
     startProfileDocument(w, PageLayout::A4Standard);
-    w.SetAlignment(Alignment::Centre);
-    SchoolHeader(w, school, kTitle, {HeaderForm::Bold});
+    w.setAlignment(Alignment::Centre);
+    schoolHeader(w, school, kTitle, {HeaderForm::Bold});
     profileBody(w, s);
-    w.TypeText(QStringLiteral("\r"));
+    w.typeText(QStringLiteral("\r"));
 }
 
-void writeClassProfiles(WordReportWriter& w, data::DataControl& rows, const SchoolInfo& school,
-                        const ShownStudent& shown) {
+void writeClassProfiles(WordReportWriter& w, const QVector<StudentValues>& students, const SchoolInfo& school) {
     startProfileDocument(w, PageLayout::A4Standard);
     int onPage = 0;
-    rows.moveFirst();
-    while (rows.hasCurrentRow()) {
+    for (const StudentValues& s : students) {
         ++onPage;
-        w.SetAlignment(Alignment::Centre);
-        w.SetFontSize(14);
-        w.SetBold(true);
-        SchoolHeader(w, school, kTitle, {HeaderForm::Plain});
-        profileBody(w, shown ? shown(rows) : studentValuesFrom(rows));
-        w.TypeText(QStringLiteral("\r\r\r"));
+        w.setAlignment(Alignment::Centre);
+        w.setFontSize(14);
+        w.setBold(true);
+        schoolHeader(w, school, kTitle, {HeaderForm::Plain});
+        profileBody(w, s);
+        w.typeText(QStringLiteral("\r\r\r"));
         if (onPage == 2) {
-            w.PageBreak();
+            w.pageBreak();
             onPage = 0;
         }
-        if (!rows.moveNext()) break;  // a row whose edits cannot be written ends the walk
     }
 }
 
-void writeClassRegister(WordReportWriter& w, data::DataControl& rows, const SchoolInfo& school) {
-    w.StartDocument();
-    w.SetPageLayout(PageLayout::LegalRegister);
-    w.SetBaseFont(14);
-    w.SetBold(true);
-    w.ResetParagraphSpacing();
-    w.SetAlignment(Alignment::Centre);
-    SchoolHeader(w, school, kTitle, {HeaderForm::Bold});
-    rows.moveFirst();
-    w.SetBold(false);
+void writeClassRegister(WordReportWriter& w, const QVector<QStringList>& rows, const SchoolInfo& school) {
+    const auto& columns = registerColumns();
+    const int columnCount = int(columns.size());
+    w.startDocument();
+    w.setPageLayout(PageLayout::LegalRegister);
+    w.setBaseFont(14);
+    w.setBold(true);
+    w.resetParagraphSpacing();
+    w.setAlignment(Alignment::Centre);
+    schoolHeader(w, school, kTitle, {HeaderForm::Bold});
+    w.setBold(false);
     QList<double> widths;
-    for (const RegisterColumn& c : kRegisterColumns) widths << c.width;
-    const TableRef t = w.AddTableAtCursor(rows.recordCount() + 1, kRegisterColumnCount, TableVariant::A, widths);
-    w.StyleTable(t);
-    w.SelectTable(t);
-    w.AlignTable(t, Alignment::Centre);
+    for (const RegisterColumn& c : columns) widths << c.width;
+    const TableRef t = w.addTableAtCursor(int(rows.size()) + 1, columnCount, TableVariant::FitToWindow, widths);
+    w.styleTable(t);
+    w.selectTable(t);
+    w.alignTable(t, Alignment::Centre);
     for (int column = 2; column <= 4; ++column) {
-        if (w.SelectColumn(t, column)) w.SetAlignment(Alignment::Left);
+        if (w.selectColumn(t, column)) w.setAlignment(Alignment::Left);
     }
-    if (w.SelectRow(t, 1)) w.SetBold(true);
-    for (int column = 1; column <= kRegisterColumnCount; ++column)
-        if (w.GoToCell(t, 1, column)) w.TypeText(QString::fromUtf8(kRegisterColumns[column - 1].heading));
+    if (w.selectRow(t, 1)) w.setBold(true);
+    for (int column = 1; column <= columnCount; ++column)
+        if (w.goToCell(t, 1, column)) w.typeText(QString::fromUtf8(columns[column - 1].heading));
     int row = 1;
-    while (rows.hasCurrentRow()) {
+    for (const QStringList& cells : rows) {
         ++row;
-        for (int column = 1; column <= kRegisterColumnCount; ++column)
-            if (w.GoToCell(t, row, column))
-                w.TypeText(fieldText(rows.value(QLatin1String(kRegisterColumns[column - 1].field))));
-        if (!rows.moveNext()) break;
+        for (int column = 1; column <= columnCount && column <= cells.size(); ++column)
+            if (w.goToCell(t, row, column)) w.typeText(cells[column - 1]);
     }
-    rows.moveFirst();
-    w.LeaveTable(CellRef{t, row, kRegisterColumnCount}, LeaveForm::A1);
-    w.TypeText(QStringLiteral("\r\r"));
-    w.TypeText(QStringLiteral("********** End of Table ***********"));
+    w.leaveTable(CellRef{t, row, columnCount}, LeaveForm::DownFromCell);
+    w.typeText(QStringLiteral("\r\r"));
+    w.typeText(QStringLiteral("********** End of Table ***********"));
 }
 
-ProfilePrintResult printStudentProfilePage(const StudentValues& shown, int recordCount, const SchoolInfo& school) {
-    if (recordCount < 1) return {ProfilePrintOutcome::NoRecords, {}};
-    WordReportWriter w;
-    writeStudentProfile(w, shown, school);
-    return deliver(w, QStringLiteral("Student Profile - ") + shown.name);
-}
-
-ProfilePrintResult printClassProfiles(data::DataControl& rows, const SchoolInfo& school, const QString& className,
-                                      const ShownStudent& shown) {
-    if (rows.recordCount() < 1) return {ProfilePrintOutcome::NoRecords, {}};
-    WordReportWriter w;
-    writeClassProfiles(w, rows, school, shown);
-    return deliver(w, QStringLiteral("Student Profiles - ") + className);
-}
-
-ProfilePrintResult printClassRegister(data::DataControl& rows, const SchoolInfo& school, const QString& className) {
-    WordReportWriter w;
-    writeClassRegister(w, rows, school);
-    return deliver(w, QStringLiteral("Class Register - ") + className);
-}
+QString studentProfileName(const StudentValues& s) { return QStringLiteral("Student Profile - ") + s.name; }
+QString classProfilesName(const QString& className) { return QStringLiteral("Student Profiles - ") + className; }
+QString classRegisterName(const QString& className) { return QStringLiteral("Class Register - ") + className; }
 
 }  // namespace quenlo::students

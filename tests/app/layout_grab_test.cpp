@@ -86,9 +86,9 @@ TEST_F(LayoutTest, LoginAndPasswordWindows) {
         const char* form;
         QSize designed;
     } windows[] = {
-        {"mnuadmin", "Form1", ui::twipsSize(Form1::kWidthTwips, Form1::kHeightTwips)},
-        {"mnuuser", "Form2", ui::twipsSize(Form2::kWidthTwips, Form2::kHeightTwips)},
-        {"mnuchangepass", "Form3", ui::twipsSize(Form3::kWidthTwips, Form3::kHeightTwips)},
+        {"mnuadmin", "Form1", ui::twipsSize(6465, 2430)},
+        {"mnuuser", "Form2", ui::twipsSize(6390, 1920)},
+        {"mnuchangepass", "Form3", ui::twipsSize(8565, 3285)},
     };
     for (const auto& w : windows) {
         choose(w.item);
@@ -109,7 +109,7 @@ TEST_F(LayoutTest, ClassDetailsInEachMode) {
     choose("mnuclassdetails");
     auto* form = qobject_cast<Form62*>(screen("Form62"));
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->size(), ui::twipsSize(Form62::kWidthTwips, Form62::kHeightTwips));
+    EXPECT_EQ(form->size(), ui::twipsSize(14430, 7680));
     for (const char* cls : {"6-A", "3-A"}) {
         find<QComboBox>(form, "Combo1")->setEditText(QString::fromLatin1(cls));
         find<QPushButton>(form, "Command3")->click();

@@ -107,7 +107,7 @@ TEST_F(LoginTest, EnterInThePasswordBoxLogsIn) {
     choose("mnuadmin");
     auto* form = qobject_cast<Form1*>(screen("Form1"));
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->size(), ui::twipsSize(Form1::kWidthTwips, Form1::kHeightTwips));
+    EXPECT_EQ(form->size(), ui::twipsSize(6465, 2430));
     auto* box = find<QLineEdit>(form, "Text1");
     EXPECT_EQ(form->focusWidget(), box) << "the password box has the focus when the window opens";
     EXPECT_EQ(box->echoMode(), QLineEdit::Password);

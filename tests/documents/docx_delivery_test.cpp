@@ -32,8 +32,8 @@ TEST(Delivery, TheSinkReceivesTheFinishedPackageUnderTheDocumentsName) {
     auto sink = std::make_shared<RecordingDocumentSink>();
     ScopedDocumentSink scope(sink);
     WordReportWriter w;
-    w.StartDocument();
-    w.TypeText(QStringLiteral("hello"));
+    w.startDocument();
+    w.typeText(QStringLiteral("hello"));
     const DeliveryResult r = deliverDocument(w, QStringLiteral("Student Profile - A/B"));
     EXPECT_TRUE(r.ok);
     EXPECT_FALSE(w.hasDocument());
@@ -58,20 +58,20 @@ TEST(Delivery, ADocumentThatCannotBeWrittenIsAFailure) {
     EXPECT_FALSE(deliverDocument(never, QStringLiteral("x")).ok);  // never started
     sink->refuse = true;
     WordReportWriter w;
-    w.StartDocument();
+    w.startDocument();
     EXPECT_FALSE(deliverDocument(w, QStringLiteral("x")).ok);
     EXPECT_TRUE(sink->documents.empty());
 }
 
 TEST(Delivery, UnderTestNothingIsOpenedWithoutASinkOfTheTests) {
     WordReportWriter w;
-    w.StartDocument();
+    w.startDocument();
     EXPECT_FALSE(deliverDocument(w, QStringLiteral("x")).ok);
 }
 
 TEST(Delivery, TheDesktopSinkWritesIntoANewPrivateFolder) {
     WordReportWriter w;
-    w.StartDocument();
+    w.startDocument();
     FinishedDocument doc{QStringLiteral("Report Card - Asha.docx"), QByteArrayLiteral("PK"), nullptr};
     const DeliveryResult first = DesktopDocumentSink::save(doc);
     const DeliveryResult second = DesktopDocumentSink::save(doc);

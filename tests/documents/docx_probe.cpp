@@ -40,16 +40,26 @@ std::optional<Docx> readDocx(const QByteArray& bytes) {
 
 Validation validateDocx(const QByteArray& bytes, const QString& name) {
     Validation v;
-    const QString tool = QStringLiteral(QUENLO_VALIDATE_DOCX);
-    if (!QFile::exists(tool)) return v;
+    const QString configured = qEnvironmentVariable("QUENLO_VALIDATE_DOCX");
+    const QString tool = configured.isEmpty() ? QStringLiteral(QUENLO_VALIDATE_DOCX) : configured;
+    if (!QFile::exists(tool)) {
+        v.output = QStringLiteral("the document validator is missing: ") + tool;
+        return v;
+    }
     QTemporaryDir dir;
     const QString file = dir.filePath(name + QStringLiteral(".docx"));
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return v;
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        v.output = QStringLiteral("the document could not be written for the validator: ") + file;
+        return v;
+    }
     out.close();
     QProcess p;
     p.start(QStringLiteral("bash"), {tool, file});
-    p.waitForFinished(120000);
+    if (!p.waitForFinished(120000)) {
+        v.output = QStringLiteral("the document validator did not finish: ") + tool;
+        return v;
+    }
     v.ran = true;
     v.output = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     v.valid = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -58,9 +68,8 @@ Validation validateDocx(const QByteArray& bytes, const QString& name) {
 
 void expectValid(const QByteArray& bytes, const QString& name) {
     const Validation v = validateDocx(bytes, name);
-    if (v.ran) {
-        EXPECT_TRUE(v.valid) << v.output.toStdString();
-    }
+    ASSERT_TRUE(v.ran) << v.output.toStdString();
+    EXPECT_TRUE(v.valid) << v.output.toStdString();
 }
 
 // With QUENLO_DOCX_OUT set, each document is also left there to be rendered and looked at.

@@ -23,13 +23,14 @@ struct Docx {
 std::optional<Docx> readDocx(const QByteArray& bytes);
 
 struct Validation {
-    bool ran = false;  // false when the validator is not there
+    bool ran = false;  // false when the validator is not there or could not run (then `output` says why)
     bool valid = false;
     QString output;
 };
 // Runs the schema validator on the bytes.
 Validation validateDocx(const QByteArray& bytes, const QString& name = QStringLiteral("test"));
-// Adds a test failure when the package does not validate.
+// Adds a test failure when the package does not validate, and when the
+// validator is missing: a document check never passes unchecked.
 void expectValid(const QByteArray& bytes, const QString& name = QStringLiteral("test"));
 
 // The writer's document packed, checked against the schema and read back.

@@ -3,6 +3,7 @@
 #include "data/data_control.h"
 #include "documents/docx_probe.h"
 #include "documents/printout_frame.h"
+#include "documents/school_row.h"
 #include "support/test_database.h"
 
 #include <QDir>
@@ -35,11 +36,11 @@ StudentValues student(std::optional<qint64> adm) {
 
 WordReportWriter started() {
     WordReportWriter w;
-    w.StartDocument();
-    w.SetBaseFont(14);
-    w.SetBold(true);
-    w.ResetParagraphSpacing();
-    w.SetAlignment(Alignment::Centre);
+    w.startDocument();
+    w.setBaseFont(14);
+    w.setBold(true);
+    w.resetParagraphSpacing();
+    w.setAlignment(Alignment::Centre);
     return w;
 }
 
@@ -83,7 +84,7 @@ TEST(PhotoPath, APhotoNamedInCapitalsIsFoundToo) {
 TEST(SchoolHeaderBlock, TheTwoFormsDifferOnlyInTheWeightOfTheAddressLines) {
     for (HeaderForm form : {HeaderForm::Bold, HeaderForm::Plain}) {
         auto w = started();
-        SchoolHeader(w, school(), QStringLiteral("STUDENT PROFILE"), {form});
+        schoolHeader(w, school(), QStringLiteral("STUDENT PROFILE"), {form});
         const qt::Docx d = qt::finish(w);
         const auto paragraphs = qt::children(d.body(), QStringLiteral("w:p"));
         EXPECT_EQ(qt::paragraphTexts(d.body()), (QStringList{"GREEN VALLEY SCHOOL", "Main Road", "", "Town 123", "",
@@ -107,7 +108,7 @@ TEST(SchoolHeaderBlock, JoinedLinesLeaveOutAValueThatCannotBeRead) {
         SchoolHeaderStyle style;
         style.joinedLines = joined;
         style.upperCaseName = false;
-        SchoolHeader(w, s, QString(), style);
+        schoolHeader(w, s, QString(), style);
         const qt::Docx d = qt::finish(w);
         const QStringList expected = joined ? QStringList{"Green Valley School", "Main Road", "Town 123", "", ""}
                                             : QStringList{"Green Valley School", "Main Road", "", "Town 123", "", ""};
@@ -117,10 +118,10 @@ TEST(SchoolHeaderBlock, JoinedLinesLeaveOutAValueThatCannotBeRead) {
 
 TEST(StudentLineBlock, LabelsArePlainAndValuesBold) {
     auto w = started();
-    w.SetAlignment(Alignment::Left);
+    w.setAlignment(Alignment::Left);
     const StudentValues s = student(507);
-    StudentLine(w, fullStudentLine(s, QStringLiteral("2013-14"), false), QStringLiteral("\r\r"));
-    w.TypeText(QStringLiteral("next"));
+    studentLine(w, fullStudentLine(s, QStringLiteral("2013-14"), false), QStringLiteral("\r\r"));
+    w.typeText(QStringLiteral("next"));
     const qt::Docx d = qt::finish(w);
     const auto paragraphs = qt::children(d.body(), QStringLiteral("w:p"));
     EXPECT_EQ(qt::textOf(paragraphs[0]),
@@ -135,15 +136,15 @@ TEST(StudentLineBlock, LabelsArePlainAndValuesBold) {
 TEST(StudentPhotoBlock, ThePictureWhenTheFileIsThereAndThePlaceholderOtherwise) {
     qt::TestDatabase db;
     savePhoto(507);
-    EXPECT_TRUE(CheckPhoto(quenlo::paths::studentPhotoFile(507)));
-    EXPECT_FALSE(CheckPhoto(quenlo::paths::studentPhotoFile(508)));
-    EXPECT_FALSE(CheckPhoto(quenlo::paths::imagesFolder()));  // a folder is no photo
+    EXPECT_TRUE(checkPhoto(quenlo::paths::studentPhotoFile(507)));
+    EXPECT_FALSE(checkPhoto(quenlo::paths::studentPhotoFile(508)));
+    EXPECT_FALSE(checkPhoto(quenlo::paths::imagesFolder()));  // a folder is no photo
     for (std::optional<qint64> adm : {std::optional<qint64>(507), std::optional<qint64>(508), std::optional<qint64>()}) {
         auto w = started();
-        const TableRef t = w.AddTableAtCursor(1, 2, TableVariant::A, {300, 100});
-        w.GoToCell(t, 1, 2);
-        w.SetFontSize(8);
-        StudentPhoto(w, adm);
+        const TableRef t = w.addTableAtCursor(1, 2, TableVariant::FitToWindow, {300, 100});
+        w.goToCell(t, 1, 2);
+        w.setFontSize(8);
+        studentPhoto(w, adm);
         const qt::Docx d = qt::finish(w);
         const QDomElement cell = qt::cellOf(d.body().firstChildElement(QStringLiteral("w:tbl")), 1, 2);
         const bool found = adm == 507;
@@ -155,16 +156,16 @@ TEST(StudentPhotoBlock, ThePictureWhenTheFileIsThereAndThePlaceholderOtherwise) 
 TEST(ProfileAndHealthTables, HoldTheDetailsBesideThePhotoAndTheHealthValuesBesideTheirLabels) {
     qt::TestDatabase db;
     auto w = started();
-    w.SetAlignment(Alignment::Left);
-    w.SetBold(false);
-    w.SetFontSize(12);
+    w.setAlignment(Alignment::Left);
+    w.setBold(false);
+    w.setFontSize(12);
     const StudentValues s = student(508);
-    ProfileDetails(w, s, profileDetailTexts(s));
+    profileDetails(w, s, profileDetailTexts(s));
     EXPECT_FALSE(w.cursorIsInTable());
-    w.TypeText(QStringLiteral("\r"));
-    HealthStatusTable(w, s);
+    w.typeText(QStringLiteral("\r"));
+    healthStatusTable(w, s);
     EXPECT_FALSE(w.cursorIsInTable());
-    w.TypeText(QStringLiteral("end"));
+    w.typeText(QStringLiteral("end"));
 
     const qt::Docx d = qt::finish(w);
     const auto tables = qt::children(d.body(), QStringLiteral("w:tbl"));
@@ -189,25 +190,20 @@ TEST(ProfileAndHealthTables, HoldTheDetailsBesideThePhotoAndTheHealthValuesBesid
     EXPECT_EQ(qt::textOf(health.nextSiblingElement()), QStringLiteral("end"));
 }
 
-TEST(FrameValues, ReadFromTheSettingsAndStudentRows) {
+TEST(SchoolRow, OneLoaderReadsTheSettingsRow) {
     qt::TestDatabase db;
     auto& d = db.db();
-    ASSERT_TRUE(d.exec(QStringLiteral("UPDATE Settings SET SchoolName = ?, SchoolAddress2 = NULL"), {QStringLiteral("A & B")}));
-    ASSERT_TRUE(d.exec(QStringLiteral("INSERT INTO StudentProfile (StudentName, ClassSec, AdmNo, Roll, Height) "
-                                      "VALUES (?, ?, ?, ?, NULL)"),
-                       {QStringLiteral("Ravi"), QStringLiteral("7-B"), 507, 12}));
-    quenlo::data::DataControl settings, profile;
-    settings.setRecordSource(QStringLiteral("Settings"));
-    ASSERT_TRUE(settings.refresh());
-    profile.setRecordSource(QStringLiteral("StudentProfile"));
-    ASSERT_TRUE(profile.refresh());
-    const SchoolInfo info = schoolInfoFrom(settings);
+    ASSERT_TRUE(d.exec(QStringLiteral("UPDATE Settings SET SchoolName = ?, SchoolAddress2 = NULL, Principal = ?"),
+                       {QStringLiteral("A & B"), QStringLiteral("R. K. Das")}));
+    const SchoolInfo info = loadSchoolInfo(d);
     EXPECT_EQ(info.name, QStringLiteral("A & B"));
     ASSERT_TRUE(info.address2.has_value());
     EXPECT_TRUE(info.address2->isEmpty());
-    const StudentValues s = studentValuesFrom(profile);
-    EXPECT_EQ(s.admNo, QStringLiteral("507"));
-    EXPECT_EQ(s.roll, QStringLiteral("12"));
-    EXPECT_EQ(s.admissionNumber, 507);
-    EXPECT_TRUE(s.height.isNull());
+    EXPECT_EQ(info.principal, QStringLiteral("R. K. Das"));
+    // Without a Settings row nothing could be read: the header leaves its lines empty.
+    ASSERT_TRUE(d.exec(QStringLiteral("DELETE FROM Settings")));
+    const SchoolInfo none = loadSchoolInfo(d);
+    EXPECT_FALSE(none.name.has_value());
+    EXPECT_FALSE(none.session.has_value());
+    EXPECT_TRUE(none.principal.isEmpty());
 }

@@ -13,10 +13,10 @@ namespace {
 
 WordReportWriter started() {
     WordReportWriter w;
-    w.StartDocument();
-    w.SetPageLayout(PageLayout::A4Standard);
-    w.SetBaseFont(12);
-    w.ResetParagraphSpacing();
+    w.startDocument();
+    w.setPageLayout(PageLayout::A4Standard);
+    w.setBaseFont(12);
+    w.resetParagraphSpacing();
     return w;
 }
 
@@ -36,16 +36,16 @@ QDomElement firstTable(const qt::Docx& d) { return d.body().firstChildElement(QS
 
 TEST(WriterFormatting, TableAtCursorTakesTheCursorsFormattingAndTheParagraphBelowKeepsIt) {
     auto w = started();
-    w.SetAlignment(Alignment::Centre);
-    w.SetBold(true);
-    w.SetFontSize(8.5);
-    const TableRef t = w.AddTableAtCursor(2, 2, TableVariant::B);
+    w.setAlignment(Alignment::Centre);
+    w.setBold(true);
+    w.setFontSize(8.5);
+    const TableRef t = w.addTableAtCursor(2, 2, TableVariant::FixedColumns);
     EXPECT_TRUE(w.cursorIsInTable());  // the cursor stands in cell (1,1)
-    w.GoToCell(t, 2, 2);
-    w.TypeText(QStringLiteral("cell"));
-    w.LeaveTable(CellRef{t, 2, 2}, LeaveForm::A1);
+    w.goToCell(t, 2, 2);
+    w.typeText(QStringLiteral("cell"));
+    w.leaveTable(CellRef{t, 2, 2}, LeaveForm::DownFromCell);
     EXPECT_FALSE(w.cursorIsInTable());
-    w.TypeText(QStringLiteral("below"));
+    w.typeText(QStringLiteral("below"));
 
     const qt::Docx d = qt::finish(w);
     const QDomElement cellRun = qt::textRuns(qt::cellOf(firstTable(d), 2, 2)).value(0);
@@ -64,21 +64,21 @@ TEST(WriterFormatting, TableAtCursorTakesTheCursorsFormattingAndTheParagraphBelo
 
 TEST(WriterSelections, FormattingOfASelectionReachesTextTypedIntoItsCellsLater) {
     auto w = started();
-    w.SetBold(false);
-    const TableRef t = w.AddTableAtCursor(3, 3, TableVariant::A);
-    w.SelectTable(t);
-    w.SetLineSpacing(LineSpacing::OneAndHalf);
-    w.SelectColumn(t, 2);
-    w.SetAlignment(Alignment::Left);
-    w.SelectRow(t, 1);
-    w.SetBold(true);
+    w.setBold(false);
+    const TableRef t = w.addTableAtCursor(3, 3, TableVariant::FitToWindow);
+    w.selectTable(t);
+    w.setLineSpacing(LineSpacing::OneAndHalf);
+    w.selectColumn(t, 2);
+    w.setAlignment(Alignment::Left);
+    w.selectRow(t, 1);
+    w.setBold(true);
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) {
-            w.GoToCell(t, r, c);
-            w.TypeText(QStringLiteral("r%1c%2").arg(r).arg(c));
+            w.goToCell(t, r, c);
+            w.typeText(QStringLiteral("r%1c%2").arg(r).arg(c));
         }
-    w.LeaveTable(t, LeaveForm::B);
-    w.TypeText(QStringLiteral("after"));
+    w.leaveTable(t, LeaveForm::NextLineFromLastCell);
+    w.typeText(QStringLiteral("after"));
 
     const qt::Docx d = qt::finish(w);
     const QDomElement tbl = firstTable(d);
@@ -98,46 +98,46 @@ TEST(WriterSelections, FormattingOfASelectionReachesTextTypedIntoItsCellsLater) 
 
 TEST(WriterCells, TypingOverACellReplacesItsTextAndTheEmptyTextKeepsIt) {
     auto w = started();
-    const TableRef t = w.AddTableAtCursor(1, 1, TableVariant::B);
-    w.GoToCell(t, 1, 1);
-    w.TypeText(QStringLiteral("first"));
-    w.GoToCell(t, 1, 1);
-    w.TypeText(QStringLiteral("second\rline"));
-    w.GoToCell(t, 1, 1);
-    w.TypeText(QString());
-    EXPECT_FALSE(w.GoToCell(t, 2, 1).isValid());  // no such cell: the selection stays
-    w.TypeText(QStringLiteral(" more"));  // still on the selected cell: replaces it
+    const TableRef t = w.addTableAtCursor(1, 1, TableVariant::FixedColumns);
+    w.goToCell(t, 1, 1);
+    w.typeText(QStringLiteral("first"));
+    w.goToCell(t, 1, 1);
+    w.typeText(QStringLiteral("second\rline"));
+    w.goToCell(t, 1, 1);
+    w.typeText(QString());
+    EXPECT_FALSE(w.goToCell(t, 2, 1).isValid());  // no such cell: the selection stays
+    w.typeText(QStringLiteral(" more"));  // still on the selected cell: replaces it
     const qt::Docx d = qt::finish(w);
     EXPECT_EQ(qt::paragraphTexts(qt::cellOf(firstTable(d), 1, 1)), QStringList{QStringLiteral(" more")});
 }
 
 TEST(WriterNesting, SeveralTablesNestInOneCellAndTheCursorLeavesEachInTurn) {
     auto w = started();
-    const TableRef outer = w.AddTableAtCursor(1, 3, TableVariant::D, {350, 75, 350});
-    w.SetRowHeight(outer, 7);
-    const CellRef left = w.GoToCell(outer, 1, 1);
-    w.TypeText(QStringLiteral("Heading\r"));
-    const TableRef first = w.AddNestedTable(left, 2, 2, TableBehaviour::Word9, AutoFit::Window);
-    w.GoToCell(first, 2, 2);
-    w.TypeText(QStringLiteral("a"));
-    w.LeaveTable(CellRef{first, 2, 2}, LeaveForm::A1);
+    const TableRef outer = w.addTableAtCursor(1, 3, TableVariant::FitToWindow, {350, 75, 350});
+    w.setRowHeight(outer, 7);
+    const CellRef left = w.goToCell(outer, 1, 1);
+    w.typeText(QStringLiteral("Heading\r"));
+    const TableRef first = w.addNestedTable(left, 2, 2, TableBehaviour::Word9, AutoFit::Window);
+    w.goToCell(first, 2, 2);
+    w.typeText(QStringLiteral("a"));
+    w.leaveTable(CellRef{first, 2, 2}, LeaveForm::DownFromCell);
     EXPECT_EQ(w.cursorTable(), outer);  // below the inner table, still in the outer cell
-    w.TypeText(QStringLiteral("between\r"));
-    const TableRef second = w.AddNestedTable(outer, 1, 2, TableBehaviour::Default, AutoFit::Omitted);
-    w.GoToCell(second, 1, 2);
-    w.TypeText(QStringLiteral("b"));
-    w.LeaveTable(CellRef{second, 1, 2}, LeaveForm::A2);
-    w.TypeText(QStringLiteral("end of cell"));
+    w.typeText(QStringLiteral("between\r"));
+    const TableRef second = w.addNestedTable(outer, 1, 2, TableBehaviour::Default, AutoFit::Omitted);
+    w.goToCell(second, 1, 2);
+    w.typeText(QStringLiteral("b"));
+    w.leaveTable(CellRef{second, 1, 2}, LeaveForm::DownFromCursor);
+    w.typeText(QStringLiteral("end of cell"));
     // A table taking the place of the whole right cell.
-    const TableRef header = w.AddNestedTable(CellRef{outer, 1, 3}, 1, 3, TableBehaviour::Default, AutoFit::Window,
+    const TableRef header = w.addNestedTable(CellRef{outer, 1, 3}, 1, 3, TableBehaviour::Default, AutoFit::Window,
                                              NestedAnchor::WholeCell, {70, 200, 70});
-    w.GoToCell(header, 1, 2);
-    w.TypeText(QStringLiteral("School"));
-    w.LeaveTable(CellRef{header, 1, 2});
-    w.TypeText(QStringLiteral("under header"));
-    w.GoToNextLine();  // out of the outer table
+    w.goToCell(header, 1, 2);
+    w.typeText(QStringLiteral("School"));
+    w.leaveTable(CellRef{header, 1, 2});
+    w.typeText(QStringLiteral("under header"));
+    w.goToNextLine();  // out of the outer table
     EXPECT_FALSE(w.cursorIsInTable());
-    w.TypeText(QStringLiteral("below"));
+    w.typeText(QStringLiteral("below"));
 
     const qt::Docx d = qt::finish(w);
     const QDomElement tbl = firstTable(d);
@@ -160,8 +160,8 @@ TEST(WriterNesting, SeveralTablesNestInOneCellAndTheCursorLeavesEachInTurn) {
 
 TEST(WriterNesting, ATableAddedRightAfterAnotherStandsInItsFirstCell) {
     auto w = started();
-    const TableRef outer = w.AddTableAtCursor(1, 1, TableVariant::D);
-    const TableRef inner = w.AddTableAtCursor(1, 1, TableVariant::D);
+    const TableRef outer = w.addTableAtCursor(1, 1, TableVariant::FitToWindow);
+    const TableRef inner = w.addTableAtCursor(1, 1, TableVariant::FitToWindow);
     EXPECT_EQ(w.cursorTable(), inner);
     const qt::Docx d = qt::finish(w);
     EXPECT_FALSE(qt::cellOf(firstTable(d), 1, 1).firstChildElement(QStringLiteral("w:tbl")).isNull());
@@ -182,16 +182,16 @@ TEST(WriterShading, EachFormOfShadedRow) {
     };
     for (const auto& c : cases) {
         auto w = started();
-        w.SetBold(false);
-        const TableRef t = w.AddTableAtCursor(2, 3, TableVariant::A);
-        w.StyleTable(t);
-        w.ShadeRow(t, c.form);
+        w.setBold(false);
+        const TableRef t = w.addTableAtCursor(2, 3, TableVariant::FitToWindow);
+        w.styleTable(t);
+        w.shadeRow(t, c.form);
         for (int col = 1; col <= 3; ++col) {
-            w.GoToCell(t, 1, col);
-            w.TypeText(QStringLiteral("Head"));
+            w.goToCell(t, 1, col);
+            w.typeText(QStringLiteral("Head"));
         }
-        w.GoToCell(t, 2, 1);
-        w.TypeText(QStringLiteral("body"));
+        w.goToCell(t, 2, 1);
+        w.typeText(QStringLiteral("body"));
         const qt::Docx d = qt::finish(w);
         const QDomElement tbl = firstTable(d);
         const int form = int(c.form);
@@ -219,14 +219,14 @@ TEST(WriterPictures, APictureAtItsOwnSizeAndAMissingOneLeftOut) {
     const QString at192 = jpeg(dir, QStringLiteral("b.jpg"), {120, 60}, 192);
     const QString wide = jpeg(dir, QStringLiteral("c.jpg"), {1200, 300}, 96);
     auto w = started();
-    EXPECT_TRUE(w.InsertPicture(at96));
-    EXPECT_FALSE(w.InsertPicture(dir.filePath(QStringLiteral("missing.jpg"))));
-    w.TypeText(QStringLiteral("after\r"));
-    EXPECT_TRUE(w.InsertPicture(at192));
-    EXPECT_TRUE(w.InsertPicture(at96));  // the same file is stored once
-    const TableRef t = w.AddTableAtCursor(1, 1, TableVariant::B, {100});
-    w.GoToCell(t, 1, 1);
-    EXPECT_TRUE(w.InsertPicture(wide));
+    EXPECT_TRUE(w.insertPicture(at96));
+    EXPECT_FALSE(w.insertPicture(dir.filePath(QStringLiteral("missing.jpg"))));
+    w.typeText(QStringLiteral("after\r"));
+    EXPECT_TRUE(w.insertPicture(at192));
+    EXPECT_TRUE(w.insertPicture(at96));  // the same file is stored once
+    const TableRef t = w.addTableAtCursor(1, 1, TableVariant::FixedColumns, {100});
+    w.goToCell(t, 1, 1);
+    EXPECT_TRUE(w.insertPicture(wide));
 
     const qt::Docx d = qt::finish(w);
     const auto extents = qt::descendants(d.document.documentElement(), QStringLiteral("wp:extent"));
@@ -247,8 +247,8 @@ TEST(WriterPictures, APictureAtItsOwnSizeAndAMissingOneLeftOut) {
 
 TEST(WriterPageBreaks, ABreakAsTheLastStepLeavesAnEmptyLastPage) {
     auto w = started();
-    w.TypeText(QStringLiteral("page one"));
-    w.PageBreak();
+    w.typeText(QStringLiteral("page one"));
+    w.pageBreak();
     const qt::Docx d = qt::finish(w);
     const auto paragraphs = qt::children(d.body(), QStringLiteral("w:p"));
     ASSERT_EQ(paragraphs.size(), 2);
@@ -260,13 +260,13 @@ TEST(WriterPageBreaks, ABreakAsTheLastStepLeavesAnEmptyLastPage) {
 
 TEST(WriterPageBreaks, TheBookletFormFirstLeavesThePagesOuterTable) {
     auto w = started();
-    const TableRef page1 = w.AddTableAtCursor(1, 3, TableVariant::D, {350, 75, 350});
-    w.GoToCell(page1, 1, 3);
-    w.TypeText(QStringLiteral("cover\r"));
-    w.PageBreak(PageBreakForm::AfterOuterTable);
-    const TableRef page2 = w.AddTableAtCursor(1, 3, TableVariant::D, {365, 45, 365});
-    w.GoToCell(page2, 1, 1);
-    w.TypeText(QStringLiteral("page two"));
+    const TableRef page1 = w.addTableAtCursor(1, 3, TableVariant::FitToWindow, {350, 75, 350});
+    w.goToCell(page1, 1, 3);
+    w.typeText(QStringLiteral("cover\r"));
+    w.pageBreak(PageBreakForm::AfterOuterTable);
+    const TableRef page2 = w.addTableAtCursor(1, 3, TableVariant::FitToWindow, {365, 45, 365});
+    w.goToCell(page2, 1, 1);
+    w.typeText(QStringLiteral("page two"));
     const qt::Docx d = qt::finish(w);
     QStringList order;
     for (QDomElement e = d.body().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
@@ -290,9 +290,9 @@ TEST(WriterPageLayout, EachKindGivesItsPaperOrientationAndMargins) {
     };
     for (const auto& c : cases) {
         WordReportWriter w;
-        w.StartDocument();
-        w.SetPageLayout(c.kind);
-        w.TypeText(QStringLiteral("x"));
+        w.startDocument();
+        w.setPageLayout(c.kind);
+        w.typeText(QStringLiteral("x"));
         const qt::Docx d = qt::finish(w);
         const QDomElement sect = d.body().firstChildElement(QStringLiteral("w:sectPr"));
         const QDomElement size = sect.firstChildElement(QStringLiteral("w:pgSz"));
@@ -308,12 +308,12 @@ TEST(WriterPageLayout, EachKindGivesItsPaperOrientationAndMargins) {
 
 TEST(WriterWidths, GivenWidthsStayEvenBeyondTheTextAreaAndFittingFillsIt) {
     WordReportWriter w;
-    w.StartDocument();
-    w.SetPageLayout(PageLayout::A4Booklet);  // 741.9 pt between the margins
-    const TableRef spread = w.AddTableAtCursor(1, 3, TableVariant::D, {350, 75, 350});
-    w.LeaveTable(spread);
-    w.AddTableAtCursor(2, 4, TableVariant::C);
-    w.FitTableToWindow();
+    w.startDocument();
+    w.setPageLayout(PageLayout::A4Booklet);  // 741.9 pt between the margins
+    const TableRef spread = w.addTableAtCursor(1, 3, TableVariant::FitToWindow, {350, 75, 350});
+    w.leaveTable(spread);
+    w.addTableAtCursor(2, 4, TableVariant::FixedColumns);
+    w.fitTableToWindow();
     const qt::Docx d = qt::finish(w);
     const auto tables = qt::children(d.body(), QStringLiteral("w:tbl"));
     ASSERT_EQ(tables.size(), 2);
@@ -328,8 +328,8 @@ TEST(WriterWidths, GivenWidthsStayEvenBeyondTheTextAreaAndFittingFillsIt) {
 
 TEST(WriterText, XmlSpecialCharactersSurviveAndForbiddenOnesAreDropped) {
     auto w = started();
-    w.TypeText(QStringLiteral("Tom & Jerry <b> \"quoted\" 'single'\x01\x0b\x1f end\r\nsecond\tcol\rthird\nfourth"));
-    w.TypeText(QString::fromUtf16(u"\xD800 lone surrogate, pair \U0001F600"));
+    w.typeText(QStringLiteral("Tom & Jerry <b> \"quoted\" 'single'\x01\x0b\x1f end\r\nsecond\tcol\rthird\nfourth"));
+    w.typeText(QString::fromUtf16(u"\xD800 lone surrogate, pair \U0001F600"));
     const qt::Docx d = qt::finish(w);
     EXPECT_EQ(qt::paragraphTexts(d.body()),
               (QStringList{QStringLiteral("Tom & Jerry <b> \"quoted\" 'single' end"), QStringLiteral("second\tcol"),
@@ -338,27 +338,27 @@ TEST(WriterText, XmlSpecialCharactersSurviveAndForbiddenOnesAreDropped) {
 
 TEST(WriterFailures, StepsThatCannotBeCarriedOutChangeNothingAndTheRestGoesOn) {
     WordReportWriter none;  // no document: every step fails
-    EXPECT_FALSE(none.TypeText(QStringLiteral("x")));
-    EXPECT_FALSE(none.AddTableAtCursor(1, 1, TableVariant::A).isValid());
-    EXPECT_FALSE(none.PageBreak());
-    EXPECT_FALSE(none.SetBold(true));
+    EXPECT_FALSE(none.typeText(QStringLiteral("x")));
+    EXPECT_FALSE(none.addTableAtCursor(1, 1, TableVariant::FitToWindow).isValid());
+    EXPECT_FALSE(none.pageBreak());
+    EXPECT_FALSE(none.setBold(true));
 
     auto w = started();
     const TableRef gone{99};
-    EXPECT_FALSE(w.StyleTable(gone));
-    EXPECT_FALSE(w.SelectRow(gone, 1));
-    EXPECT_FALSE(w.GoToCell(gone, 1, 1).isValid());
-    EXPECT_FALSE(w.LeaveTable(CellRef{gone, 3, 4}, LeaveForm::A2));
-    EXPECT_FALSE(w.AddTableAtCursor(0, 2, TableVariant::A).isValid());
-    EXPECT_FALSE(w.SetFontSize(0));
-    const TableRef t = w.AddTableAtCursor(1, 2, TableVariant::A);
-    EXPECT_FALSE(w.SelectColumn(t, 3));
-    EXPECT_FALSE(w.SetColumnWidth(t, 3, 40));
-    EXPECT_FALSE(w.ShadeRow(t, ShadeForm::Shading, 2));
-    w.GoToCell(t, 1, 1);
-    w.TypeText(QStringLiteral("kept"));
-    w.LeaveTable(CellRef{t, 1, 1});
-    EXPECT_TRUE(w.TypeText(QStringLiteral("goes on")));
+    EXPECT_FALSE(w.styleTable(gone));
+    EXPECT_FALSE(w.selectRow(gone, 1));
+    EXPECT_FALSE(w.goToCell(gone, 1, 1).isValid());
+    EXPECT_FALSE(w.leaveTable(CellRef{gone, 3, 4}, LeaveForm::DownFromCursor));
+    EXPECT_FALSE(w.addTableAtCursor(0, 2, TableVariant::FitToWindow).isValid());
+    EXPECT_FALSE(w.setFontSize(0));
+    const TableRef t = w.addTableAtCursor(1, 2, TableVariant::FitToWindow);
+    EXPECT_FALSE(w.selectColumn(t, 3));
+    EXPECT_FALSE(w.setColumnWidth(t, 3, 40));
+    EXPECT_FALSE(w.shadeRow(t, ShadeForm::Shading, 2));
+    w.goToCell(t, 1, 1);
+    w.typeText(QStringLiteral("kept"));
+    w.leaveTable(CellRef{t, 1, 1});
+    EXPECT_TRUE(w.typeText(QStringLiteral("goes on")));
     const qt::Docx d = qt::finish(w);
     EXPECT_EQ(qt::textOf(qt::cellOf(firstTable(d), 1, 1)), QStringLiteral("kept"));
     EXPECT_EQ(qt::paragraphTexts(d.body()).last(), QStringLiteral("goes on"));
@@ -370,26 +370,26 @@ TEST(WriterLeaving, EveryFormPutsTheCursorOnTheParagraphBelowTheTable) {
         int lines;
         bool typeIntoLastCellFirst;
     } cases[] = {
-        {LeaveForm::A1, 1, false},
-        {LeaveForm::A2, 1, true},
-        {LeaveForm::B, 1, false},
-        {LeaveForm::A1, 3, false},  // further lines find nothing more below
+        {LeaveForm::DownFromCell, 1, false},
+        {LeaveForm::DownFromCursor, 1, true},
+        {LeaveForm::NextLineFromLastCell, 1, false},
+        {LeaveForm::DownFromCell, 3, false},  // further lines find nothing more below
     };
     for (const auto& c : cases) {
         auto w = started();
-        const TableRef outer = w.AddTableAtCursor(1, 2, TableVariant::D, {250, 250});
-        const CellRef right = w.GoToCell(outer, 1, 2);
-        w.TypeText(QStringLiteral("Address: one\rtwo"));
+        const TableRef outer = w.addTableAtCursor(1, 2, TableVariant::FitToWindow, {250, 250});
+        const CellRef right = w.goToCell(outer, 1, 2);
+        w.typeText(QStringLiteral("Address: one\rtwo"));
         if (c.typeIntoLastCellFirst) {
-            w.GoToCell(outer, 1, 2);
-            w.TypeText(QStringLiteral("last\rlines"));
+            w.goToCell(outer, 1, 2);
+            w.typeText(QStringLiteral("last\rlines"));
         }
-        if (c.form == LeaveForm::B)
-            w.LeaveTable(outer, c.form, c.lines);
+        if (c.form == LeaveForm::NextLineFromLastCell)
+            w.leaveTable(outer, c.form, c.lines);
         else
-            w.LeaveTable(right, c.form, c.lines);
+            w.leaveTable(right, c.form, c.lines);
         EXPECT_FALSE(w.cursorIsInTable()) << int(c.form);
-        w.TypeText(QStringLiteral("below"));
+        w.typeText(QStringLiteral("below"));
         const qt::Docx d = qt::finish(w);
         EXPECT_EQ(qt::textOf(firstTable(d).nextSiblingElement()), QStringLiteral("below")) << int(c.form);
     }
@@ -397,6 +397,6 @@ TEST(WriterLeaving, EveryFormPutsTheCursorOnTheParagraphBelowTheTable) {
 
 TEST(WriterValidation, TheSchemaCheckIsLive) {
     const qt::Validation v = qt::validateDocx(QByteArrayLiteral("not a package"));
-    if (!v.ran) GTEST_SKIP() << "no validator beside the project";
+    ASSERT_TRUE(v.ran) << v.output.toStdString();
     EXPECT_FALSE(v.valid);
 }

@@ -203,4 +203,18 @@ TEST_F(StudentProfileFormTest, PrintsFromTheLoadedClassAndStandsOnTheStudentAgai
     EXPECT_EQ(sink_.last().title, "Attention");
 }
 
+TEST_F(StudentProfileFormTest, AClassWithoutRowsPrintsNoProfile) {
+    auto sink = std::make_shared<quenlo::documents::RecordingDocumentSink>();
+    quenlo::documents::ScopedDocumentSink scope(sink);
+    go("6-A");
+    form_->profiles().setRecordSource("SELECT * FROM StudentProfile WHERE ClassSec = ?", {"9-Z"});
+    ASSERT_TRUE(form_->profiles().refresh());
+    for (const char* button : {"Command3", "Command6"}) {
+        click(button);
+        EXPECT_EQ(sink_.last().text, "Empty Database. No record found to print.") << button;
+        EXPECT_EQ(sink_.last().title, "Record Print : Error");
+    }
+    EXPECT_TRUE(sink->documents.empty());
+}
+
 }  // namespace

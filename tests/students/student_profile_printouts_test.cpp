@@ -2,8 +2,11 @@
 #include "data/app_paths.h"
 #include "data/data_control.h"
 #include "data/student_table_set.h"
+#include "documents/document_sink.h"
 #include "documents/docx_probe.h"
+#include "documents/school_row.h"
 #include "students/student_profile_printouts.h"
+#include "students/student_rows.h"
 #include "support/test_database.h"
 
 #include <QImage>
@@ -20,7 +23,7 @@ struct ClassFixture {
     qt::TestDatabase db;
     std::shared_ptr<RecordingDocumentSink> sink = std::make_shared<RecordingDocumentSink>();
     ScopedDocumentSink scope{sink};
-    DataControl rows, settings;
+    DataControl rows;
 
     // Students as (name, roll, admission number), added in another order than the rolls.
     explicit ClassFixture(const std::vector<std::tuple<const char*, int, int>>& students) {
@@ -32,10 +35,10 @@ struct ClassFixture {
         db.db().exec(QStringLiteral("UPDATE Settings SET SchoolName = 'Green Valley School', SchoolAddress1 = 'Main Road', "
                                     "SchoolAddress2 = 'Old Town', SchoolAddress3 = 'District 4'"));
         quenlo::data::openClassRows(rows, QStringLiteral("StudentProfile"), QStringLiteral("6-A"));
-        settings.setRecordSource(QStringLiteral("Settings"));
-        settings.refresh();
     }
-    SchoolInfo school() const { return schoolInfoFrom(settings); }
+    SchoolInfo school() { return loadSchoolInfo(db.db()); }
+    // As the screen delivers it.
+    void deliver(WordReportWriter& w, const QString& name) { EXPECT_TRUE(deliverDocument(w, name).ok); }
     qt::Docx only() {
         EXPECT_EQ(sink->documents.size(), 1u);
         return sink->documents.empty() ? qt::Docx{} : qt::finish(*sink->documents.front().model);
@@ -56,8 +59,9 @@ TEST(StudentProfilePage, HeaderLineDetailsBesideThePhotoAndHealth) {
     ClassFixture f({{"Asha", 1, 507}});
     savePhoto(507);
     const StudentValues shown = studentValuesFrom(f.rows);
-    const ProfilePrintResult r = printStudentProfilePage(shown, f.rows.recordCount(), f.school());
-    EXPECT_EQ(r.outcome, ProfilePrintOutcome::Printed);
+    WordReportWriter w;
+    writeStudentProfile(w, shown, f.school());
+    f.deliver(w, studentProfileName(shown));
     ASSERT_EQ(f.sink->documents.size(), 1u);
     EXPECT_EQ(f.sink->documents.front().fileName, QStringLiteral("Student Profile - Asha.docx"));
     const qt::Docx d = f.only();
@@ -73,14 +77,6 @@ TEST(StudentProfilePage, HeaderLineDetailsBesideThePhotoAndHealth) {
     EXPECT_TRUE(texts.last().isEmpty());
 }
 
-TEST(StudentProfilePage, NoRowsNoDocument) {
-    ClassFixture f({});
-    EXPECT_EQ(printStudentProfilePage(StudentValues{}, f.rows.recordCount(), f.school()).outcome,
-              ProfilePrintOutcome::NoRecords);
-    EXPECT_EQ(printClassProfiles(f.rows, f.school(), QStringLiteral("6-A")).outcome, ProfilePrintOutcome::NoRecords);
-    EXPECT_TRUE(f.sink->documents.empty());
-}
-
 TEST(ClassProfiles, TwoToAPageWithABreakAfterEachSecond) {
     const struct {
         int students;
@@ -92,7 +88,9 @@ TEST(ClassProfiles, TwoToAPageWithABreakAfterEachSecond) {
         for (int i = 0; i < c.students; ++i) students.emplace_back(names[i], c.students - i, 600 + i);
         ClassFixture f(students);
         savePhoto(600);
-        EXPECT_EQ(printClassProfiles(f.rows, f.school(), QStringLiteral("6-A")).outcome, ProfilePrintOutcome::Printed);
+        WordReportWriter w;
+        writeClassProfiles(w, loadClassStudents(f.rows), f.school());
+        f.deliver(w, classProfilesName(QStringLiteral("6-A")));
         EXPECT_TRUE(f.rows.eof());
         const qt::Docx d = f.only();
         EXPECT_EQ(pageBreaks(d), c.breaks) << c.students;
@@ -110,7 +108,9 @@ TEST(ClassProfiles, TwoToAPageWithABreakAfterEachSecond) {
 TEST(ClassRegister, OneRowPerStudentInRollOrderOnLegalLandscape) {
     ClassFixture f({{"Chitra", 3, 703}, {"Asha", 1, 701}, {"Bina", 2, 702}});
     f.rows.moveLast();
-    EXPECT_EQ(printClassRegister(f.rows, f.school(), QStringLiteral("6-A")).outcome, ProfilePrintOutcome::Printed);
+    WordReportWriter w;
+    writeClassRegister(w, loadRegisterRows(f.rows), f.school());
+    f.deliver(w, classRegisterName(QStringLiteral("6-A")));
     EXPECT_EQ(f.rows.position(), 0);  // back on the first student
     const qt::Docx d = f.only();
     const QDomElement sect = d.body().firstChildElement(QStringLiteral("w:sectPr"));
@@ -140,9 +140,26 @@ TEST(ClassRegister, OneRowPerStudentInRollOrderOnLegalLandscape) {
 
 TEST(ClassRegister, AnEmptyClassHasTheHeadingRowAndTheEndLine) {
     ClassFixture f({});
-    EXPECT_EQ(printClassRegister(f.rows, f.school(), QStringLiteral("6-A")).outcome, ProfilePrintOutcome::Printed);
+    WordReportWriter w;
+    writeClassRegister(w, loadRegisterRows(f.rows), f.school());
+    f.deliver(w, classRegisterName(QStringLiteral("6-A")));
     const qt::Docx d = f.only();
     const QDomElement t = d.body().firstChildElement(QStringLiteral("w:tbl"));
     EXPECT_EQ(qt::children(t, QStringLiteral("w:tr")).size(), 1);
     EXPECT_EQ(qt::paragraphTexts(d.body()).last(), QStringLiteral("********** End of Table ***********"));
+}
+
+TEST(StudentRows, TheCurrentRowAsStored) {
+    qt::TestDatabase db;
+    ASSERT_TRUE(db.db().exec(QStringLiteral("INSERT INTO StudentProfile (StudentName, ClassSec, AdmNo, Roll, Height) "
+                                            "VALUES (?, ?, ?, ?, NULL)"),
+                             {QStringLiteral("Ravi"), QStringLiteral("7-B"), 507, 12}));
+    DataControl profile;
+    profile.setRecordSource(QStringLiteral("StudentProfile"));
+    ASSERT_TRUE(profile.refresh());
+    const StudentValues s = studentValuesFrom(profile);
+    EXPECT_EQ(s.admNo, QStringLiteral("507"));
+    EXPECT_EQ(s.roll, QStringLiteral("12"));
+    EXPECT_EQ(s.admissionNumber, 507);
+    EXPECT_TRUE(s.height.isNull());
 }

@@ -15,6 +15,7 @@
 #include "ui/data_bindings.h"
 #include "ui/navigation_bar.h"
 #include "ui/one_student_screen.h"
+#include "ui/printout_delivery.h"
 #include "ui/tab_order.h"
 #include "ui/widget_factory.h"
 
@@ -139,8 +140,7 @@ bool Form22::setTotals() {
 
 void Form22::print() {
     AslMarksContent content;
-    settings_->moveFirst();
-    content.school = documents::schoolInfoFrom(*settings_);
+    content.school = documents::loadSchoolInfo(data::Database::shared());
     content.className = loadedClass();
     content.formula = marks_[2]->toolTip();
     for (int r = 0; r < rows_->recordCount(); ++r) {
@@ -154,7 +154,7 @@ void Form22::print() {
     rows_->moveFirst();
     documents::WordReportWriter writer;
     writeAslMarks(writer, content);
-    deliverPrintout(this, writer, QStringLiteral("English ASL Marks - ") + content.className);
+    ui::deliverPrintout(this, writer, QStringLiteral("English ASL Marks - ") + content.className);
 }
 
 }  // namespace quenlo::marks

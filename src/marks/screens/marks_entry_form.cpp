@@ -12,6 +12,7 @@
 #include "marks/mark_check.h"
 #include "marks/screens/marks_grid.h"
 #include "marks/marks_table_printout.h"
+#include "ui/printout_delivery.h"
 #include "ui/child_windows.h"
 #include "ui/messages.h"
 #include "ui/tab_order.h"
@@ -256,8 +257,7 @@ void Form10::printTable() {
     if (!plan_ || !model_) return;
     if (!rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
     MarksTableContent content;
-    settings_->moveFirst();
-    content.school = documents::schoolInfoFrom(*settings_);
+    content.school = documents::loadSchoolInfo(data::Database::shared());
     content.classLine = title_->text();
     QVector<int> shown;
     for (int c = 0; c < plan_->columns.size(); ++c) {
@@ -275,7 +275,7 @@ void Form10::printTable() {
     rows_->moveFirst();
     const QString name = QStringLiteral("Consolidated Marks - ") + plan_->className + u' ' + schema::examKey(plan_->exam) +
                          (plan_->slot ? u' ' + schema::slotKey(plan_->slot) : QString());
-    deliverPrintout(this, writer, name);
+    ui::deliverPrintout(this, writer, name);
 }
 
 void Form10::updateDatabase() {

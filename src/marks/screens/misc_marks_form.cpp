@@ -14,6 +14,7 @@
 #include "ui/data_bindings.h"
 #include "ui/navigation_bar.h"
 #include "ui/one_student_screen.h"
+#include "ui/printout_delivery.h"
 #include "ui/tab_order.h"
 #include "ui/value_text.h"
 #include "ui/widget_factory.h"
@@ -158,9 +159,7 @@ void Form13::clear() {
 
 void Form13::printAll() {
     MiscMarksContent content;
-    settings_->moveFirst();
-    content.school = documents::schoolInfoFrom(*settings_);
-    content.principal = ui::displayText(settings_->value(QStringLiteral("Principal")));
+    content.school = documents::loadSchoolInfo(data::Database::shared());
     content.className = details_.className;
     content.classTeacher = details_.classTeacher;
     for (int n = 0; n < 3; ++n) content.subjects[n] = subjectNames_[n]->text();
@@ -176,7 +175,7 @@ void Form13::printAll() {
     rows_->moveFirst();
     documents::WordReportWriter writer;
     writeMiscMarks(writer, content);
-    deliverPrintout(this, writer, QStringLiteral("Misc Subjects Marks - ") + content.className);
+    ui::deliverPrintout(this, writer, QStringLiteral("Misc Subjects Marks - ") + content.className);
 }
 
 }  // namespace quenlo::marks

@@ -7,7 +7,9 @@
 #include "data/find_by_roll.h"
 #include "data/numbers.h"
 #include "data/student_table_set.h"
+#include "students/student_rows.h"
 #include "ui/child_windows.h"
+#include "ui/printout_delivery.h"
 #include "ui/value_text.h"
 #include "ui/data_bindings.h"
 #include "ui/messages.h"
@@ -364,37 +366,44 @@ namespace {
 
 // What the screen shows of a row: the date of birth as its box shows it.
 documents::StudentValues shownStudent(const data::DataControl& rows) {
-    documents::StudentValues s = documents::studentValuesFrom(rows);
+    documents::StudentValues s = studentValuesFrom(rows);
     s.dob = ui::displayText(rows.value(QStringLiteral("DOB")), QStringLiteral("dd/MM/yyyy"));
     return s;
 }
 
 }  // namespace
 
-void Form4::reportPrint(const ProfilePrintResult& result) {
-    if (result.outcome == ProfilePrintOutcome::NoRecords)
-        ui::message(this, QString::fromLatin1(kEmptyClassText), QString::fromLatin1(kEmptyClassTitle));
-    else if (result.outcome == ProfilePrintOutcome::DocumentFailed)
-        ui::message(this, QString::fromLatin1(documents::kDocumentFailedText),
-                    QString::fromLatin1(documents::kDocumentFailedTitle));
-}
-
 void Form4::printCurrent() {
     ui::handOverAll(this);
-    reportPrint(printStudentProfilePage(shownStudent(profiles_), profiles_.recordCount(),
-                                        documents::schoolInfoFrom(settings_)));
+    if (profiles_.recordCount() < 1) {
+        ui::message(this, QString::fromLatin1(kEmptyClassText), QString::fromLatin1(kEmptyClassTitle));
+        return;
+    }
+    const documents::StudentValues student = shownStudent(profiles_);
+    documents::WordReportWriter writer;
+    writeStudentProfile(writer, student, documents::loadSchoolInfo(data::Database::shared()));
+    ui::deliverPrintout(this, writer, studentProfileName(student));
 }
 
 void Form4::printAllSingle() {
+    if (profiles_.recordCount() < 1) {
+        ui::message(this, QString::fromLatin1(kEmptyClassText), QString::fromLatin1(kEmptyClassTitle));
+        return;
+    }
     // The walk over the class ends past its last row; the screen goes back to
     // the student it showed.
     const int shown = profiles_.position();
-    reportPrint(printClassProfiles(profiles_, documents::schoolInfoFrom(settings_), loadedClass_, shownStudent));
+    documents::WordReportWriter writer;
+    writeClassProfiles(writer, loadClassStudents(profiles_, shownStudent),
+                       documents::loadSchoolInfo(data::Database::shared()));
     if (!profiles_.moveTo(shown)) profiles_.moveFirst();
+    ui::deliverPrintout(this, writer, classProfilesName(loadedClass_));
 }
 
 void Form4::printAllTable() {
-    reportPrint(printClassRegister(profiles_, documents::schoolInfoFrom(settings_), loadedClass_));
+    documents::WordReportWriter writer;
+    writeClassRegister(writer, loadRegisterRows(profiles_), documents::loadSchoolInfo(data::Database::shared()));
+    ui::deliverPrintout(this, writer, classRegisterName(loadedClass_));
 }
 
 }  // namespace quenlo::students

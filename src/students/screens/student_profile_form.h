@@ -46,7 +46,6 @@ private:
     void printCurrent();
     void printAllSingle();
     void printAllTable();
-    void reportPrint(const ProfilePrintResult& result);
 
     data::DataControl classes_;   // Adodc10
     data::DataControl profiles_;  // Adodc1

@@ -1,8 +1,6 @@
-#include "marks/signature_row.h"
+#include "documents/signature_row.h"
 
-namespace quenlo::marks {
-
-using documents::Alignment;
+namespace quenlo::documents {
 
 SignatureRowForm firstSignatureRow() {
     return {3,
@@ -21,21 +19,21 @@ SignatureRowForm secondSignatureRow(const QString& classTeacher, const QString& 
              {150, QStringLiteral("[Principal]\r") + principal}}};
 }
 
-void addSignatureRow(documents::WordReportWriter& w, const SignatureRowForm& form) {
-    w.TypeText(QString(form.emptyParagraphsBefore, u'\r'));
-    w.SetAlignment(Alignment::Centre);
-    w.SetBold(false);
+void addSignatureRow(WordReportWriter& w, const SignatureRowForm& form) {
+    w.typeText(QString(form.emptyParagraphsBefore, u'\r'));
+    w.setAlignment(Alignment::Centre);
+    w.setBold(false);
     QList<double> widths;
     for (const SignatureCell& c : form.cells) widths << c.width;
-    const documents::TableRef table = w.AddTableAtCursor(1, int(form.cells.size()), documents::TableBehaviour::Default,
-                                                         documents::AutoFit::Omitted, widths);
-    if (form.centredOnPage) w.AlignTable(table, Alignment::Centre);
+    const TableRef table = w.addTableAtCursor(1, int(form.cells.size()), TableBehaviour::Default,
+                                                         AutoFit::Omitted, widths);
+    if (form.centredOnPage) w.alignTable(table, Alignment::Centre);
     for (int i = 0; i < form.cells.size(); ++i) {
         if (form.cells[i].text.isEmpty()) continue;
-        w.GoToCell(table, 1, i + 1);
-        w.TypeText(form.cells[i].text);
+        w.goToCell(table, 1, i + 1);
+        w.typeText(form.cells[i].text);
     }
-    w.LeaveTable(table, documents::LeaveForm::B);
+    w.leaveTable(table, LeaveForm::NextLineFromLastCell);
 }
 
-}  // namespace quenlo::marks
+}  // namespace quenlo::documents

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-namespace quenlo::marks {
+namespace quenlo::documents {
 
 struct SignatureCell {
     double width = 0;  // points
@@ -27,6 +27,6 @@ SignatureRowForm secondSignatureRow(const QString& classTeacher, const QString& 
 
 // Types the empty paragraphs, centres, and adds the row in plain text; the
 // cursor ends on the line below it.
-void addSignatureRow(documents::WordReportWriter& w, const SignatureRowForm& form);
+void addSignatureRow(WordReportWriter& w, const SignatureRowForm& form);
 
-}  // namespace quenlo::marks
+}  // namespace quenlo::documents
