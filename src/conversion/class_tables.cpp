@@ -212,6 +212,32 @@ const QString& updateText(const QString& table, const QStringList& names, const 
     return sql;
 }
 
+// Cell storage handed from one run to the next: a new block every run would
+// be fresh pages from the system each time, which costs more than the reading.
+struct SpareStorage {
+    std::vector<std::vector<StoredCell>> cells;
+    std::vector<std::string> texts;
+};
+
+SpareStorage& spare() {
+    thread_local SpareStorage s;
+    return s;
+}
+
+template <class T>
+T takeSpare(std::vector<T>& from) {
+    if (from.empty()) return T();
+    T t = std::move(from.back());
+    from.pop_back();
+    t.clear();
+    return t;
+}
+
+template <class T>
+void keepSpare(std::vector<T>& in, T&& t) {
+    if (in.size() < 4) in.push_back(std::move(t));
+}
+
 }  // namespace
 
 // The writes of one step to one table: the same columns for every row, the
@@ -271,7 +297,12 @@ private:
 
 ClassTables::ClassTables(data::Database& db) : db_(db) {}
 
-ClassTables::~ClassTables() = default;
+ClassTables::~ClassTables() {
+    for (TableRows* t : {&original_, &converted_, &grades_, &upscaled_}) {
+        keepSpare(spare().cells, std::move(t->cells));
+        keepSpare(spare().texts, std::move(t->texts));
+    }
+}
 
 bool ClassTables::open(const QString& className, QString* why) {
     static const QStringList original = originalColumns();
@@ -325,6 +356,8 @@ bool ClassTables::read(TableRows& rows, const QStringList& columns, int marks, c
                            QStringLiteral(", ") + columnList(columns);
     data::Statement* st = db_.cachedStatement(data::classRowsQuery(rows.table, select));
     if (!st || !st->bindText(1, className.toUtf8())) return false;
+    rows.cells = takeSpare(spare().cells);
+    rows.texts = takeSpare(spare().texts);
     // The first table read tells how many rows the others have.
     rows.cells.reserve(size_t(rows.width) * size_t(std::max(studentCount(), 1)));
     while (st->step()) {
