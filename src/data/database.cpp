@@ -38,41 +38,74 @@ bool Statement::bind(const QVariantList& params) {
         return false;
     }
     for (int i = 0; i < params.size(); ++i) {
-        const QVariant& v = params[i];
-        int rc = SQLITE_OK;
-        const int n = i + 1;
-        if (isNull(v)) {
-            rc = sqlite3_bind_null(stmt_, n);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::LongLong:
-            case QMetaType::Short:
-            case QMetaType::UInt:
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int64(stmt_, n, v.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt_, n, v.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob(stmt_, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray u = v.toString().toUtf8();
-                rc = sqlite3_bind_text(stmt_, n, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-            }
-            }
-        }
-        if (rc != SQLITE_OK) {
-            failed_ = true;
-            return false;
-        }
+        if (!bindValue(i + 1, params[i])) return false;
     }
     return true;
+}
+
+bool Statement::bound(int rc) {
+    if (rc != SQLITE_OK) failed_ = true;
+    return rc == SQLITE_OK;
+}
+
+bool Statement::bindNull(int n) { return stmt_ && bound(sqlite3_bind_null(stmt_, n)); }
+
+bool Statement::bindInt64(int n, qint64 v) { return stmt_ && bound(sqlite3_bind_int64(stmt_, n, v)); }
+
+bool Statement::bindDouble(int n, double v) { return stmt_ && bound(sqlite3_bind_double(stmt_, n, v)); }
+
+bool Statement::bindText(int n, QByteArrayView utf8) {
+    // A null view would bind Null; the empty text stays a text.
+    static const char empty = 0;
+    const char* data = utf8.data() ? utf8.data() : &empty;
+    return stmt_ && bound(sqlite3_bind_text(stmt_, n, data, int(utf8.size()), SQLITE_TRANSIENT));
+}
+
+bool Statement::bindValue(int n, const QVariant& v) {
+    if (!stmt_) return false;
+    if (isNull(v)) return bindNull(n);
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return bindInt64(n, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return bindDouble(n, v.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return bound(sqlite3_bind_blob(stmt_, n, b.constData(), int(b.size()), SQLITE_TRANSIENT));
+    }
+    default:
+        return bindText(n, v.toString().toUtf8());
+    }
+}
+
+void Statement::reset() {
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    failed_ = false;
+}
+
+StoredType Statement::typeAt(int i) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return StoredType::Integer;
+    case SQLITE_FLOAT: return StoredType::Real;
+    case SQLITE_TEXT: return StoredType::Text;
+    case SQLITE_BLOB: return StoredType::Blob;
+    default: return StoredType::Null;
+    }
+}
+
+qint64 Statement::int64At(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+double Statement::doubleAt(int i) const { return sqlite3_column_double(stmt_, i); }
+
+QByteArrayView Statement::textAt(int i) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, i));
 }
 
 bool Statement::step() {
@@ -221,6 +254,7 @@ OpenStatus Database::open(const QString& file, const QString& password) {
 
 void Database::close() {
     tables_.clear();
+    statements_.clear();
     depth_ = 0;
     if (db_) {
         sqlite3_close_v2(db_);
@@ -257,6 +291,18 @@ Statement Database::prepare(const QString& sql) {
         return {};
     }
     return Statement(db_, stmt);
+}
+
+Statement* Database::cachedStatement(const QString& sql) {
+    if (!db_) return nullptr;
+    if (auto it = statements_.constFind(sql); it != statements_.constEnd()) {
+        it.value()->reset();
+        return it.value().get();
+    }
+    auto st = std::make_shared<Statement>(prepare(sql));
+    if (!st->isValid()) return nullptr;
+    statements_.insert(sql, st);
+    return st.get();
 }
 
 bool Database::exec(const QString& sql, const QVariantList& params) {

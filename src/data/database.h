@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <QByteArrayView>
 #include <QVector>
 #include <memory>
 #include <optional>
@@ -35,6 +36,9 @@ struct TableInfo {
 
 using Row = QVector<QVariant>;
 
+// How the engine holds a cell.
+enum class StoredType { Null, Integer, Real, Text, Blob };
+
 // A prepared statement with bound parameters. Rows are read by step().
 class Statement {
 public:
@@ -58,7 +62,22 @@ public:
     QVariant value(int i) const;
     Row row() const;
 
+    // For runs over many rows: one statement reset and bound again for each,
+    // cells read and parameters bound without a QVariant. Parameters count from 1.
+    void reset();
+    bool bindNull(int n);
+    bool bindInt64(int n, qint64 v);
+    bool bindDouble(int n, double v);
+    bool bindText(int n, QByteArrayView utf8);
+    bool bindValue(int n, const QVariant& v);
+    StoredType typeAt(int i) const;
+    qint64 int64At(int i) const;
+    double doubleAt(int i) const;
+    QByteArrayView textAt(int i) const;  // valid until the next step or reset
+
 private:
+    bool bound(int rc);
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
@@ -93,6 +112,10 @@ public:
     static QString openFailureMessage(OpenStatus status);
 
     Statement prepare(const QString& sql);
+    // A statement kept prepared for as long as the connection stays open, reset
+    // and ready to be bound; null when it cannot be prepared. For runs that
+    // write many rows through the same text; a user resets it when done.
+    Statement* cachedStatement(const QString& sql);
     // Runs a statement that returns no rows; false when it failed.
     bool exec(const QString& sql, const QVariantList& params = {});
     std::optional<QVector<Row>> select(const QString& sql, const QVariantList& params = {});
@@ -119,6 +142,7 @@ private:
     bool ownsTransaction_ = false;
     int busyTimeoutMs_ = kBusyTimeoutMs;  // the outermost level began the transaction
     QHash<QString, std::shared_ptr<TableInfo>> tables_;
+    QHash<QString, std::shared_ptr<Statement>> statements_;
 };
 
 // All or nothing: what is written between construction and commit() is undone

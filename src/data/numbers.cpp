@@ -104,6 +104,49 @@ std::string stripTrailingZeros(std::string digits) {
     return digits;
 }
 
+// The results the decimal text would give, foreseen without making it. Only
+// values well inside the range of 15 digits qualify; any other value, and a
+// fraction on the very edge, is left to the text.
+constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A value below 1e15 with no more decimals than asked is its own rounding:
+// the product by the power of ten is exact and whole.
+bool hasAtMostDecimals(double value, int decimals) {
+    if (decimals < 0 || decimals > 15) return false;
+    const double scaled = value * kPowersOfTen[decimals];
+    return scaled == std::trunc(scaled) && std::fabs(scaled) < 1e15 &&
+           std::fma(value, kPowersOfTen[decimals], -scaled) == 0;
+}
+
+// The ceiling rule: a whole value is its own text. A positive value below 1e14
+// with w whole digits shows a point unless its fraction is below half a unit
+// of the 15th digit (5 x 10^(w-16)); either way, when it shows one or rounds up
+// to the next whole, the result is the next whole. Below 1 (from 0.001) it is 1.
+bool ceilingWithoutText(double value, double& result) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        result = value;
+        return true;
+    }
+    if (!(value >= 1e-3 && value < 1e14)) return false;
+    if (value < 1) {
+        result = 1;
+        return true;
+    }
+    const double whole = std::floor(value);
+    const double fraction = value - whole;  // exact
+    int e = 0;
+    while (e < 13 && whole >= kPowersOfTen[e + 1]) ++e;
+    // Each the double nearest to 5 x 10^-k; a binary fraction never equals
+    // 5 x 10^-k (k >= 2), so only that nearest double is undecided.
+    static constexpr double kHalfUnits[14] = {5e-15, 5e-14, 5e-13, 5e-12, 5e-11, 5e-10, 5e-9,
+                                              5e-8,  5e-7,  5e-6,  5e-5,  5e-4,  5e-3,  5e-2};
+    const double halfUnit = kHalfUnits[e];
+    if (fraction == halfUnit) return false;
+    result = fraction < halfUnit ? whole : whole + 1;
+    return true;
+}
+
 }  // namespace
 
 double numericValue(QStringView text) {
@@ -163,6 +206,7 @@ QString textForm(double value) {
 }
 
 double roundHalfEven(double value, int decimals) {
+    if (hasAtMostDecimals(value, decimals)) return value == 0 ? 0.0 : value;
     const Decimal15 d = toDecimal15(value);
     if (d.digits == "0") return 0;
     // Position (in d.digits) of the last digit kept.
@@ -211,6 +255,11 @@ std::optional<qint16> toInt16(const QVariant& value) {
 
 std::optional<qint16> roundUp(double value) {
     if (!std::isfinite(value)) return std::nullopt;
+    double foreseen = 0;
+    if (ceilingWithoutText(value, foreseen)) {
+        if (foreseen < -32768 || foreseen > 32767) return std::nullopt;
+        return qint16(foreseen);
+    }
     const std::string t = textForm(value).toStdString();
     double result = 0;
     const auto point = t.find('.');
