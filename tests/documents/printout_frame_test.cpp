@@ -69,13 +69,13 @@ TEST(PhotoPath, APhotoNamedInCapitalsIsFoundToo) {
     ASSERT_TRUE(image.save(images + "/6130.JPG", "JPEG"));  // another student's
     EXPECT_EQ(quenlo::paths::studentPhotoFile(611), images + "/611.JPG");
     EXPECT_EQ(quenlo::paths::studentPhotoFile(612), images + "/612.Jpg");
-    EXPECT_TRUE(CheckPhoto(quenlo::paths::studentPhotoFile(611)));
+    EXPECT_TRUE(checkPhoto(quenlo::paths::studentPhotoFile(611)));
     EXPECT_EQ(quenlo::paths::studentPhotoFile(613), images + "/613.jpg");
-    EXPECT_FALSE(CheckPhoto(quenlo::paths::studentPhotoFile(613)));
+    EXPECT_FALSE(checkPhoto(quenlo::paths::studentPhotoFile(613)));
     auto w = started();
-    const TableRef t = w.AddTableAtCursor(1, 2, TableVariant::A, {300, 100});
-    w.GoToCell(t, 1, 2);
-    StudentPhoto(w, 611);
+    const TableRef t = w.addTableAtCursor(1, 2, TableVariant::FitToWindow, {300, 100});
+    w.goToCell(t, 1, 2);
+    studentPhoto(w, 611);
     const qt::Docx d = qt::finish(w);
     EXPECT_EQ(qt::descendants(qt::cellOf(d.body().firstChildElement(QStringLiteral("w:tbl")), 1, 2),
                               QStringLiteral("w:drawing")).size(), 1);
