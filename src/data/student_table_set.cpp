@@ -51,12 +51,12 @@ const QStringList& studentTables() {
 // rows by the class index, the second keeps those of exactly the class asked for.
 QString classRowsQuery(const QString& table, const QString& columns) {
     return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + quoteIdentifier(table) +
-           QStringLiteral(" WHERE \"ClassSec\" = ? AND \"ClassSec\" = ? COLLATE BINARY"
+           QStringLiteral(" WHERE \"ClassSec\" = ?1 AND \"ClassSec\" = ?1 COLLATE BINARY"
                           " ORDER BY \"Roll\" ASC, \"AdmNo\" ASC");
 }
 
 bool openClassRows(DataControl& control, const QString& table, const QString& className, const QString& columns) {
-    control.setRecordSource(classRowsQuery(table, columns), {className, className});
+    control.setRecordSource(classRowsQuery(table, columns), {className});
     return control.refresh();
 }
 

@@ -148,7 +148,7 @@ TEST_F(StudentTableSetTest, ClassRowsAreThoseOfTheClassSpeltExactly) {
     ASSERT_TRUE(openClassRows(rows, "StudentProfile", "6-A", "\"AdmNo\""));
     EXPECT_EQ(rows.recordCount(), 2);
     // The class index still finds the rows.
-    auto plan = t_.db().select("EXPLAIN QUERY PLAN " + classRowsQuery("StudentProfile"), {"6-A", "6-A"});
+    auto plan = t_.db().select("EXPLAIN QUERY PLAN " + classRowsQuery("StudentProfile"), {"6-A"});
     ASSERT_TRUE(plan && !plan->isEmpty());
     EXPECT_TRUE(plan->last().last().toString().contains("StudentProfile_ClassRoll")) << plan->last().last().toString().toStdString();
 }
