@@ -131,14 +131,15 @@ void Form44::buildButtons() {
         connect(button, &QPushButton::clicked, this, [this, scope = b.scope] { analyse(scope); });
         left += 1335;
     }
-    left = 240;
-    for (const ScopeButton& b : kTermButtons) {
-        QPushButton* button = panelButton(b.name, scopeCaption(b.scope), left, 5775, 1875);
+    // The long captions of the terms and overall scopes take two rows, three and two.
+    for (int i = 0; i < 5; ++i) {
+        const ScopeButton& b = kTermButtons[i];
+        QPushButton* button =
+            panelButton(b.name, scopeCaption(b.scope), 240 + 3300 * (i % 3), i < 3 ? 5760 : 6240, 3195);
         connect(button, &QPushButton::clicked, this, [this, scope = b.scope] { analyse(scope); });
-        left += 1995;
     }
-    print_ = panelButton("Command8", QStringLiteral("Print"), 7320, 6480, 1335);
-    QPushButton* close = panelButton("Command9", QStringLiteral("Close"), 8760, 6480, 1335);
+    print_ = panelButton("Command8", QStringLiteral("Print"), 7320, 6240, 1335);
+    QPushButton* close = panelButton("Command9", QStringLiteral("Close"), 8700, 6240, 1335);
     connect(print_, &QPushButton::clicked, this, &Form44::print);
     connect(close, &QPushButton::clicked, this, [this] {
         if (QWidget* window = parentWidget()) window->close();
@@ -148,7 +149,7 @@ void Form44::buildButtons() {
     const std::pair<const char*, const char*> hidden[] = {
         {"Command1", "Calc Total"}, {"Command16", "Hide"}, {"Command17", "Show"}};
     for (auto [name, caption] : hidden)
-        ui::makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption), {240, 6480, 1215, 375})->hide();
+        ui::makeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption), {240, 6720, 1215, 375})->hide();
 }
 
 void Form44::setPanelShown(bool shown) {
