@@ -12,7 +12,7 @@ QString text(const QVariant& v) { return data::isNull(v) ? QString() : v.toStrin
 
 }  // namespace
 
-bool MarksChart::chartFA1(const ChartSource& source, QString* why) {
+data::Outcome MarksChart::chartFA1(const ChartSource& source) {
     QVector<ChartBar> bars;
     QVector<QString> names;
     for (int slot = 1; slot <= schema::kSlotCount; ++slot) {
@@ -22,10 +22,7 @@ bool MarksChart::chartFA1(const ChartSource& source, QString* why) {
         ChartBar bar{subject, std::nullopt};
         if (!data::isNull(mark)) {
             const std::optional<qint16> whole = numbers::toInt16(mark);
-            if (!whole) {
-                *why = chartMarkUnreadableText(subject);
-                return false;
-            }
+            if (!whole) return data::Outcome::failure(chartMarkUnreadableText(subject));
             bar.value = double(*whole);
         }
         bars << bar;
@@ -34,7 +31,7 @@ bool MarksChart::chartFA1(const ChartSource& source, QString* why) {
     title_ = scopeTitle(schema::Scope::FA1);
     bars_ = bars;
     names_ = names;
-    return true;
+    return data::Outcome::success();
 }
 
 void MarksChart::setBarCount(int subjects) { bars_.resize(qMax(0, subjects)); }
@@ -50,30 +47,20 @@ int usedSubjectCount(const std::array<QString, schema::kSlotCount>& subjects) {
     return n;
 }
 
-std::optional<ChartSource> chartSourceOf(const data::DataControl& marks, QString* why, data::Database* db) {
-    if (!marks.hasCurrentRow()) {
-        *why = QString::fromLatin1(kChartNoStudentText);
-        return std::nullopt;
-    }
+data::Result<ChartSource> chartSourceOf(const data::DataControl& marks, data::Database* db) {
+    using Failed = data::Result<ChartSource>;
+    if (!marks.hasCurrentRow()) return Failed::failure(QString::fromLatin1(kChartNoStudentText));
     const QString className = text(marks.value(QStringLiteral("ClassSec")));
     data::DataControl details(nullptr, db);
     details.setRecordSource(QStringLiteral("SELECT * FROM ClassDetails WHERE ClassName = ?"), {className});
-    if (!details.refresh()) {
-        *why = QString::fromLatin1(kReadFailedText);
-        return std::nullopt;
-    }
-    if (!details.hasCurrentRow()) {
-        *why = chartNoClassText(className);
-        return std::nullopt;
-    }
+    if (!details.refresh()) return Failed::failure(QString::fromLatin1(kReadFailedText));
+    if (!details.hasCurrentRow()) return Failed::failure(chartNoClassText(className));
     ChartSource source;
     for (int slot = 1; slot <= schema::kSlotCount; ++slot) {
         source.subjects[size_t(slot - 1)] = text(details.value(schema::subjectColumn(slot)));
         QVariant mark;
-        if (!marks.read(schema::resultColumn(schema::Scope::FA1, slot), &mark)) {
-            *why = QString::fromLatin1(kReadFailedText);
-            return std::nullopt;
-        }
+        if (!marks.read(schema::resultColumn(schema::Scope::FA1, slot), &mark))
+            return Failed::failure(QString::fromLatin1(kReadFailedText));
         source.marks[size_t(slot - 1)] = mark;
     }
     return source;

@@ -3,6 +3,7 @@
 // class, valued with the student's converted FA-1 mark. A chart changes all
 // at once or not at all; when it cannot, the reason says why.
 
+#include "data/result.h"
 #include "data/school_schema.h"
 
 #include <QString>
@@ -36,9 +37,9 @@ public:
     const QVector<ChartBar>& bars() const { return bars_; }
 
     // "FA-1": the title and one bar per used slot, in slot order, marks as
-    // stored made whole. False with the reason when a mark is no number of
-    // 16 bits; then nothing changes.
-    bool chartFA1(const ChartSource& source, QString* why);
+    // stored made whole. A failure, with its reason, when a mark is no number
+    // of 16 bits; then nothing changes.
+    data::Outcome chartFA1(const ChartSource& source);
 
     // "Setting": as many bars as subjects; added bars are empty.
     void setBarCount(int subjects);
@@ -55,10 +56,9 @@ private:
 int usedSubjectCount(const std::array<QString, schema::kSlotCount>& subjects);
 
 // The chart source of the current row of an open ConvertedMarks control, with
-// the ClassDetails row of that row's class read afresh. Nothing, with the
+// the ClassDetails row of that row's class read afresh. A failure, with the
 // reason, when there is no row, no such class or the class cannot be read.
-std::optional<ChartSource> chartSourceOf(const data::DataControl& convertedMarks, QString* why,
-                                         data::Database* db = nullptr);
+data::Result<ChartSource> chartSourceOf(const data::DataControl& convertedMarks, data::Database* db = nullptr);
 
 // The rows the chart window steps through: every student of every class by roll, then admission number.
 QString chartRowsQuery();

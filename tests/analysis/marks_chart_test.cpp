@@ -33,19 +33,17 @@ QVector<std::optional<double>> values(const MarksChart& c) {
 
 TEST(MarksChart, ChartsTheUsedSlotsAsStoredWithANullAsNoPoint) {
     MarksChart chart;
-    QString why;
     ASSERT_TRUE(chart.chartFA1(source({"Hindi", "English", "--", "Maths", "", "Art", "--"},
-                                      {87, QVariant(), 99, 45.5, 12, 0, 5}),
-                               &why));
+                                      {87, QVariant(), 99, 45.5, 12, 0, 5})));
     EXPECT_EQ(chart.title(), "Formative Assessment - 1");
     EXPECT_EQ(labels(chart), QStringList({"Hindi", "English", "Maths", "Art"}));
     EXPECT_EQ(values(chart), (QVector<std::optional<double>>{87.0, std::nullopt, 46.0, 0.0}));
 
     const MarksChart before = chart;
-    EXPECT_FALSE(chart.chartFA1(source({"Hindi", "Music", "--", "--", "--", "--", "--"},
-                                       {50, QStringLiteral("abc"), 0, 0, 0, 0, 0}),
-                                &why));
-    EXPECT_EQ(why, "The FA-1 mark of Music is not a number.");
+    const data::Outcome refused = chart.chartFA1(source({"Hindi", "Music", "--", "--", "--", "--", "--"},
+                                                        {50, QStringLiteral("abc"), 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason, "The FA-1 mark of Music is not a number.");
     EXPECT_EQ(labels(chart), labels(before)) << "all at once or not at all";
     EXPECT_EQ(values(chart), values(before));
 }
@@ -55,8 +53,7 @@ TEST(MarksChart, SettingAndMakeGraphSizeTheChartAndMakeGraphRelabelsIt) {
     chart.makeGraph(3);
     EXPECT_EQ(labels(chart), QStringList({"", "", ""}));
     EXPECT_EQ(values(chart), (QVector<std::optional<double>>{std::nullopt, std::nullopt, std::nullopt}));
-    QString why;
-    ASSERT_TRUE(chart.chartFA1(source({"Hindi", "English", "--", "--", "--", "--", "--"}, {40, 50, 0, 0, 0, 0, 0}), &why));
+    ASSERT_TRUE(chart.chartFA1(source({"Hindi", "English", "--", "--", "--", "--", "--"}, {40, 50, 0, 0, 0, 0, 0})));
     chart.setBarCount(3);
     EXPECT_EQ(labels(chart), QStringList({"Hindi", "English", ""}));
     chart.makeGraph(1);

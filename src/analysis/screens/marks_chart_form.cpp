@@ -62,10 +62,12 @@ void Form43::buildControls() {
 }
 
 std::optional<ChartSource> Form43::currentSource() {
-    QString why;
-    std::optional<ChartSource> source = chartSourceOf(*rows_, &why);
-    if (!source) ui::message(this, why, QString::fromLatin1(kAttentionTitle));
-    return source;
+    const data::Result<ChartSource> source = chartSourceOf(*rows_);
+    if (!source) {
+        ui::message(this, source.reason(), QString::fromLatin1(kAttentionTitle));
+        return std::nullopt;
+    }
+    return *source;
 }
 
 void Form43::setting() {
@@ -79,8 +81,8 @@ void Form43::chartFA1() {
     const auto source = currentSource();
     if (!source) return;
     MarksChart next = chart_;
-    QString why;
-    if (!next.chartFA1(*source, &why)) return ui::message(this, why, QString::fromLatin1(kAttentionTitle));
+    const data::Outcome charted = next.chartFA1(*source);
+    if (!charted) return ui::message(this, charted.reason, QString::fromLatin1(kAttentionTitle));
     title_->setText(next.title());
     present(next);
 }
