@@ -2,7 +2,8 @@
 
 #include "analysis/analysis_texts.h"
 #include "data/data_control.h"
-#include "marks/signature_row.h"
+#include "documents/school_row.h"
+#include "documents/signature_row.h"
 #include "data/column_types.h"
 
 #include <QStringList>
@@ -12,24 +13,20 @@ namespace {
 
 using documents::Alignment;
 
-QString fieldText(const data::DataControl& c, const char* column) {
-    const QVariant v = c.value(QString::fromLatin1(column));
-    return data::isNull(v) ? QString() : v.toString();
-}
 
 void writeHeading(documents::WordReportWriter& w, const AnalysisPrintout& c) {
-    w.StartDocument();
-    w.SetPageLayout(documents::PageLayout::A4Standard);
-    w.SetBaseFont();
-    w.ResetParagraphSpacing();
-    w.SetFontSize(14);
-    w.SetBold(true);
-    w.SetAlignment(Alignment::Centre);
+    w.startDocument();
+    w.setPageLayout(documents::PageLayout::A4Standard);
+    w.setBaseFont();
+    w.resetParagraphSpacing();
+    w.setFontSize(14);
+    w.setBold(true);
+    w.setAlignment(Alignment::Centre);
     documents::SchoolHeaderStyle header;
     header.addressSize = 12;
-    documents::SchoolHeader(w, c.school, QString(), header);
-    w.TypeText(QStringLiteral("Result Analysis for ") + c.distribution.title + QStringLiteral("\r"));
-    w.TypeText(QStringLiteral("Class: ") + c.className + QStringLiteral(" [") + c.school.session.value_or(QString()) +
+    documents::schoolHeader(w, c.school, QString(), header);
+    w.typeText(QStringLiteral("Result Analysis for ") + c.distribution.title + QStringLiteral("\r"));
+    w.typeText(QStringLiteral("Class: ") + c.className + QStringLiteral(" [") + c.school.session.value_or(QString()) +
                QStringLiteral("]\r\r\r"));
 }
 
@@ -48,38 +45,38 @@ QVector<QStringList> tableRows(const GradeDistribution& d) {
 }
 
 void writeTable(documents::WordReportWriter& w, const GradeDistribution& d) {
-    w.SetAlignment(Alignment::Centre);
-    w.SetFontSize(12);
-    w.SetBold(false);
+    w.setAlignment(Alignment::Centre);
+    w.setFontSize(12);
+    w.setBold(false);
     const QVector<QStringList> rows = tableRows(d);
     QList<double> widths{80};
     for (int j = 0; j < kGrades; ++j) widths << 30;
     widths << 100;
-    const documents::TableRef table = w.AddTableAtCursor(int(rows.size()), int(widths.size()),
+    const documents::TableRef table = w.addTableAtCursor(int(rows.size()), int(widths.size()),
                                                          documents::TableBehaviour::Default,
                                                          documents::AutoFit::Omitted, widths);
-    w.StyleTable(table);
-    w.AlignTable(table, Alignment::Centre);
-    w.SelectColumn(table, 1);
-    w.SetAlignment(Alignment::Left);
-    w.SelectRow(table, 1);
-    w.SetBold(true);
+    w.styleTable(table);
+    w.alignTable(table, Alignment::Centre);
+    w.selectColumn(table, 1);
+    w.setAlignment(Alignment::Left);
+    w.selectRow(table, 1);
+    w.setBold(true);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
             if (rows[r][c].isEmpty()) continue;
-            w.GoToCell(table, r + 1, c + 1);
-            w.TypeText(rows[r][c]);
+            w.goToCell(table, r + 1, c + 1);
+            w.typeText(rows[r][c]);
         }
-    w.LeaveTable(table, documents::LeaveForm::B);
+    w.leaveTable(table, documents::LeaveForm::NextLineFromLastCell);
 }
 
-marks::SignatureRowForm signatories(const AnalysisPrintout& c) {
+documents::SignatureRowForm signatories(const AnalysisPrintout& c) {
     auto cell = [](const QString& name, const char* role) {
-        return marks::SignatureCell{125, QStringLiteral("[") + name + QStringLiteral("]\r") + QString::fromLatin1(role)};
+        return documents::SignatureCell{125, QStringLiteral("[") + name + QStringLiteral("]\r") + QString::fromLatin1(role)};
     };
     return {4, false,
-            {cell(c.classTeacher, "Class Teacher"), {125, QString()}, cell(c.examIncharge, "Exam I/C"),
-             cell(c.principal, "Principal")}};
+            {cell(c.classTeacher, "Class Teacher"), {125, QString()}, cell(c.school.examIncharge, "Exam I/C"),
+             cell(c.school.principal, "Principal")}};
 }
 
 }  // namespace
@@ -87,23 +84,13 @@ marks::SignatureRowForm signatories(const AnalysisPrintout& c) {
 void writeResultAnalysis(documents::WordReportWriter& w, const AnalysisPrintout& c) {
     writeHeading(w, c);
     writeTable(w, c.distribution);
-    w.SetFontSize(10);
-    marks::addSignatureRow(w, signatories(c));
-    w.SetAlignment(Alignment::Centre);
+    w.setFontSize(10);
+    documents::addSignatureRow(w, signatories(c));
+    w.setAlignment(Alignment::Centre);
 }
 
-AnalysisPrintout analysisPrintout(const AnalysisClass& cls, const GradeDistribution& shown) {
-    AnalysisPrintout p;
-    p.className = cls.className;
-    p.classTeacher = cls.classTeacher;
-    p.distribution = shown;
-    data::DataControl settings;
-    settings.setRecordSource(QStringLiteral("SELECT * FROM Settings"));
-    if (!settings.refresh() || !settings.hasCurrentRow()) return p;
-    p.school = documents::schoolInfoFrom(settings);
-    p.examIncharge = fieldText(settings, "ExamIncharge");
-    p.principal = fieldText(settings, "Principal");
-    return p;
+AnalysisPrintout analysisPrintout(const AnalysisClass& cls, const GradeDistribution& shown, data::Database& db) {
+    return {documents::loadSchoolInfo(db), cls.className, cls.classTeacher, shown};
 }
 
 QString resultAnalysisDocumentName(const QString& className) {

@@ -2,10 +2,11 @@
 
 #include "analysis/analysis_printout.h"
 #include "analysis/analysis_texts.h"
-#include "analysis/screens/analysis_delivery.h"
+#include "data/database.h"
 #include "data/class_numbers.h"
 #include "ui/child_windows.h"
 #include "ui/messages.h"
+#include "ui/printout_delivery.h"
 #include "ui/widget_factory.h"
 
 #include <QComboBox>
@@ -210,8 +211,8 @@ void Form44::showDistribution(const GradeDistribution& d) {
 void Form44::print() {
     if (!loaded_ || !shown_) return;
     documents::WordReportWriter writer;
-    writeResultAnalysis(writer, analysisPrintout(*loaded_, *shown_));
-    deliverAnalysisPrintout(this, writer, resultAnalysisDocumentName(loaded_->className));
+    writeResultAnalysis(writer, analysisPrintout(*loaded_, *shown_, data::Database::shared()));
+    ui::deliverPrintout(this, writer, resultAnalysisDocumentName(loaded_->className));
 }
 
 }  // namespace quenlo::analysis
