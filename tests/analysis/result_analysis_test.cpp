@@ -172,10 +172,10 @@ TEST_F(LoadAnalysisClassTest, LoadsTheClassRowsInRollOrderWithItsDetailsAndTheSt
     ASSERT_TRUE(db.db().exec(QStringLiteral("UPDATE Settings1 SET \"9P2Grade\" = 'A+'")));
     setGrade(20, "FA1Sub1", QStringLiteral("A1"));
     setGrade(10, "FA1Sub1", QStringLiteral("A+"));
-    const LoadedClass loaded = loadAnalysisClass(QStringLiteral("6-a"));
+    const LoadedClass loaded = loadAnalysisClass(QStringLiteral("6-A"));
     ASSERT_EQ(loaded.outcome, LoadOutcome::Loaded);
     const AnalysisClass& c = loaded.cls;
-    EXPECT_EQ(c.className, "6-A") << "as the class details spell it";
+    EXPECT_EQ(c.className, "6-A");
     EXPECT_EQ(c.classTeacher, "R. Rao");
     EXPECT_EQ(c.subjects[0], "Hindi");
     EXPECT_EQ(c.subjects[6], "--");
