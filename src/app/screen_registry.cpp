@@ -1,5 +1,6 @@
 #include "app/screen_registry.h"
 
+#include "analysis/screens/analysis_screens.h"
 #include "app/screens/admin_login_form.h"
 #include "app/screens/class_details_form.h"
 #include "app/screens/grading_system_form.h"
@@ -28,6 +29,7 @@ ui::ScreenCatalog makeCatalog() {
     addShellScreens(c);
     students::addStudentScreens(c);
     marks::addMarksScreens(c);
+    analysis::addAnalysisScreens(c);
     return c;
 }
 

@@ -27,6 +27,7 @@ SchoolInfo loadSchoolInfo(data::Database& db) {
     s.address3 = settingText(settings, QStringLiteral("SchoolAddress3"));
     s.session = settingText(settings, QStringLiteral("SessionY"));
     s.principal = fieldText(settings.value(QStringLiteral("Principal")));
+    s.examIncharge = fieldText(settings.value(QStringLiteral("ExamIncharge")));
     return s;
 }
 

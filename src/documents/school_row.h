@@ -16,6 +16,7 @@ namespace quenlo::documents {
 struct SchoolInfo {
     std::optional<QString> name, address1, address2, address3, session;
     QString principal;
+    QString examIncharge;
 };
 
 // One query on the Settings row of `db`.

@@ -48,7 +48,7 @@ constexpr MenuScreen kMenuScreens[] = {
     {"mnuvieworiginalmarks", "", "mnuview"},
     {"mnuconvertedmarks", "", "mnuview"},
     {"mnuscholasticgrades", "", "mnuview"},
-    {"mnuresultanalysisview", "", "mnuview"},
+    {"mnuresultanalysisview", "Form44", "mnuview"},
     {"mnuupscaling", "", "mnuview"},
     {"mnugradereportcardprimary", "", "mnuview"},
     {"mnugradereportcardsecondary", "", "mnuview"},
