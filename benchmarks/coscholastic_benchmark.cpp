@@ -52,15 +52,18 @@ coscholastic::SheetSave request(int round) {
 
 void SaveSheetOfClassOf60(benchmark::State& state) {
     static ClassOf60 school;
-    int round = 0;
+    static int round = 0;  // the benchmark calls this again over the same rows
     for (auto _ : state) {
         state.PauseTiming();
         ClassOf60::changeStoredAverages(++round);
         const coscholastic::SheetSave s = request(round);
         state.ResumeTiming();
         const auto r = coscholastic::saveSheet(data::Database::shared(), s);
-        if (!r.saved()) state.SkipWithError(r.reason.toStdString().c_str());
-        if (r.rowsWritten < 60) state.SkipWithError("not every student's summary was written");
+        if (!r.saved() || r.rowsWritten < 60) {
+            const std::string why = r.saved() ? "only " + std::to_string(r.rowsWritten) + " rows written" : r.reason.toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
     }
 }
 BENCHMARK(SaveSheetOfClassOf60)->Unit(benchmark::kMillisecond);
@@ -72,7 +75,10 @@ void SaveSheetOfClassOf60Unchanged(benchmark::State& state) {
     coscholastic::saveSheet(data::Database::shared(), s);
     for (auto _ : state) {
         const auto r = coscholastic::saveSheet(data::Database::shared(), s);
-        if (!r.saved()) state.SkipWithError(r.reason.toStdString().c_str());
+        if (!r.saved()) {
+            state.SkipWithError(r.reason.toStdString().c_str());
+            break;
+        }
     }
 }
 BENCHMARK(SaveSheetOfClassOf60Unchanged)->Unit(benchmark::kMillisecond);
