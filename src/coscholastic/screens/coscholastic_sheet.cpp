@@ -10,17 +10,12 @@
 #include "data/database.h"
 #include "data/school_schema.h"
 #include "data/student_table_set.h"
-#include "marks/screens/failed_writes.h"
-#include "marks/screens/one_student_controls.h"
-#include "marks/screens/student_row_steps.h"
-#include "ui/child_windows.h"
 #include "ui/data_bindings.h"
 #include "ui/default_button.h"
 #include "ui/messages.h"
 #include "ui/navigation_bar.h"
 #include "ui/twips.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -66,44 +61,44 @@ QString rowColumns(const SheetArea& a) {
 }  // namespace
 
 CoScholasticSheet::CoScholasticSheet(AreaId area, QWidget* parent)
-    : QWidget(parent), area_(sheetArea(area)), texts_(sheetTexts(area)), layout_(sheetLayout(area)) {
-    ui::setupChildWindow(this, area_.form, area_.caption, layout_.width, clientHeight(area_, layout_));
-    rows_ = new data::DataControl(this);
+    : OneStudentScreen(parent, sheetArea(area).form, sheetArea(area).caption, sheetLayout(area).width,
+                       clientHeight(sheetArea(area), sheetLayout(area))),
+      area_(sheetArea(area)),
+      sheetTexts_(sheetTexts(area)),
+      layout_(sheetLayout(area)) {
+    rows_ = addDataControl("Adodc1");
+    setStudentRows(rows_);
+    texts().noStudents = area_.refusesEmptyClass ? texts::kNoStudentsAsPerCriteria : texts::kNoStudentsForClass;
+    texts().noStudentsNamesClass = !area_.refusesEmptyClass;
     buildControls();
-    class_->addItems(classes::classList(area_.classes));
-    class_->setCurrentIndex(-1);
-    setShown(false);
+    setEntryShown(false);
 }
 
-CoScholasticSheet::~CoScholasticSheet() { marks::writePendingRow(this, *rows_); }
-
 void CoScholasticSheet::buildControls() {
-    label1_.add(9, ui::makeTitle(this, QString(), area_.title, layout_.title));
     const ui::Place& f = layout_.classFrame;
-    marks::makeBlueFrame(this, "Shape2", f);
     const int top = f.top + layout_.classTopOffset;
-    ui::setFont(marks::makeBoldLabel(this, "Label7", QStringLiteral("Class:"), {f.left + 120, top, 855, 255}), 9.75,
-                true);
-    class_ = ui::makeComboBox(this, QStringLiteral("Combo1"), {f.left + 960, top, 1455, 360});
-    ui::setFont(class_, 9.75, true);
-    auto* go = ui::makeButton(this, QStringLiteral("Command6"), QStringLiteral("Go"), {f.left + 2880, top, 1095, 375});
-    connect(go, &QPushButton::clicked, this, &CoScholasticSheet::go);
-    image_ = ui::makePicture(this, QStringLiteral("Image1"), layout_.imageHidden, true);
-    ui::setBackground(image_, QColor(235, 235, 250));
+    const ui::ClassBar bar = addClassBar(area_.title,
+                                         {layout_.title, f, {f.left + 120, top, 855, 255}, {f.left + 960, top, 1455, 360},
+                                          {f.left + 2880, top, 1095, 375}, true},
+                                         area_.classes);
+    ui::setFont(bar.caption, 9.75, true);
+    QLabel* image = ui::makePicture(this, QStringLiteral("Image1"), layout_.imageHidden, true);
+    ui::setBackground(image, QColor(235, 235, 250));
+    image->lower();
+    entryArea().setPicture(image, layout_.imageHidden, layout_.imageShown);
     buildStudentLine();
     buildGrid();
     buildNavigation();
-    marks::addHideShowButtons(this, QStringLiteral("Command7"), QStringLiteral("Command8"),
-                              [this](bool shown) { setShown(shown); });
+    addHideShowButtons(QStringLiteral("Command7"), QStringLiteral("Command8"));
     if (area_.refusesEmptyClass) {
         auto* filter = ui::makeButton(this, QStringLiteral("Command9"), QStringLiteral("Filter Class"), {0, 0, 15, 15});
         filter->hide();
-        connect(filter, &QPushButton::clicked, this, [this] {
+        connect(filter, &QPushButton::clicked, this, [this, box = bar.classBox] {
             QStringList items;
-            for (int i = 0; i < class_->count(); ++i) items << class_->itemText(i);
+            for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
             classes::classFilter(items, area_.classes);
-            class_->clear();
-            class_->addItems(items);
+            box->clear();
+            box->addItems(items);
         });
     }
 }
@@ -122,7 +117,7 @@ void CoScholasticSheet::buildStudentLine() {
         QLineEdit* box = text1_.add(index, ui::makeTextBox(this, QString(), boxPlace, ui::designFont(9.75, true)));
         ui::setLocked(box, true);
         box->installEventFilter(this);
-        entryArea_ << label << box;
+        entryArea() << label << box;
     }
 }
 
@@ -131,7 +126,7 @@ QLabel* CoScholasticSheet::gridLabel(const QString& name, const QString& text, u
     l->setFrameShape(QFrame::Box);
     l->setWordWrap(true);
     ui::setBackground(l, palette().color(QPalette::Base));
-    entryArea_ << l;
+    entryArea() << l;
     return l;
 }
 
@@ -141,7 +136,7 @@ void CoScholasticSheet::buildGrid() {
     const bool family = l.labels == SheetLayout::Labels::Family;
     ui::ControlArray<QLabel>& rowLabels = family ? label2_ : label1_;
     const int firstHead = family ? 12 : 0;
-    QLabel* head = gridLabel(QString(), texts_.header, l.header, true);
+    QLabel* head = gridLabel(QString(), sheetTexts_.header, l.header, true);
     (family ? label2_.add(0, head) : label1_.add(8, head));
     if (l.extraLabel) {
         QLabel* extra = label1_.add(0, gridLabel(QString(), l.extraText, *l.extraLabel, true));
@@ -149,7 +144,7 @@ void CoScholasticSheet::buildGrid() {
         if (a.id == AreaId::CoCurricular) extra->setAlignment(Qt::AlignCenter);
     }
     for (int b = 1; b <= a.blocks; ++b) {
-        QLabel* h = label2_.add(firstHead + b, gridLabel(QString(), texts_.columnHeads.value(b - 1),
+        QLabel* h = label2_.add(firstHead + b, gridLabel(QString(), sheetTexts_.columnHeads.value(b - 1),
                                                          {l.gridLeft + (b - 1) * l.colStep, l.headTop, l.headWidth,
                                                           l.headHeight},
                                                          true));
@@ -160,7 +155,7 @@ void CoScholasticSheet::buildGrid() {
         const bool total = r > a.marksPerBlock;
         QString text;
         if (total && !l.totalsFromTexts) text = r == a.marksPerBlock + 1 ? kAverageLabel : kGradeLabel;
-        if (!total && a.blocks == 1) text = texts_.indicators.value(0).value(r - 1);
+        if (!total && a.blocks == 1) text = sheetTexts_.indicators.value(0).value(r - 1);
         const ui::Place place = total && !l.totalsFromTexts
                                     ? ui::Place{l.totalsLabelLeft, top, l.totalsLabelWidth, family ? 345 : 330}
                                     : ui::Place{l.rowLabelLeft, top + l.rowLabelOffset, l.rowLabelWidth, l.rowLabelHeight};
@@ -175,7 +170,7 @@ void CoScholasticSheet::buildGrid() {
             if (total) ui::setLocked(box, true);
             else makeMarkCell(box);
             box->installEventFilter(this);
-            entryArea_ << box;
+            entryArea() << box;
         }
     }
 }
@@ -183,20 +178,19 @@ void CoScholasticSheet::buildGrid() {
 void CoScholasticSheet::buildNavigation() {
     const SheetLayout& l = layout_;
     const ui::Place& f = l.navFrame;
-    entryArea_ << marks::makeBlueFrame(this, "Shape1", f);
+    entryArea().frame("Shape1", f);
     const ui::Font font = ui::designFont(9.75);
-    entryArea_ << ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Navigate:"),
+    entryArea() << ui::makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Navigate:"),
                                 {f.left + l.navLabelOffset, f.top + 240, 1455, 255}, font);
-    navigator_ = marks::addNavigator(this, rows_, QStringLiteral("Adodc1"), {f.left + l.navBoxOffset, f.top + 120, 1935, 495});
-    entryArea_ << navigator_;
-    entryArea_ << ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Enter Roll No."),
+    entryArea() << addNavigator(QStringLiteral("Adodc1"), {f.left + l.navBoxOffset, f.top + 120, 1935, 495});
+    entryArea() << ui::makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Enter Roll No."),
                                 {f.left + l.navLabelOffset, f.top + 900, 1455, 255}, font);
     findRoll_ = ui::makeTextBox(this, QStringLiteral("Text2"), {f.left + l.navBoxOffset, f.top + 840, 735, 350}, font);
     findButton_ = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Find"),
                                  {f.left + l.navBoxOffset + 960, f.top + 840, 975, 375}, font);
-    entryArea_ << findRoll_ << findButton_;
+    entryArea() << findRoll_ << findButton_;
     connect(findRoll_, &QLineEdit::textEdited, this, [this] { ui::setDefaultButton(this, findButton_); });
-    connect(findButton_, &QPushButton::clicked, this, &CoScholasticSheet::find);
+    addFind(findRoll_, findButton_);
 
     const int x = l.buttonsLeft, y = l.buttonsTop, dy = l.buttonsRowStep;
     auto* clear = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Clear All"), {x, y, 1000, 400});
@@ -206,7 +200,7 @@ void CoScholasticSheet::buildNavigation() {
                                  QStringLiteral("Print"), {x, y + dy, 1000, 400});
     auto* printAll = ui::makeButton(this, l.printIsCommand5 ? QStringLiteral("Command1") : QStringLiteral("Command5"),
                                     QStringLiteral("Print All"), {x + 1200, y + dy, 1000, 400});
-    entryArea_ << clear << save << print << printAll;
+    entryArea() << clear << save << print << printAll;
     connect(clear, &QPushButton::clicked, this, &CoScholasticSheet::clearAll);
     connect(save, &QPushButton::clicked, this, &CoScholasticSheet::save);
 }
@@ -223,38 +217,34 @@ QLabel* CoScholasticSheet::header() const {
     return layout_.labels == SheetLayout::Labels::Family ? label2_[0] : label1_[8];
 }
 
-void CoScholasticSheet::setShown(bool shown) {
-    for (QWidget* w : entryArea_) w->setVisible(shown);
-    const ui::Place& p = shown ? layout_.imageShown : layout_.imageHidden;
-    ui::placeTwips(image_, p.left, p.top, p.width, p.height);
-    image_->lower();
-}
-
-void CoScholasticSheet::go() {
-    if (!marks::pendingRowWritten(this, *rows_)) return;
-    const QString typed = class_->currentText();
+ui::ClassLoad CoScholasticSheet::loadClass(const QString& typed, QString& className) {
     scale_ = grades::loadFivePointScale();
-    if (area_.refusesEmptyClass && typed.isEmpty())
-        return ui::message(this, texts::kSelectClass, texts::kSelectClassTitle);
-    loadedClass_.clear();
-    // A class outside the list (another section's, or none) is one without students here.
-    const bool offered = class_->findText(typed, Qt::MatchFixedString) >= 0;
-    const bool opened = offered && data::openClassRows(*rows_, area_.table, typed, rowColumns(area_));
-    if (offered && !opened) {
-        setShown(false);
-        return ui::message(this, texts::kClassNotRead, texts::kAttention);
+    if (area_.refusesEmptyClass && typed.isEmpty()) {
+        ui::message(this, texts::kSelectClass, texts::kSelectClassTitle);
+        return ui::ClassLoad::Refused;
     }
-    if (!opened || rows_->recordCount() == 0) {
+    // A class outside the list (another section's, or none) is one without students here.
+    if (classBar().classBox->findText(typed, Qt::MatchFixedString) < 0) {
         rows_->close();
-        setShown(false);
-        return ui::message(this, area_.refusesEmptyClass ? texts::kNoStudentsAsPerCriteria : texts::kNoStudentsForClass + typed,
-                           texts::kInformation);
+        return ui::ClassLoad::NoStudents;
+    }
+    if (!data::openClassRows(*rows_, area_.table, typed, rowColumns(area_))) {
+        setEntryShown(false);
+        ui::message(this, texts::kClassNotRead, texts::kAttention);
+        return ui::ClassLoad::Refused;
+    }
+    if (rows_->recordCount() == 0) {
+        rows_->close();
+        return ui::ClassLoad::NoStudents;
     }
     bindRow();
     loadIndicatorTexts();
-    loadedClass_ = rows_->value(QStringLiteral("ClassSec")).toString();
-    navigator_->setCaption(loadedClass_);
-    setShown(true);
+    className = rows_->value(QStringLiteral("ClassSec")).toString();
+    return ui::ClassLoad::Found;
+}
+
+void CoScholasticSheet::entryShown(bool shown) {
+    if (!shown) return;
     text1_[1]->setFocus();
     highlight(1);
 }
@@ -302,19 +292,14 @@ void CoScholasticSheet::highlight(int cell) {
 
 void CoScholasticSheet::showBlockTexts(int block) {
     if (area_.blocks == 1) return;  // a single block's texts stand fixed
-    header()->setText(texts_.blockNames.value(block - 1));
+    header()->setText(sheetTexts_.blockNames.value(block - 1));
     if (area_.id == AreaId::LifeSkills68) {
         for (int r = 1; r <= area_.cellsPerBlock(); ++r)
             rowLabel(r)->setText(indicatorTexts_.value(area_.markCell(block, r) - 1));
         return;
     }
-    const QStringList& indicators = texts_.indicators.value(block - 1);
+    const QStringList& indicators = sheetTexts_.indicators.value(block - 1);
     for (int r = 1; r <= area_.marksPerBlock; ++r) rowLabel(r)->setText(indicators.value(r - 1));
-}
-
-void CoScholasticSheet::find() {
-    if (!marks::pendingRowWritten(this, *rows_)) return;
-    marks::findStudent(this, *rows_, findRoll_->text());
 }
 
 void CoScholasticSheet::clearAll() {
@@ -330,7 +315,7 @@ void CoScholasticSheet::clearAll() {
 
 void CoScholasticSheet::save() {
     if (!rows_->hasCurrentRow()) return;
-    SheetSave request{&area_, loadedClass_, rows_->value(QStringLiteral("AdmNo")).toLongLong(), {}, scale_};
+    SheetSave request{&area_, loadedClass(), rows_->value(QStringLiteral("AdmNo")).toLongLong(), {}, scale_};
     for (int cell = 1; cell <= area_.cellCount(); ++cell) request.cells << text1_[cell]->text();
     const SaveResult result = saveSheet(data::Database::shared(), request);
     if (result.outcome == SaveResult::Outcome::Failed) return ui::message(this, result.reason, texts::kAttention);
@@ -350,10 +335,6 @@ bool CoScholasticSheet::returnTo(qint64 admissionNumber) {
     for (int row = 0; row < rows_->recordCount(); ++row)
         if (rows_->valueAt(row, column).toLongLong() == admissionNumber) return rows_->moveTo(row);
     return false;
-}
-
-void CoScholasticSheet::closeEvent(QCloseEvent* event) {
-    marks::closeUnlessKept(this, event, marks::writePendingRow(this, *rows_), marks::kRecordNotSaved);
 }
 
 }  // namespace quenlo::coscholastic
