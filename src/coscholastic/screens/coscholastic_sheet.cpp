@@ -280,13 +280,17 @@ bool CoScholasticSheet::eventFilter(QObject* watched, QEvent* event) {
 void CoScholasticSheet::highlight(int cell) {
     const bool numbered = layout_.labels == SheetLayout::Labels::Numbered;
     for (int r = 1; r <= area_.cellsPerBlock(); ++r) paint(rowLabel(r), kWhite);
-    for (int b = 1; b <= area_.blocks; ++b) paint(columnHead(b), kWhite, numbered ? std::optional<bool>(false) : std::nullopt);
+    // A single block's head (the marks column) is never lit.
+    const bool lightsHead = area_.blocks > 1;
+    if (lightsHead)
+        for (int b = 1; b <= area_.blocks; ++b)
+            paint(columnHead(b), kWhite, numbered ? std::optional<bool>(false) : std::nullopt);
     for (int c = 1; c <= area_.cellCount(); ++c) paint(text1_[c], kWhite, false);
     const int block = area_.blockOf(cell);
     if (block == 0) return;
     paint(rowLabel(area_.rowOf(cell)), kGreen);
     paint(text1_[cell], kGreen, true);
-    paint(columnHead(block), kGreen, numbered ? std::optional<bool>(true) : std::nullopt);
+    if (lightsHead) paint(columnHead(block), kGreen, numbered ? std::optional<bool>(true) : std::nullopt);
     showBlockTexts(block);
 }
 
