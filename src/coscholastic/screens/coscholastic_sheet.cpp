@@ -224,7 +224,7 @@ ui::ClassLoad CoScholasticSheet::loadClass(const QString& typed, QString& classN
         return ui::ClassLoad::Refused;
     }
     // A class outside the list (another section's, or none) is one without students here.
-    if (classBar().classBox->findText(typed, Qt::MatchFixedString) < 0) {
+    if (classBar().classBox->findText(typed) < 0) {
         rows_->close();
         return ui::ClassLoad::NoStudents;
     }

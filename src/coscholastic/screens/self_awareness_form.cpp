@@ -118,7 +118,7 @@ ui::ClassLoad Form36::loadClass(const QString& typed, QString& className) {
         ui::message(this, texts::kSelectClass, texts::kSelectClassTitle);
         return ui::ClassLoad::Refused;
     }
-    if (classBar().classBox->findText(typed, Qt::MatchFixedString) < 0) {
+    if (classBar().classBox->findText(typed) < 0) {
         rows_->close();
         return ui::ClassLoad::NoStudents;
     }
