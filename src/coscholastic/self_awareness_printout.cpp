@@ -9,46 +9,46 @@ namespace {
 using documents::Alignment;
 
 void writeStudent(documents::WordReportWriter& w, const SelfAwarenessStudent& s) {
-    w.SetBaseFont(14);
-    w.SetBold(true);
-    w.SetAlignment(Alignment::Centre);
-    w.TypeText(QStringLiteral("SELF AWARENESS\r\r"));
-    w.SetAlignment(Alignment::Centre);
-    documents::StudentLine(w, {{QStringLiteral("Name: "), s.name}, {QStringLiteral("    Roll No: "), s.roll}});
-    w.SetFontSize(12);
-    w.TypeText(QStringLiteral("\r\r"));
-    w.SetAlignment(Alignment::Left);
+    w.setBaseFont(14);
+    w.setBold(true);
+    w.setAlignment(Alignment::Centre);
+    w.typeText(QStringLiteral("SELF AWARENESS\r\r"));
+    w.setAlignment(Alignment::Centre);
+    documents::studentLine(w, {{QStringLiteral("Name: "), s.name}, {QStringLiteral("    Roll No: "), s.roll}});
+    w.setFontSize(12);
+    w.typeText(QStringLiteral("\r\r"));
+    w.setAlignment(Alignment::Left);
     const documents::TableRef table =
-        w.AddTableAtCursor(4, 2, documents::TableBehaviour::Default, documents::AutoFit::Window, {180, 300});
-    w.SelectTable(table);
-    w.AlignTable(table, Alignment::Centre);
-    w.StyleTable(table);
+        w.addTableAtCursor(4, 2, documents::TableBehaviour::Default, documents::AutoFit::Window, {180, 300});
+    w.selectTable(table);
+    w.alignTable(table, Alignment::Centre);
+    w.styleTable(table);
     const QString labels[4] = {QStringLiteral("Goal:"), QStringLiteral("Strength:"),
                                QStringLiteral("Interest / Hobbies:"), QStringLiteral("Responsibility / Achievement:")};
     const QString values[4] = {s.goal, s.strength, s.interest, s.responsibility};
     for (int row = 1; row <= 4; ++row) {
-        w.GoToCell(table, row, 1);
-        w.TypeText(labels[row - 1]);
+        w.goToCell(table, row, 1);
+        w.typeText(labels[row - 1]);
     }
     for (int row = 1; row <= 4; ++row) {
-        w.GoToCell(table, row, 2);
-        w.TypeText(values[row - 1]);
+        w.goToCell(table, row, 2);
+        w.typeText(values[row - 1]);
     }
-    w.LeaveTable(w.GoToCell(table, 4, 2), documents::LeaveForm::A1);
-    w.TypeText(QStringLiteral("\r\r\r"));
-    w.SetLineSpacing(documents::LineSpacing::Single);
+    w.leaveTable(w.goToCell(table, 4, 2), documents::LeaveForm::DownFromCell);
+    w.typeText(QStringLiteral("\r\r\r"));
+    w.setLineSpacing(documents::LineSpacing::Single);
 }
 
 }  // namespace
 
 void writeSelfAwareness(documents::WordReportWriter& w, const QVector<SelfAwarenessStudent>& students) {
-    w.StartDocument();
-    w.SetPageLayout(documents::PageLayout::A4Standard);
-    w.ResetParagraphSpacing();
+    w.startDocument();
+    w.setPageLayout(documents::PageLayout::A4Standard);
+    w.resetParagraphSpacing();
     for (int i = 0; i < students.size(); ++i) {
         writeStudent(w, students[i]);
         const bool last = i + 1 == students.size();
-        if ((i + 1) % kSelfAwarenessPerPage == 0 && !last) w.PageBreak();
+        if ((i + 1) % kSelfAwarenessPerPage == 0 && !last) w.pageBreak();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/default_button.h"
 #include "ui/messages.h"
 #include "ui/navigation_bar.h"
+#include "ui/printout_delivery.h"
 #include "ui/tab_order.h"
 #include "ui/twips.h"
 #include "ui/value_text.h"
@@ -165,7 +166,7 @@ void Form36::printAll() {
     rows_->moveFirst();
     documents::WordReportWriter writer;
     writeSelfAwareness(writer, students);
-    marks::deliverPrintout(this, writer, QStringLiteral("Self Awareness - ") + loadedClass());
+    ui::deliverPrintout(this, writer, QStringLiteral("Self Awareness - ") + loadedClass());
 }
 
 }  // namespace quenlo::coscholastic
