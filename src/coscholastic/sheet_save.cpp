@@ -35,8 +35,7 @@ QString columnList(const QStringList& columns) {
 
 std::optional<QVector<StudentRow>> classRows(data::Database& db, const QString& table, const QString& className,
                                              const QStringList& columns) {
-    // The class is the query's parameter twice: once as the index finds it, once spelt exactly.
-    const auto rows = db.select(data::classRowsQuery(table, columnList(columns)), {className, className});
+    const auto rows = db.select(data::classRowsQuery(table, columnList(columns)), {className});
     if (!rows) return std::nullopt;
     QVector<StudentRow> out;
     out.reserve(rows->size());
