@@ -7,6 +7,7 @@
 #include "app/screens/password_form.h"
 #include "app/screens/school_information_form.h"
 #include "app/screens/user_login_form.h"
+#include "coscholastic/screens/coscholastic_screens.h"
 #include "marks/screens/marks_screens.h"
 #include "students/screens/student_screens.h"
 #include "ui/menu_items.h"
@@ -30,6 +31,7 @@ ui::ScreenCatalog makeCatalog() {
     students::addStudentScreens(c);
     marks::addMarksScreens(c);
     analysis::addAnalysisScreens(c);
+    coscholastic::addCoScholasticScreens(c);
     return c;
 }
 

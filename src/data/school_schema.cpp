@@ -111,4 +111,7 @@ QString miscTotalColumn(int n) { return QLatin1String("MiscSub") + number(n) + Q
 
 QString indicatorColumn(int number) { return QLatin1String("DI") + QString::number(number); }
 
+QString coScholasticPointsColumn(const QString& area, int n) { return area + number(n) + u'P'; }
+QString coScholasticGradeColumn(const QString& area, int n) { return area + number(n) + u'G'; }
+
 }  // namespace quenlo::schema

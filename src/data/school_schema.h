@@ -84,6 +84,10 @@ QString miscTotalColumn(int n);               // "MiscSub1Total"
 // The indicator cells of the co-scholastic sheets, numbered across their three tables.
 QString indicatorColumn(int number);  // "DI17"
 
+// FinalGrade: an area's n-th pair of co-scholastic points and grade.
+QString coScholasticPointsColumn(const QString& area, int n);  // "LS1P", "VPA1P"
+QString coScholasticGradeColumn(const QString& area, int n);   // "LS1G", "VPA1G"
+
 // The tables.
 namespace table {
 inline constexpr char kSettings[] = "Settings";

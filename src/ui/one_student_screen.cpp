@@ -96,12 +96,21 @@ data::DataControl* OneStudentScreen::addDataControl(const char* name) {
 
 ClassBar OneStudentScreen::addClassBar(const QString& title, int width, classes::ClassBound bound,
                                        bool captionHides) {
-    makeBand(this, QStringLiteral("Label1(9)"), title, {240, 120, width, 450}, 12);
-    makeBlueFrame(this, "Shape2", {240, 720, width, 615});
-    bar_.caption = makeBoldLabel(this, "Label7", QStringLiteral("Class:"), {480, 900, 855, 255});
-    bar_.classBox = makeComboBox(this, QStringLiteral("Combo1"), {1440, 840, 1695, 360});
+    return addClassBar(title,
+                       {{240, 120, width, 450}, {240, 720, width, 615}, {480, 900, 855, 255}, {1440, 840, 1695, 360},
+                        {3360, 833, 1095, 375}},
+                       bound, captionHides);
+}
+
+ClassBar OneStudentScreen::addClassBar(const QString& title, const ClassBarPlaces& places, classes::ClassBound bound,
+                                       bool captionHides) {
+    if (places.titleBox) makeTitle(this, QStringLiteral("Label1(9)"), title, places.title);
+    else makeBand(this, QStringLiteral("Label1(9)"), title, places.title, 12);
+    makeBlueFrame(this, "Shape2", places.frame);
+    bar_.caption = makeBoldLabel(this, "Label7", QStringLiteral("Class:"), places.caption);
+    bar_.classBox = makeComboBox(this, QStringLiteral("Combo1"), places.classBox);
     ui::setFont(bar_.classBox, 9.75, true);
-    bar_.go = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Go"), {3360, 833, 1095, 375});
+    bar_.go = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Go"), places.go);
     if (captionHides) entry_ << bar_.caption;
     bar_.classBox->addItems(classes::classList(bound));
     bar_.classBox->setCurrentIndex(-1);
@@ -210,7 +219,7 @@ void OneStudentScreen::go() {
     if (load == ClassLoad::NoStudents) {
         loadedClass_.clear();
         setEntryShown(false);
-        return message(this, texts_.noStudents + typed, kInformation);
+        return message(this, texts_.noStudentsNamesClass ? texts_.noStudents + typed : texts_.noStudents, kInformation);
     }
     loadedClass_ = className;
     if (navigator_) navigator_->setCaption(className);

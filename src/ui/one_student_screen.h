@@ -78,8 +78,15 @@ struct StudentScreenTexts {
     QString saved = QStringLiteral("Current record saved successfully.");
     QString savedTitle = QStringLiteral("Record Saved");
     QString noStudents = QStringLiteral("No student record found for the Class : ");  // the class text follows
+    bool noStudentsNamesClass = true;  // false: the text stands alone
     QString notFound = QStringLiteral("Record not found.");
     QString rowsUnpaired = QStringLiteral("The rows of the tables do not belong to the same students.");
+};
+
+// Where a screen's design puts its title and its class bar.
+struct ClassBarPlaces {
+    Place title, frame, caption, classBox, go;
+    bool titleBox = false;  // the bordered 13.5 pt title (makeTitle) instead of the band
 };
 
 // What a screen's Go found.
@@ -117,6 +124,8 @@ protected:
     // bound and "Go", `width` twips wide. "Class:" belongs to the entry area
     // when `captionHides`.
     ClassBar addClassBar(const QString& title, int width, classes::ClassBound bound, bool captionHides = false);
+    ClassBar addClassBar(const QString& title, const ClassBarPlaces& places, classes::ClassBound bound,
+                         bool captionHides = false);
     // The rows whose current row is the student shown; the navigator moves them.
     void setStudentRows(data::DataControl* rows);
     // Rows of another table that follow every move of the student rows,

@@ -19,4 +19,15 @@ inline grades::GradeScale defaultGradeScale() {
     return s;
 }
 
+// The five-point scale of the delivered row and "Default Value".
+inline grades::FivePointScale defaultFivePointScale() {
+    grades::FivePointScale s;
+    const struct {
+        double lower, upper;
+        const char* grade;
+    } rows[] = {{4.1, 5.0, "A"}, {3.1, 4.0, "B"}, {2.1, 3.0, "C"}, {1.1, 2.0, "D"}, {0, 1.0, "E"}};
+    for (size_t i = 0; i < 5; ++i) s.rows[i] = {rows[i].lower, rows[i].upper, QString::fromLatin1(rows[i].grade)};
+    return s;
+}
+
 }  // namespace quenlo::testing

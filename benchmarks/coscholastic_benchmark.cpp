@@ -1,0 +1,93 @@
+// How long a sheet's Save takes on a class of 60: the current student's
+// cells, then every student's FinalGrade pairs, in one transaction.
+#include "coscholastic/sheet_save.h"
+#include "data/app_settings.h"
+#include "data/database_builder.h"
+#include "data/grade_scale.h"
+#include "data/student_table_set.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quenlo;
+
+namespace {
+
+struct ClassOf60 {
+    QTemporaryDir dir;
+    QString file = dir.path() + QStringLiteral("/school.mdb");
+
+    ClassOf60() {
+        data::DeliveredDatabaseOptions o{file, QStringLiteral(QUENLO_SCHEMA_DIR),
+                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
+        data::buildDeliveredDatabase(o);
+        data::Database::configureShared(file, o.databasePassword);
+        data::Database& db = data::Database::shared();
+        data::Transaction t(db);
+        for (int adm = 1; adm <= 60; ++adm)
+            for (const QString& table : data::studentTables())
+                db.exec("INSERT INTO " + data::quoteIdentifier(table) +
+                            " (StudentName, ClassSec, AdmNo, Roll) VALUES (?, ?, ?, ?)",
+                        {QStringLiteral("Student %1").arg(adm), QStringLiteral("9-A"), adm, adm});
+        t.commit();
+    }
+
+    // Every student's stored block averages take new values, as other Saves leave them.
+    static void changeStoredAverages(int round) {
+        data::Database::shared().exec(
+            "UPDATE N3DI2D SET DI117 = ((AdmNo + ?) % 50) / 10.0, DI129 = ((AdmNo * 3 + ?) % 50) / 10.0, "
+            "DI141 = ((AdmNo * 7 + ?) % 50) / 10.0",
+            {round, round, round});
+    }
+};
+
+coscholastic::SheetSave request(int round) {
+    const coscholastic::SheetArea& area = coscholastic::sheetArea(coscholastic::AreaId::Attitude);
+    coscholastic::SheetSave s{&area, QStringLiteral("9-A"), 30, {}, grades::loadFivePointScale()};
+    for (int cell = 1; cell <= area.cellCount(); ++cell)
+        s.cells << (area.isMarkCell(cell) ? QString::number((cell + round) % 6) : QString());
+    return s;
+}
+
+void SaveSheetOfClassOf60(benchmark::State& state) {
+    static ClassOf60 school;
+    static int round = 0;  // the benchmark calls this again over the same rows
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClassOf60::changeStoredAverages(++round);
+        const coscholastic::SheetSave s = request(round);
+        state.ResumeTiming();
+        const auto r = coscholastic::saveSheet(data::Database::shared(), s);
+        if (!r.saved() || r.rowsWritten < 60) {
+            const std::string why = r.saved() ? "only " + std::to_string(r.rowsWritten) + " rows written" : r.reason.toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(SaveSheetOfClassOf60)->Unit(benchmark::kMillisecond);
+
+// A second Save of the same cells: everything read and computed, nothing to write.
+void SaveSheetOfClassOf60Unchanged(benchmark::State& state) {
+    static ClassOf60 school;
+    const coscholastic::SheetSave s = request(1);
+    coscholastic::saveSheet(data::Database::shared(), s);
+    for (auto _ : state) {
+        const auto r = coscholastic::saveSheet(data::Database::shared(), s);
+        if (!r.saved()) {
+            state.SkipWithError(r.reason.toStdString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(SaveSheetOfClassOf60Unchanged)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/screen_catalog.h"
+
+namespace quenlo::coscholastic {
+
+void addCoScholasticScreens(ui::ScreenCatalog& catalog);
+
+}  // namespace quenlo::coscholastic

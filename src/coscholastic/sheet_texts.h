@@ -1,0 +1,28 @@
+#pragma once
+// The fixed texts of each sheet: the heading over the row labels before a
+// cell first takes the focus, the column heads, the name of each block as the
+// focus shows it, and each block's indicator texts row by row. The life-skills
+// sheet of classes 6-8 reads its indicator texts from N1DIText instead.
+
+#include "coscholastic/sheet_area.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace quenlo::coscholastic {
+
+struct SheetTexts {
+    QString header;
+    QStringList columnHeads;
+    QStringList blockNames;
+    QVector<QStringList> indicators;  // per block; empty where the database holds them
+};
+
+const SheetTexts& sheetTexts(AreaId id);
+
+// The average and grade rows' labels.
+inline const QString kAverageLabel = QStringLiteral("Average Points:");
+inline const QString kGradeLabel = QStringLiteral("Grade:");
+
+}  // namespace quenlo::coscholastic
