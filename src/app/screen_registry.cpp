@@ -9,6 +9,7 @@
 #include "app/screens/user_login_form.h"
 #include "marks/screens/marks_screens.h"
 #include "students/screens/student_screens.h"
+#include "views/screens/view_screens.h"
 #include "ui/menu_items.h"
 
 namespace quenlo::app {
@@ -30,6 +31,7 @@ ui::ScreenCatalog makeCatalog() {
     students::addStudentScreens(c);
     marks::addMarksScreens(c);
     analysis::addAnalysisScreens(c);
+    views::addViewScreens(c);
     return c;
 }
 

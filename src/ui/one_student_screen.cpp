@@ -96,12 +96,23 @@ data::DataControl* OneStudentScreen::addDataControl(const char* name) {
 
 ClassBar OneStudentScreen::addClassBar(const QString& title, int width, classes::ClassBound bound,
                                        bool captionHides) {
-    makeBand(this, QStringLiteral("Label1(9)"), title, {240, 120, width, 450}, 12);
-    makeBlueFrame(this, "Shape2", {240, 720, width, 615});
-    bar_.caption = makeBoldLabel(this, "Label7", QStringLiteral("Class:"), {480, 900, 855, 255});
-    bar_.classBox = makeComboBox(this, QStringLiteral("Combo1"), {1440, 840, 1695, 360});
+    ClassBarPlaces places;
+    places.title = {240, 120, width, 450};
+    places.frame = {240, 720, width, 615};
+    places.caption = {480, 900, 855, 255};
+    places.classBox = {1440, 840, 1695, 360};
+    places.go = {3360, 833, 1095, 375};
+    return addClassBar(title, places, bound, captionHides);
+}
+
+ClassBar OneStudentScreen::addClassBar(const QString& title, const ClassBarPlaces& places,
+                                       classes::ClassBound bound, bool captionHides) {
+    makeBand(this, places.titleName, title, places.title, places.titlePoints);
+    makeBlueFrame(this, "Shape2", places.frame);
+    bar_.caption = makeBoldLabel(this, "Label7", QStringLiteral("Class:"), places.caption);
+    bar_.classBox = makeComboBox(this, QStringLiteral("Combo1"), places.classBox);
     ui::setFont(bar_.classBox, 9.75, true);
-    bar_.go = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Go"), {3360, 833, 1095, 375});
+    bar_.go = makeButton(this, places.goName, QStringLiteral("Go"), places.go);
     if (captionHides) entry_ << bar_.caption;
     bar_.classBox->addItems(classes::classList(bound));
     bar_.classBox->setCurrentIndex(-1);

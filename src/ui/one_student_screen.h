@@ -42,6 +42,15 @@ QFrame* makeBlueFrame(QWidget* form, const char* name, Place place);
 void bindBoxes(std::span<QLineEdit* const> boxes, data::DataControl* rows, std::span<const char* const> columns);
 void bindBoxes(std::span<QLineEdit* const> boxes, data::DataControl* rows, const QStringList& columns);
 
+// Where the class bar stands and what its parts are named, for a screen
+// whose design places it otherwise than the engine's default.
+struct ClassBarPlaces {
+    QString titleName = QStringLiteral("Label1(9)");
+    Place title, frame, caption, classBox, go;
+    QString goName = QStringLiteral("Command6");
+    double titlePoints = 12;
+};
+
 struct ClassBar {
     QLabel* caption = nullptr;      // Label7 "Class:"
     QComboBox* classBox = nullptr;  // Combo1
@@ -117,6 +126,8 @@ protected:
     // bound and "Go", `width` twips wide. "Class:" belongs to the entry area
     // when `captionHides`.
     ClassBar addClassBar(const QString& title, int width, classes::ClassBound bound, bool captionHides = false);
+    ClassBar addClassBar(const QString& title, const ClassBarPlaces& places, classes::ClassBound bound,
+                         bool captionHides = false);
     // The rows whose current row is the student shown; the navigator moves them.
     void setStudentRows(data::DataControl* rows);
     // Rows of another table that follow every move of the student rows,
