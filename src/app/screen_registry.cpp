@@ -10,6 +10,7 @@
 #include "coscholastic/screens/coscholastic_screens.h"
 #include "marks/screens/marks_screens.h"
 #include "students/screens/student_screens.h"
+#include "views/screens/view_screens.h"
 #include "ui/menu_items.h"
 
 namespace quenlo::app {
@@ -32,6 +33,7 @@ ui::ScreenCatalog makeCatalog() {
     marks::addMarksScreens(c);
     analysis::addAnalysisScreens(c);
     coscholastic::addCoScholasticScreens(c);
+    views::addViewScreens(c);
     return c;
 }
 

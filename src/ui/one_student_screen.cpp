@@ -104,13 +104,13 @@ ClassBar OneStudentScreen::addClassBar(const QString& title, int width, classes:
 
 ClassBar OneStudentScreen::addClassBar(const QString& title, const ClassBarPlaces& places, classes::ClassBound bound,
                                        bool captionHides) {
-    if (places.titleBox) makeTitle(this, QStringLiteral("Label1(9)"), title, places.title);
-    else makeBand(this, QStringLiteral("Label1(9)"), title, places.title, 12);
+    if (places.titleBox) makeTitle(this, places.titleName, title, places.title);
+    else makeBand(this, places.titleName, title, places.title, places.titlePoints);
     makeBlueFrame(this, "Shape2", places.frame);
     bar_.caption = makeBoldLabel(this, "Label7", QStringLiteral("Class:"), places.caption);
     bar_.classBox = makeComboBox(this, QStringLiteral("Combo1"), places.classBox);
     ui::setFont(bar_.classBox, 9.75, true);
-    bar_.go = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Go"), places.go);
+    bar_.go = makeButton(this, places.goName, QStringLiteral("Go"), places.go);
     if (captionHides) entry_ << bar_.caption;
     bar_.classBox->addItems(classes::classList(bound));
     bar_.classBox->setCurrentIndex(-1);

@@ -83,10 +83,14 @@ struct StudentScreenTexts {
     QString rowsUnpaired = QStringLiteral("The rows of the tables do not belong to the same students.");
 };
 
-// Where a screen's design puts its title and its class bar.
+// Where a screen's design puts its title and its class bar, and what their
+// parts are named where the design names them otherwise.
 struct ClassBarPlaces {
     Place title, frame, caption, classBox, go;
     bool titleBox = false;  // the bordered 13.5 pt title (makeTitle) instead of the band
+    QString titleName = QStringLiteral("Label1(9)");
+    QString goName = QStringLiteral("Command6");
+    double titlePoints = 12;  // of the band
 };
 
 // What a screen's Go found.

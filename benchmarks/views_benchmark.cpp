@@ -1,0 +1,73 @@
+// How long the consolidated converted marks of a class of 60 take, from the
+// open rows to the .docx bytes.
+#include "data/app_paths.h"
+#include "data/app_settings.h"
+#include "data/database_builder.h"
+#include "data/student_table_set.h"
+#include "documents/docx_writer.h"
+#include "documents/school_row.h"
+#include "documents/word_report_writer.h"
+#include "views/consolidated_marks.h"
+#include "views/consolidated_marks_printout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quenlo;
+
+namespace {
+
+// A class of 60 with every converted mark stored; made once.
+struct ConvertedMarksOf60 {
+    QTemporaryDir dir;
+    data::DataControl rows, details;
+    views::ViewClass cls;
+    ConvertedMarksOf60() {
+        paths::setApplicationFolder(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("Database"));
+        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
+                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
+        data::buildDeliveredDatabase(o);
+        data::Database::configureShared(o.file, o.databasePassword);
+        data::StudentTableSet set;
+        set.openSchool();
+        for (int i = 1; i <= 60; ++i)
+            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("7-A"), QString::number(1000 + i),
+                    QString::number(i));
+        QStringList assignments;
+        for (const QString& c : views::gridColumns(views::MarksView::ConvertedMarks))
+            assignments << QLatin1Char('"') + c + QStringLiteral("\" = 72.5");
+        data::Database::shared().exec(QStringLiteral("UPDATE ConvertedMarks SET ") + assignments.join(u','));
+        views::openViewRows(rows, views::MarksView::ConvertedMarks, QStringLiteral("7-A"));
+        views::readViewClass(details, QStringLiteral("7-A"), cls);
+    }
+};
+
+void ConsolidatedConvertedMarksOf60(benchmark::State& state) {
+    static ConvertedMarksOf60 school;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const views::MarksView view = views::MarksView::ConvertedMarks;
+        views::ConsolidatedMarks doc =
+            views::consolidatedMarks(view, school.cls, documents::loadSchoolInfo(data::Database::shared()));
+        views::addStudents(doc, view, school.cls, school.rows, 0, school.rows.recordCount() - 1);
+        documents::WordReportWriter w;
+        views::writeConsolidatedMarks(w, doc);
+        const auto out = documents::docxBytes(*w.document());
+        if (!out || doc.students.size() != 60) state.SkipWithError("not written");
+        bytes = out ? out->size() : 0;
+    }
+    state.counters["docx_bytes"] = double(bytes);
+}
+BENCHMARK(ConsolidatedConvertedMarksOf60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
