@@ -7,6 +7,7 @@
 #include "app/screens/school_information_form.h"
 #include "app/screens/user_login_form.h"
 #include "marks/screens/marks_screens.h"
+#include "primary/screens/primary_screens.h"
 #include "students/screens/student_screens.h"
 #include "ui/menu_items.h"
 
@@ -28,6 +29,7 @@ ui::ScreenCatalog makeCatalog() {
     addShellScreens(c);
     students::addStudentScreens(c);
     marks::addMarksScreens(c);
+    primary::addPrimaryScreens(c);
     return c;
 }
 
