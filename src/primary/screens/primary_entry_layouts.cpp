@@ -216,7 +216,7 @@ EntryLayout makePersonality() {
     EntryLayout l{QStringLiteral("Form19"), QStringLiteral("Primary : Personality Development"),
                   QStringLiteral("Primary [1-5] : Personality Development"), 12975, 5235, PrimaryArea::Personality};
     l.goAfterItems = true;
-    titleAt(l.panel, 4935);
+    titleAt(l.panel, 5775);
     classChoiceAt(l.panel, 8400, 240, 4335);
     studentTwoRowsAt(l.panel, 1080);
     navigationAt(l.panel, 240, 2040, 3735);
