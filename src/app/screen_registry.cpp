@@ -9,6 +9,7 @@
 #include "app/screens/user_login_form.h"
 #include "coscholastic/screens/coscholastic_screens.h"
 #include "marks/screens/marks_screens.h"
+#include "primary/screens/primary_screens.h"
 #include "students/screens/student_screens.h"
 #include "views/screens/view_screens.h"
 #include "ui/menu_items.h"
@@ -34,6 +35,7 @@ ui::ScreenCatalog makeCatalog() {
     analysis::addAnalysisScreens(c);
     coscholastic::addCoScholasticScreens(c);
     views::addViewScreens(c);
+    primary::addPrimaryScreens(c);
     return c;
 }
 

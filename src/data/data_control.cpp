@@ -239,6 +239,11 @@ bool DataControl::isDirty() const {
     return r.isNew || r.changed.count(true) > 0;
 }
 
+bool DataControl::isChanged(const QString& column) const {
+    const int c = columnIndex(column);
+    return c >= 0 && hasCurrentRow() && rows_[pos_].changed.testBit(c);
+}
+
 bool DataControl::update() {
     emit aboutToLeaveRow();
     if (!hasCurrentRow()) return fail(QStringLiteral("no current row"));

@@ -60,6 +60,8 @@ public:
     // True when the column's type takes the value (a number column refuses "12abc").
     bool accepts(const QString& column, const QVariant& value) const;
     bool isDirty() const;
+    // The column of the current row holds a value not yet written.
+    bool isChanged(const QString& column) const;
     bool isColumnWritable(int column) const;
 
     bool update();        // writes the changed columns of the current row

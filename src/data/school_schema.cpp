@@ -114,4 +114,64 @@ QString indicatorColumn(int number) { return QLatin1String("DI") + QString::numb
 QString coScholasticPointsColumn(const QString& area, int n) { return area + number(n) + u'P'; }
 QString coScholasticGradeColumn(const QString& area, int n) { return area + number(n) + u'G'; }
 
+namespace {
+
+// The language items share their endings: "Eng" or "Hin" before each.
+QStringList languageColumns(const char* language) {
+    static const char* const endings[] = {"RSPronunciation", "RSFluency",       "RSComprehension", "WSCreativeWriting",
+                                          "WSHandwriting",   "WSGrammer",       "WSSpelling",      "WSVocabulary",
+                                          "SSConversation",  "SSRecitation",    "LSComprehension", "ExtraReading",
+                                          "ActProj"};
+    QStringList out;
+    for (const char* ending : endings) out << QLatin1String(language) + QLatin1String(ending);
+    return out;
+}
+
+QStringList columnList(std::initializer_list<const char*> names) {
+    QStringList out;
+    for (const char* name : names) out << QString::fromLatin1(name);
+    return out;
+}
+
+}  // namespace
+
+const QStringList& primaryItemColumns(PrimaryArea area) {
+    static const QStringList english = languageColumns("Eng");
+    static const QStringList hindi = languageColumns("Hin");
+    static const QStringList mathematics =
+        columnList({"MathASConcept", "MathASActivity", "MathASTables", "MathASMentalAbility", "MathASWrittenWork"});
+    static const QStringList evsComputer =
+        columnList({"EVSESEnvSensitivity", "EVSSConcept", "EVSSScientificSkills", "EVSESActProj",
+                    "EVSESGroupDisscussion", "EVSESWrittenWork", "CompASkill", "CompAAptitude"});
+    static const QStringList cca =
+        columnList({"CCAGEnthusiasm", "CCAGDiscipline", "CCAGTeamSpirit", "CCAGTalent", "CCAACInterest",
+                    "CCAACCreativity", "CCAACSkill", "CCAMDInterest", "CCAMDRhythm", "CCAMDMelody"});
+    static const QStringList personality =
+        columnList({"PSPSTCourteousness", "PSPSTConfidence", "PSPSTCareBelongings", "PSPSTNeatness", "PSPSTRegularity",
+                    "PSPSTInitiative", "PSPSTSharingCaring", "PSPSTRespect", "PSPSTSelfControl"});
+    static const QStringList health =
+        columnList({"HealthAHeight", "HealthAWeight", "SpecificParticipation", "GeneralRemarks", "TotalMeetings",
+                    "TotalAttendance", "AttendancePercent"});
+    switch (area) {
+        case PrimaryArea::English: return english;
+        case PrimaryArea::Hindi: return hindi;
+        case PrimaryArea::Mathematics: return mathematics;
+        case PrimaryArea::EvsComputer: return evsComputer;
+        case PrimaryArea::Cca: return cca;
+        case PrimaryArea::Personality: return personality;
+        case PrimaryArea::HealthAttendance: break;
+    }
+    return health;
+}
+
+QString primaryMeetingsColumn() { return QStringLiteral("TotalMeetings"); }
+QString primaryAttendanceColumn() { return QStringLiteral("TotalAttendance"); }
+QString primaryPercentColumn() { return QStringLiteral("AttendancePercent"); }
+
+QString primaryEvaluationTable(int evaluation) {
+    static const char* const tables[] = {table::kPrimaryEvaluation1, table::kPrimaryEvaluation2,
+                                         table::kPrimaryEvaluation3};
+    return evaluation >= 1 && evaluation <= 3 ? QString::fromLatin1(tables[evaluation - 1]) : QString();
+}
+
 }  // namespace quenlo::schema

@@ -5,6 +5,7 @@
 // pattern, so a query can only name a column built here.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -88,6 +89,15 @@ QString indicatorColumn(int number);  // "DI17"
 QString coScholasticPointsColumn(const QString& area, int n);  // "LS1P", "VPA1P"
 QString coScholasticGradeColumn(const QString& area, int n);   // "LS1G", "VPA1G"
 
+// PrimaryEva1 to PrimaryEva3: the item columns of each primary entry screen,
+// in the order its Go selects them and its Connect binds them.
+enum class PrimaryArea { English, Hindi, Mathematics, EvsComputer, Cca, Personality, HealthAttendance };
+const QStringList& primaryItemColumns(PrimaryArea area);
+// The attendance columns that the health screen works out the percentage from and into.
+QString primaryMeetingsColumn();    // "TotalMeetings"
+QString primaryAttendanceColumn();  // "TotalAttendance"
+QString primaryPercentColumn();     // "AttendancePercent"
+
 // The tables.
 namespace table {
 inline constexpr char kSettings[] = "Settings";
@@ -109,5 +119,8 @@ inline constexpr char kPrimaryEvaluation3[] = "PrimaryEva3";
 inline constexpr char kIndicatorTexts[] = "N1DIText";
 inline constexpr char kUpscale[] = "Upscale";
 }  // namespace table
+
+// The table of evaluation 1, 2 or 3: "PrimaryEva2".
+QString primaryEvaluationTable(int evaluation);
 
 }  // namespace quenlo::schema

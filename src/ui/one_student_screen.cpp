@@ -1,6 +1,7 @@
 #include "ui/one_student_screen.h"
 
 #include "data/data_control.h"
+#include "data/database.h"
 #include "data/find_by_roll.h"
 #include "ui/child_windows.h"
 #include "ui/data_bindings.h"
@@ -119,6 +120,19 @@ ClassBar OneStudentScreen::addClassBar(const QString& title, const ClassBarPlace
     return bar_;
 }
 
+ClassBar OneStudentScreen::addClassBar(const ClassBarDesign& d, classes::ClassBound bound) {
+    makeBlueFrame(this, d.frameName.toLatin1().constData(), d.frame);
+    bar_.caption = makeLabel(this, d.captionName, d.caption, d.captionPlace, designFont(9.75));
+    bar_.classBox = makeComboBox(this, d.boxName, d.box);
+    ui::setFont(bar_.classBox, 9.75, true);
+    bar_.go = makeButton(this, d.goName, QStringLiteral("Go"), d.go, designFont(9.75));
+    bar_.classBox->addItems(classes::classList(bound));
+    bar_.classBox->setCurrentIndex(-1);
+    bar_.classBox->setCurrentText(QString());
+    connect(bar_.go, &QPushButton::clicked, this, &OneStudentScreen::go);
+    return bar_;
+}
+
 void OneStudentScreen::setStudentRows(data::DataControl* rows) {
     rows_ = rows;
     connect(rows, &data::DataControl::currentChanged, this, &OneStudentScreen::movePartners);
@@ -150,9 +164,27 @@ NavigationBar* OneStudentScreen::addNavigator(const QString& name, Place where) 
     return navigator_;
 }
 
+void OneStudentScreen::moveStudent(StudentMove move) {
+    if (!rows_ || rows_->recordCount() == 0) return;
+    if (!writePendingRow()) return message(this, notSavedText(), kAttention);
+    switch (move) {
+        case StudentMove::First: rows_->moveFirst(); break;
+        case StudentMove::Last: rows_->moveLast(); break;
+        case StudentMove::Next:
+            rows_->moveNext();
+            if (!rows_->hasCurrentRow()) rows_->moveLast();
+            break;
+        case StudentMove::Previous:
+            rows_->movePrevious();
+            if (!rows_->hasCurrentRow()) rows_->moveFirst();
+            break;
+    }
+}
+
 void OneStudentScreen::addFind(QLineEdit* box, QPushButton* find) {
     connect(find, &QPushButton::clicked, this, [this, box] {
         if (!rows_ || !rows_->hasCurrentRow()) return;
+        if (!writePendingRow()) return message(this, notSavedText(), kAttention);
         if (!data::findByRoll(*rows_, box->text())) message(this, texts_.notFound, kInformation);
     });
 }
@@ -176,8 +208,9 @@ void OneStudentScreen::addSave(QPushButton* save, std::function<bool()> setValue
         if (!rows_ || !rows_->hasCurrentRow()) return;
         if (!handOverBoxes()) return message(this, texts_.boxRefused, kAttention);
         if (!rowsPaired()) return message(this, texts_.rowsUnpaired, kAttention);
+        failed_.clear();
         const bool written = setValues() && writePendingRow() && (!afterWrite || afterWrite());
-        if (!written) return message(this, texts_.notSaved, kAttention);
+        if (!written) return message(this, notSavedText(), kAttention);
         message(this, texts_.saved, texts_.savedTitle);
     });
 }
@@ -185,7 +218,7 @@ void OneStudentScreen::addSave(QPushButton* save, std::function<bool()> setValue
 void OneStudentScreen::addPrint(QPushButton* print, std::function<void()> run) {
     connect(print, &QPushButton::clicked, this, [this, run = std::move(run)] {
         if (!rows_ || !rows_->hasCurrentRow()) return;
-        if (!writePendingRow()) return message(this, texts_.notSaved, kAttention);
+        if (!writePendingRow()) return message(this, notSavedText(), kAttention);
         run();
     });
 }
@@ -198,10 +231,31 @@ bool OneStudentScreen::handOverBoxes() {
 
 bool OneStudentScreen::writePendingRow() {
     handOverBoxes();
-    bool written = !rows_ || !rows_->isDirty() || rows_->update();
+    QList<data::DataControl*> dirty;
+    if (rows_ && rows_->isDirty()) dirty << rows_;
     for (data::DataControl* partner : partners_)
-        if (partner && partner->isDirty()) written = partner->update() && written;
-    return written;
+        if (partner && partner->isDirty()) dirty << partner;
+    if (dirty.isEmpty()) return true;
+    QList<data::DataControl::State> before;
+    for (data::DataControl* rows : dirty) before << rows->saveState();
+    failed_.clear();
+    data::Transaction transaction(data::Database::shared());
+    if (!transaction.isActive()) failed_ << dirty.first();
+    // Every row is tried, so that the user hears of each that fails.
+    for (data::DataControl* rows : dirty)
+        if (transaction.isActive() && !rows->update()) failed_ << rows;
+    if (failed_.isEmpty() && transaction.commit()) return true;
+    if (failed_.isEmpty()) failed_ << dirty.first();
+    transaction.rollback();
+    for (qsizetype i = 0; i < dirty.size(); ++i) dirty[i]->restoreState(before[i]);
+    return false;
+}
+
+QList<data::DataControl*> OneStudentScreen::failedRows() const {
+    QList<data::DataControl*> out;
+    for (const auto& rows : failed_)
+        if (rows) out << rows.data();
+    return out;
 }
 
 void OneStudentScreen::dropPendingRows() {
@@ -211,7 +265,7 @@ void OneStudentScreen::dropPendingRows() {
 }
 
 void OneStudentScreen::go() {
-    if (!writePendingRow()) return message(this, texts_.notSaved, kAttention);
+    if (!writePendingRow()) return message(this, notSavedText(), kAttention);
     const QString typed = bar_.classBox->currentText();
     QString className;
     const ClassLoad load = loadClass(typed, className);
@@ -227,7 +281,7 @@ void OneStudentScreen::go() {
 }
 
 void OneStudentScreen::closeEvent(QCloseEvent* event) {
-    closeHoldingRow(this, event, writePendingRow(), texts_.notSaved, [this] { dropPendingRows(); });
+    closeHoldingRow(this, event, writePendingRow(), notSavedText(), [this] { dropPendingRows(); });
 }
 
 }  // namespace quenlo::ui

@@ -42,6 +42,18 @@ QFrame* makeBlueFrame(QWidget* form, const char* name, Place place);
 void bindBoxes(std::span<QLineEdit* const> boxes, data::DataControl* rows, std::span<const char* const> columns);
 void bindBoxes(std::span<QLineEdit* const> boxes, data::DataControl* rows, const QStringList& columns);
 
+// The class choice of a screen whose controls carry names and places of their own.
+struct ClassBarDesign {
+    QString frameName;
+    Place frame;
+    QString captionName, caption;
+    Place captionPlace;
+    QString boxName;
+    Place box;
+    QString goName;
+    Place go;
+};
+
 struct ClassBar {
     QLabel* caption = nullptr;      // Label7 "Class:"
     QComboBox* classBox = nullptr;  // Combo1
@@ -100,6 +112,8 @@ enum class ClassLoad {
     Refused,     // the screen told the user why; nothing changes
 };
 
+enum class StudentMove { First, Previous, Next, Last };
+
 class OneStudentScreen : public QWidget {
     Q_OBJECT
 public:
@@ -108,8 +122,12 @@ public:
     data::DataControl* studentRows() const { return rows_; }
     bool isEntryShown() const { return entry_.isShown(); }
 
-    // Hands the boxes' edits to the current rows and writes them; false when one could not be written.
+    // Hands the boxes' edits to the current rows and writes them, the student
+    // rows and their partners in one transaction: all or nothing. False when
+    // one could not be written; then nothing is written and the edits stay.
     bool writePendingRow();
+    // The rows whose write failed the last time writePendingRow failed.
+    QList<data::DataControl*> failedRows() const;
 
 protected:
     OneStudentScreen(QWidget* parent, const QString& name, const QString& caption, int widthTwips, int heightTwips);
@@ -120,6 +138,8 @@ protected:
     virtual ClassLoad loadClass(const QString& typed, QString& className) = 0;
     // After Hide or Show, for what a screen shows or hides beyond the entry area.
     virtual void entryShown(bool /*shown*/) {}
+    // What the user is told when the current rows could not be written.
+    virtual QString notSavedText() const { return texts_.notSaved; }
 
     // Building, in the order a screen needs them.
     // A data control of the screen under its designed name ("Adodc2").
@@ -130,6 +150,8 @@ protected:
     ClassBar addClassBar(const QString& title, int width, classes::ClassBound bound, bool captionHides = false);
     ClassBar addClassBar(const QString& title, const ClassBarPlaces& places, classes::ClassBound bound,
                          bool captionHides = false);
+    // The same under the screen's own names and places; the screen makes its title.
+    ClassBar addClassBar(const ClassBarDesign& design, classes::ClassBound bound);
     // The rows whose current row is the student shown; the navigator moves them.
     void setStudentRows(data::DataControl* rows);
     // Rows of another table that follow every move of the student rows,
@@ -137,6 +159,10 @@ protected:
     // screen's steps with a message.
     void pairWithStudentRows(data::DataControl* partner);
     NavigationBar* addNavigator(const QString& name, Place place);
+    // For a screen with navigation buttons of its own: the current rows are
+    // written first, and a row that cannot be written keeps the student shown.
+    // Next on the last student and Previous on the first stay there.
+    void moveStudent(StudentMove move);
     // Find by roll: the box's roll number is looked for from the first student.
     void addFind(QLineEdit* box, QPushButton* find);
     // Invisible Hide and Show buttons, pressed only by the screen's own steps.
@@ -170,6 +196,7 @@ private:
     StudentScreenTexts texts_;
     data::DataControl* rows_ = nullptr;
     QList<QPointer<data::DataControl>> partners_;
+    QList<QPointer<data::DataControl>> failed_;
     NavigationBar* navigator_ = nullptr;
     QString loadedClass_;
 };
