@@ -72,7 +72,7 @@ void ConvertClassOf60(benchmark::State& state) {
         School::changeMarks(++round);
         state.ResumeTiming();
         const auto r = conversion::convertClass(QStringLiteral("1-A"));
-        if (!r.succeeded) state.SkipWithError(r.message.toStdString().c_str());
+        if (!r.succeeded()) state.SkipWithError(r.message().toStdString().c_str());
     }
 }
 BENCHMARK(ConvertClassOf60)->Unit(benchmark::kMillisecond);
@@ -83,7 +83,7 @@ void ConvertClassOf60Unchanged(benchmark::State& state) {
     conversion::convertClass(QStringLiteral("1-A"));
     for (auto _ : state) {
         const auto r = conversion::convertClass(QStringLiteral("1-A"));
-        if (!r.succeeded) state.SkipWithError(r.message.toStdString().c_str());
+        if (!r.succeeded()) state.SkipWithError(r.message().toStdString().c_str());
     }
 }
 BENCHMARK(ConvertClassOf60Unchanged)->Unit(benchmark::kMillisecond);
@@ -97,7 +97,7 @@ void ConvertSchoolOf2000(benchmark::State& state) {
         state.ResumeTiming();
         for (const QString& c : classNames()) {
             const auto r = conversion::convertClass(c);
-            if (!r.succeeded) state.SkipWithError(r.message.toStdString().c_str());
+            if (!r.succeeded()) state.SkipWithError(r.message().toStdString().c_str());
         }
     }
 }

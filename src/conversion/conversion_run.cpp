@@ -10,7 +10,7 @@
 namespace quenlo::conversion {
 namespace {
 
-ConversionResult refused(const QString& why) { return {false, refusalTitle(), why}; }
+ConversionResult refused(const QString& why) { return {data::Outcome::failure(why), refusalTitle()}; }
 
 // The bar holds a single-precision value and refuses one above 100.
 class Progress {
@@ -33,27 +33,27 @@ private:
     float bar_ = 0;
 };
 
-// Each stage gives an empty text when it ran to its end, otherwise why the run stopped.
+// Each stage answers whether it ran to its end, and if not why the run stopped.
 class Run {
 public:
     Run(data::Database& db, const ClassRules& rules, ProgressSink* sink)
         : rules_(rules), tables_(db), progress_(sink) {}
 
-    QString open() {
+    data::Outcome open() {
         QString why;
-        if (!tables_.open(rules_.className, &why)) return why;
+        if (!tables_.open(rules_.className, &why)) return data::Outcome::failure(why);
         rows_.assign(size_t(tables_.studentCount()), ConvertedRow{});
-        return QString();
+        return data::Outcome::success();
     }
 
-    QString runSteps() {
+    data::Outcome runSteps() {
         progress_.status(statusOf(Step::Prepare));
         progress_.set(0);
         for (auto step : {&Run::convertMarks, &Run::addTotals, &Run::makeGrades}) {
-            const QString why = (this->*step)();
-            if (!why.isEmpty()) return why;
+            data::Outcome outcome = (this->*step)();
+            if (!outcome) return outcome;
         }
-        return QString();
+        return data::Outcome::success();
     }
 
     void finish() {
@@ -63,9 +63,12 @@ public:
 
 private:
     int count() const { return int(rows_.size()); }
-    QString tooLarge(int n) const { return refusal::markTooLarge(tables_.studentName(n), tables_.roll(n)); }
+    data::Outcome tooLarge(int n) const {
+        return data::Outcome::failure(refusal::markTooLarge(tables_.studentName(n), tables_.roll(n)));
+    }
+    static data::Outcome notSaved() { return data::Outcome::failure(refusal::notSaved()); }
 
-    QString convertMarks() {
+    data::Outcome convertMarks() {
         progress_.status(statusOf(Step::ConvertMarks));
         for (int n = 0; n < count(); ++n) {
             const RawMarks marks = tables_.rawMarks(n);
@@ -74,30 +77,30 @@ private:
             if (!totals || !converted) return tooLarge(n);
             rows_[size_t(n)] = *converted;
             if (!tables_.writeExamGrandTotals(n, *totals) || !tables_.writeConvertedExams(n, *converted))
-                return refusal::notSaved();
+                return notSaved();
             progress_.advance(25.0 / count());
         }
-        return QString();
+        return data::Outcome::success();
     }
 
-    QString addTotals() {
+    data::Outcome addTotals() {
         progress_.status(statusOf(Step::AddTotals));
         for (int n = 0; n < count(); ++n) {
             if (!conversion::addTotals(rows_[size_t(n)], rules_.used)) return tooLarge(n);
-            if (!tables_.writeTotals(n, rows_[size_t(n)])) return refusal::notSaved();
+            if (!tables_.writeTotals(n, rows_[size_t(n)])) return notSaved();
             progress_.advance(25.0 / count());
         }
-        return QString();
+        return data::Outcome::success();
     }
 
-    QString makeGrades() {
+    data::Outcome makeGrades() {
         progress_.status(statusOf(Step::MakeGrades));
         for (int n = 0; n < count(); ++n) {
             const GradeRow g = conversion::makeGrades(rows_[size_t(n)], rules_.used, rules_.gradeScale);
-            if (!tables_.writeGrades(n, g)) return refusal::notSaved();
+            if (!tables_.writeGrades(n, g)) return notSaved();
             progress_.advance(24.0 / count());
         }
-        return QString();
+        return data::Outcome::success();
     }
 
     const ClassRules& rules_;
@@ -120,13 +123,12 @@ ConversionResult convertClass(const QString& className, data::Database& db, Prog
     const auto rules = loadClassRules(className, db);
     if (!rules) return refused(rules.reason());
     Run run(db, *rules, progress);
-    QString why = run.open();
-    if (!why.isEmpty()) return refused(why);
-    why = run.runSteps();
-    if (!why.isEmpty()) return refused(why);
+    data::Outcome outcome = run.open();
+    if (outcome) outcome = run.runSteps();
+    if (!outcome) return {outcome, refusalTitle()};
     if (!transaction.commit()) return refused(refusal::notSaved());
     run.finish();
-    return {true, successTitle(), successMessage()};
+    return {data::Outcome::success(), successTitle()};
 }
 
 }  // namespace quenlo::conversion

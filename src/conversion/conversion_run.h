@@ -5,6 +5,7 @@
 
 #include "conversion/conversion_texts.h"
 #include "data/database.h"
+#include "data/result.h"
 
 #include <QString>
 
@@ -20,10 +21,15 @@ public:
     virtual void showProgress(float value) = 0;
 };
 
+// How a run ended: its outcome, whose reason is the message shown when it
+// was refused, and the title of that message.
 struct ConversionResult {
-    bool succeeded = false;
-    QString title;    // successTitle() or refusalTitle()
-    QString message;  // successMessage() only when everything was written
+    data::Outcome outcome;
+    QString title;  // successTitle() or refusalTitle()
+
+    bool succeeded() const { return outcome.ok; }
+    // successMessage() only when everything was written, otherwise the reason.
+    QString message() const { return outcome.ok ? successMessage() : outcome.reason; }
 };
 
 // Nothing carries from one run into the next: the class details, the grading

@@ -1,6 +1,7 @@
 #include "data/password_store.h"
 
 #include "data/column_types.h"
+#include "data/data_control.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -128,6 +129,13 @@ bool checkPassword(const QString& typed, const QVariant& stored) {
 std::optional<QString> upgradedForm(const QString& typed, const QVariant& stored) {
     if (!checkPassword(typed, stored) || parseHashed(stored.toString())) return std::nullopt;
     return hashPassword(typed);
+}
+
+data::Outcome storePassword(data::DataControl& security, const QString& column, const QString& typed) {
+    const auto hashed = hashPassword(typed);
+    if (hashed && security.setValue(column, *hashed) && security.update()) return data::Outcome::success();
+    security.cancelUpdate();
+    return data::Outcome::failure(QStringLiteral("The new password could not be saved. The old password stays."));
 }
 
 std::optional<QString> scramblePassword(const QString& text) {

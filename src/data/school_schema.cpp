@@ -109,6 +109,15 @@ QString miscTermMarkColumn(int n, int term) {
 
 QString miscTotalColumn(int n) { return QLatin1String("MiscSub") + number(n) + QLatin1String("Total"); }
 
+QString aslMarkColumn(Exam summative, AslPart part) {
+    constexpr std::array<const char*, 3> parts{"Speaking", "Listening", "Total"};
+    return examKey(summative) + QLatin1String("ASL") + QLatin1String(parts[size_t(part)]);
+}
+
+QString bestAslMarkColumn() { return QStringLiteral("BestASLMark"); }
+
+QString bestAslGradeColumn() { return QStringLiteral("BestASLGrade"); }
+
 QString indicatorColumn(int number) { return QLatin1String("DI") + QString::number(number); }
 
 QString coScholasticPointsColumn(const QString& area, int n) { return area + number(n) + u'P'; }

@@ -82,6 +82,12 @@ QString gradePointColumn(int slot);     // "Sub1GP"
 QString miscTermMarkColumn(int n, int term);  // "MiscSub1T1"
 QString miscTotalColumn(int n);               // "MiscSub1Total"
 
+// StudentProfile: the English speaking-and-listening marks of the two summative exams.
+enum class AslPart { Speaking, Listening, Total };
+QString aslMarkColumn(Exam summative, AslPart part);  // "SA1ASLSpeaking", "SA2ASLTotal"
+QString bestAslMarkColumn();                          // "BestASLMark"
+QString bestAslGradeColumn();                         // "BestASLGrade"
+
 // The indicator cells of the co-scholastic sheets, numbered across their three tables.
 QString indicatorColumn(int number);  // "DI17"
 

@@ -1,8 +1,20 @@
 #include "marks/asl_marks.h"
 
 #include "data/numbers.h"
+#include "data/school_schema.h"
 
 namespace quenlo::marks {
+
+const QStringList& aslMarkColumns() {
+    static const QStringList columns = [] {
+        QStringList list;
+        for (schema::Exam exam : schema::kSummativeExams)
+            for (auto part : {schema::AslPart::Speaking, schema::AslPart::Listening, schema::AslPart::Total})
+                list << schema::aslMarkColumn(exam, part);
+        return list;
+    }();
+    return columns;
+}
 
 std::optional<qint16> aslTotal(int classNumber, double speaking, double listening) {
     const double sum = speaking + listening;

@@ -4,11 +4,16 @@
 #include "data/grade_scale.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace quenlo::marks {
 
 inline constexpr double kSkillMaximum = 20;
+
+// The six mark columns in the order of the boxes: SA-1 speaking, listening,
+// total, then SA-2's.
+const QStringList& aslMarkColumns();
 
 // The assessment's total out of 100 from its speaking and listening marks:
 // class 9 ((S + L) / 2) x 5, class 10 ((S + L) / 4) x 10, rounded halves to

@@ -1,6 +1,8 @@
 #include "marks/asl_marks_printout.h"
 
+#include "data/school_schema.h"
 #include "documents/class_sheet.h"
+#include "marks/asl_marks.h"
 
 namespace quenlo::marks {
 
@@ -10,11 +12,9 @@ using documents::typeBodyRows;
 using documents::typeHeaderRow;
 
 const QStringList& aslPrintColumns() {
-    static const QStringList columns{
-        QStringLiteral("Roll"),           QStringLiteral("StudentName"),     QStringLiteral("SA1ASLSpeaking"),
-        QStringLiteral("SA1ASLListening"), QStringLiteral("SA1ASLTotal"),     QStringLiteral("SA2ASLSpeaking"),
-        QStringLiteral("SA2ASLListening"), QStringLiteral("SA2ASLTotal"),     QStringLiteral("BestASLMark"),
-        QStringLiteral("BestASLGrade")};
+    static const QStringList columns = QStringList{QStringLiteral("Roll"), QStringLiteral("StudentName")}
+                                       << aslMarkColumns() << schema::bestAslMarkColumn()
+                                       << schema::bestAslGradeColumn();
     return columns;
 }
 

@@ -108,9 +108,9 @@ TEST_F(ConversionRunTest, EveryWrittenColumnOfAStudent) {
     exec("UPDATE UpscaledGrades SET Sub1Overall = '*A1', Sub1GP = 10, CGPA = 9.9 WHERE AdmNo = 502");
 
     const conv::ConversionResult r = conv::convertClass("8-A");
-    ASSERT_TRUE(r.succeeded) << r.message.toStdString();
+    ASSERT_TRUE(r.succeeded()) << r.message().toStdString();
     EXPECT_EQ(r.title, "Congratulation!");
-    EXPECT_EQ(r.message, "Marks were converted and grades were made successfully.");
+    EXPECT_EQ(r.message(), "Marks were converted and grades were made successfully.");
 
     // Sums of the five subjects' raw marks: 34 + 40 + 16.5 + 20 + 8 = 118.5 is 119.
     const int grandTotals[6] = {119, 316, 178, 110, 360, 188};
@@ -173,7 +173,7 @@ TEST_F(ConversionRunTest, EveryWrittenColumnOfAStudent) {
 TEST_F(ConversionRunTest, StepsReportTheirStatusAndTheBarInOrder) {
     for (int i = 1; i <= 3; ++i) addStudent("8-A", 600 + i, i);
     RecordingSink sink;
-    ASSERT_TRUE(conv::convertClass("8-A", &sink).succeeded);
+    ASSERT_TRUE(conv::convertClass("8-A", &sink).succeeded());
     EXPECT_EQ(sink.statuses, QStringList({"Preparing for conversion of marks and grades ...",
                                           "Converting original marks into grades ...",
                                           "Calculating totals for FAs, SAs, Term1 and Term2 ...",
@@ -241,16 +241,16 @@ TEST_F(ConversionRunTest, EachRefusalWritesNothingAndSaysWhy) {
         const QByteArray before = checksum();
         RecordingSink sink;
         const conv::ConversionResult r = conv::convertClass(c.className, &sink);
-        EXPECT_FALSE(r.succeeded);
+        EXPECT_FALSE(r.succeeded());
         EXPECT_EQ(r.title, "Attention");
-        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.message(), c.message);
         EXPECT_EQ(checksum(), before);
         EXPECT_FALSE(sink.statuses.contains("Conversion completed."));
         EXPECT_TRUE(std::find(sink.bars.begin(), sink.bars.end(), 100.f) == sink.bars.end());
         ASSERT_TRUE(t_.db().exec("ROLLBACK TO kase") && t_.db().exec("RELEASE kase"));
     }
     // Without the faults the same class converts.
-    EXPECT_TRUE(conv::convertClass("8-A").succeeded);
+    EXPECT_TRUE(conv::convertClass("8-A").succeeded());
     EXPECT_EQ(value("ConvertedMarks", "SA1Sub2", 602).toInt(), 67);
 }
 
@@ -261,8 +261,8 @@ TEST_F(ConversionRunTest, NothingOfAnEarlierRunCarriesIntoTheNext) {
     addStudent("8-B", 702, 1);
     setMarks(701, 1, {40, 100, 60, 40, 100, 60});
     setMarks(702, 6, {20, 0, 0, 0, 0, 0});
-    ASSERT_TRUE(conv::convertClass("8-A").succeeded);
-    ASSERT_TRUE(conv::convertClass("8-B").succeeded);
+    ASSERT_TRUE(conv::convertClass("8-A").succeeded());
+    ASSERT_TRUE(conv::convertClass("8-B").succeeded());
     EXPECT_EQ(value("ConvertedMarks", "FA1Sub6", 702).toInt(), 100);   // 20 of 20
     EXPECT_EQ(value("ConvertedMarks", "FA1GTotal", 702).toInt(), 17);  // 100 / 6
     EXPECT_EQ(value("Grades", "Sub6Overall", 702).toString(), "E2");    // FA total 10 of 100
@@ -271,18 +271,18 @@ TEST_F(ConversionRunTest, NothingOfAnEarlierRunCarriesIntoTheNext) {
 
     // A changed grading system is read again; a class that lost its maximum is refused.
     exec("UPDATE Settings1 SET \"9P1Grade\" = 'AA'");
-    ASSERT_TRUE(conv::convertClass("8-A").succeeded);
+    ASSERT_TRUE(conv::convertClass("8-A").succeeded());
     EXPECT_EQ(value("Grades", "Sub1Overall", 701).toString(), "AA");
     exec("UPDATE ClassDetails SET FA1MM = NULL WHERE ClassName = '8-B'");
-    EXPECT_FALSE(conv::convertClass("8-B").succeeded);
+    EXPECT_FALSE(conv::convertClass("8-B").succeeded());
 }
 
 TEST_F(ConversionRunTest, ASecondRunOverTheSameMarksChangesNothing) {
     addStudent("9-A", 801, 1);
     setMarks(801, 3, {33, 77, 45, 21, 64, 52});
-    ASSERT_TRUE(conv::convertClass("9-A").succeeded);
+    ASSERT_TRUE(conv::convertClass("9-A").succeeded());
     const QByteArray first = checksum();
-    ASSERT_TRUE(conv::convertClass("9-A").succeeded);
+    ASSERT_TRUE(conv::convertClass("9-A").succeeded());
     EXPECT_EQ(checksum(), first);
 }
 

@@ -42,7 +42,7 @@ TEST_F(ConversionStoredFormsTest, OddCellsAreReplacedAndUnchangedRowsAreNotWritt
     exec("UPDATE Grades SET Sub1Overall = 5, FA1Sub1 = x'4132' WHERE AdmNo = 901");
 
     const conv::ConversionResult r = conv::convertClass("8-A");
-    ASSERT_TRUE(r.succeeded) << r.message.toStdString();
+    ASSERT_TRUE(r.succeeded()) << r.message().toStdString();
     EXPECT_EQ(stored("OriginalMarks", "FA1GTotal"), "70 real");      // 40 + 30
     EXPECT_EQ(stored("ConvertedMarks", "FA1Sub2"), "75 integer");    // 30 of 40
     EXPECT_EQ(stored("ConvertedMarks", "FA2Sub1Total"), "100 integer");
@@ -58,10 +58,10 @@ TEST_F(ConversionStoredFormsTest, OddCellsAreReplacedAndUnchangedRowsAreNotWritt
                             "BEGIN SELECT RAISE(ABORT, 'written'); END")
                  .arg(QString::fromLatin1(table),
                       QString::fromLatin1(table[0] == 'O' ? "FA1GTotal, SA2GTotal" : "FA1GTotal, Sub1GP, CGPA, Overall")));
-    EXPECT_TRUE(conv::convertClass("8-A").succeeded);
+    EXPECT_TRUE(conv::convertClass("8-A").succeeded());
     // The triggers do refuse a run that has something to write.
     exec("UPDATE OriginalMarks SET SA2Sub1 = 59 WHERE AdmNo = 901");
-    EXPECT_FALSE(conv::convertClass("8-A").succeeded);
+    EXPECT_FALSE(conv::convertClass("8-A").succeeded());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "conversion/screens/conversion_window.h"
+#include "data/data_control.h"
 #include "data/student_table_set.h"
 #include "support/layout_check.h"
 #include "support/test_database.h"
@@ -37,7 +38,7 @@ TEST_F(ConversionWindowTest, ShowsEachStepAndEndsWithTheSuccessMessage) {
     Form5 form;
     form.show();
     const auto result = form.run("6-A");
-    EXPECT_TRUE(result.succeeded);
+    EXPECT_TRUE(result.succeeded());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.findChild<QProgressBar*>("ProgressBar1")->value(), 100);
     EXPECT_EQ(form.findChild<QLabel*>("Label2")->text(), "Conversion completed.");
@@ -50,11 +51,21 @@ TEST_F(ConversionWindowTest, ARefusedRunSaysWhyUnderAttention) {
     Form5 form;
     form.show();
     const auto result = form.run("6-A");
-    EXPECT_FALSE(result.succeeded);
+    EXPECT_FALSE(result.succeeded());
     ASSERT_EQ(sink_.count(), 1);
     EXPECT_EQ(sink_.last().title, "Attention");
     EXPECT_NE(sink_.last().text, "Marks were converted and grades were made successfully.");
     EXPECT_FALSE(form.isVisible());
+}
+
+// The run reads and writes through the conversion core, so the window holds
+// no data control of its own; its other controls keep their designed names.
+TEST_F(ConversionWindowTest, CarriesItsDesignedControlNamesAndNoDataControl) {
+    Form5 form;
+    EXPECT_TRUE(form.findChildren<quenlo::data::DataControl*>().isEmpty());
+    for (const char* name : {"Label1(9)", "Label7", "Combo1", "Label2", "ProgressBar1", "Image1", "Command1",
+                             "Command3", "Command5", "Command6", "Command7", "Command9"})
+        EXPECT_NE(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
 // Records what a control showed each time it was painted.
@@ -114,7 +125,7 @@ TEST_F(ConversionWindowTest, OpensOnceInTheMainWindowAndLooksAsDesigned) {
     EXPECT_EQ(form->size(), QSize(720, 278));
     quenlo::testing::grabScreen(form, "Form5");
     quenlo::testing::expectControlsInside(form);
-    EXPECT_TRUE(quenlo::conversion::startConversion(&area, "7-B").succeeded);
+    EXPECT_TRUE(quenlo::conversion::startConversion(&area, "7-B").succeeded());
     QCoreApplication::processEvents();
     EXPECT_EQ(quenlo::ui::findChildWindow<Form5>(&area), nullptr);
 }

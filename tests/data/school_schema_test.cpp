@@ -85,6 +85,13 @@ TEST_F(SchemaColumnsTest, EveryBuiltColumnIsInItsTable) {
     expectIn(table::kUpscaledGrades, grades);
     expectIn(table::kFinalGrade, finalGrade);
     expectIn(table::kGradeScales, scales);
+    expectIn(table::kStudentProfile,
+             {aslMarkColumn(Exam::SA1, AslPart::Speaking), aslMarkColumn(Exam::SA1, AslPart::Listening),
+              aslMarkColumn(Exam::SA1, AslPart::Total), aslMarkColumn(Exam::SA2, AslPart::Speaking),
+              aslMarkColumn(Exam::SA2, AslPart::Listening), aslMarkColumn(Exam::SA2, AslPart::Total),
+              bestAslMarkColumn(), bestAslGradeColumn()});
+    EXPECT_EQ(aslMarkColumn(Exam::SA2, AslPart::Listening), "SA2ASLListening");
+    EXPECT_EQ(bestAslGradeColumn(), "BestASLGrade");
     expectIn(table::kSheet1, {indicatorColumn(1), indicatorColumn(100)});
     expectIn(table::kSheet3, {indicatorColumn(262)});
 }

@@ -1,4 +1,5 @@
 #include "app/screens/admin_login_form.h"
+#include "app/shell_texts.h"
 
 namespace quenlo::app {
 
@@ -7,7 +8,7 @@ Form1::Form1(access::Session& session, QWidget* parent)
                   {"Form1", "Login - Administrator", kWidthTwips, kHeightTwips, "Enter Administrator Password:",
                    /*label*/ {1800, 360, 4335, 330}, /*box*/ {1800, 840, 4335, 405},
                    /*button*/ {4680, 1560, 1455, 495}, /*picture*/ {240, 360, 1335, 1695}, "AdminPassword",
-                   "Password matched. You are logged in as an Administrator.", &access::Session::administratorLogin},
+                   &texts::adminLoggedIn, &access::Session::administratorLogin},
                   parent) {}
 
 

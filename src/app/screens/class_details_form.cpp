@@ -1,4 +1,5 @@
 #include "app/screens/class_details_form.h"
+#include "app/shell_texts.h"
 
 #include "ui/widget_factory.h"
 #include "data/class_numbers.h"
@@ -294,8 +295,7 @@ void Form62::go() {
         return;
     }
     lockAll();
-    ui::message(this, QStringLiteral("Invalid Class. Select class from the list."),
-                QStringLiteral("Select Class : Attention"));
+    ui::message(this, texts::invalidClass(), texts::invalidClassTitle());
     adodc1_->moveFirst();
 }
 
@@ -337,8 +337,7 @@ void Form62::showEntry(const Entry& e) {
 
 void Form62::putDefaultValue() {
     if (!text37_->isVisibleTo(this) || text37_->text().isEmpty()) return;
-    if (!ui::confirm(this, QStringLiteral("It will change the current settings and set default settings. Are you sure....?"),
-                     QStringLiteral("Attention")))
+    if (!ui::confirm(this, texts::putDefaultsQuestion(), texts::attention()))
         return;
     Entry e = entry();
     putDefaults(e);
@@ -386,8 +385,7 @@ void Form62::savePrimary() {
     if (!ui::checkBoxesFit(this)) return;
     ui::handOverAll(this);
     if (text8_->text().isEmpty()) {
-        ui::message(this, QStringLiteral("Class Teacher Name cannot be empty."),
-                    QStringLiteral("Class Teacher Name : Error"));
+        ui::message(this, texts::classTeacherEmpty(), texts::classTeacherEmptyTitle());
         return;
     }
     if (!adodc1_->update()) {
@@ -405,7 +403,7 @@ bool Form62::eventFilter(QObject* watched, QEvent* event) {
         // A message box or menu taking the focus is not the user leaving the box.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && text37_->text().isEmpty()) {
             checkingName_ = true;
-            ui::message(this, QStringLiteral("Class Name cannot be empty."), QStringLiteral("Attention"));
+            ui::message(this, texts::classNameEmpty(), texts::attention());
             text37_->setFocus();
             checkingName_ = false;
         }

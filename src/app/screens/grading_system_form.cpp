@@ -1,4 +1,5 @@
 #include "app/screens/grading_system_form.h"
+#include "app/shell_texts.h"
 
 #include "ui/widget_factory.h"
 #include "data/grading_fields.h"
@@ -51,8 +52,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
         // The screen cannot work on a scale it could not read.
         command1->setEnabled(false);
         command2->setEnabled(false);
-        ui::message(this, QStringLiteral("The grading system could not be read from the school database."),
-                    QStringLiteral("Attention"));
+        ui::message(this, texts::gradingSystemNotRead(), texts::attention());
     }
 }
 
@@ -121,11 +121,11 @@ void Form7::write(const QString& what) {
     // An empty table has nothing to store and nothing to say.
     adodc1_->moveFirst();
     if (adodc1_->hasCurrentRow() && !adodc1_->update())
-        ui::message(this, what, QStringLiteral("Attention"));
+        ui::message(this, what, texts::attention());
 }
 
 void Form7::save() {
-    write(QStringLiteral("The grading system was not saved."));
+    write(texts::gradingSystemNotSaved());
     adodc1_->moveFirst();
 }
 
@@ -137,7 +137,7 @@ void Form7::defaultValue() {
         // Stored as if typed.
         if (auto* b = ui::bindingOf(box)) b->markEdited();
     }
-    write(QStringLiteral("The default grading system was not saved."));
+    write(texts::defaultGradingSystemNotSaved());
 }
 
 

@@ -1,4 +1,5 @@
 #include "app/screens/login_window.h"
+#include "app/shell_texts.h"
 
 #include "data/password_store.h"
 #include "app/pictures.h"
@@ -42,13 +43,12 @@ void LoginWindow::login() {
         passwords::checkPassword(text1_->text(), adodc1_->value(QString::fromLatin1(design_.column)));
     if (matched) {
         upgradeStoredPassword();
-        ui::message(this, QString::fromLatin1(design_.matchedText), QStringLiteral("Congratulation!"));
+        ui::message(this, design_.matchedText(), texts::congratulation());
         if (session_) (session_->*design_.record)(true);
         if (auto* window = parentWidget()) window->close();
         return;
     }
-    ui::message(this, QStringLiteral("Password not matched. Please re-enter the password."),
-                QStringLiteral("Erron - Login"));
+    ui::message(this, texts::passwordNotMatched(), texts::loginErrorTitle());
     text1_->clear();
     text1_->setFocus();
     if (session_) (session_->*design_.record)(false);

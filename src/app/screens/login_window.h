@@ -30,7 +30,7 @@ protected:
         const char* prompt;
         ui::Place label, box, button, picture;
         const char* column;            // of Security
-        const char* matchedText;
+        QString (*matchedText)();
         void (access::Session::*record)(bool matched);
     };
     LoginWindow(access::Session& session, const Design& design, QWidget* parent);

@@ -1,4 +1,5 @@
 #include "app/screens/password_form.h"
+#include "app/shell_texts.h"
 
 #include "ui/widget_factory.h"
 #include "data/password_store.h"
@@ -15,12 +16,6 @@
 #include <QRadioButton>
 
 namespace quenlo::app {
-namespace {
-
-const QString kCongratulation = QStringLiteral("Congratulation!");
-
-}  // namespace
-
 Form3::Form3(QWidget* parent) : QWidget(parent) {
     ui::setupChildWindow(this, QStringLiteral("Form3"), QStringLiteral("Change Password"), kWidthTwips, kHeightTwips);
     const QFont font = ui::designFont(9.75);
@@ -68,34 +63,29 @@ void Form3::showKind() {
 bool Form3::oldPasswordMatches() {
     // The old password asked for is always the administrator's.
     if (passwords::checkPassword(text1_->text(), adodc1_->value(QStringLiteral("AdminPassword")))) return true;
-    ui::message(this, QStringLiteral("Administrator password not matched. Please re-enter the password."),
-                QStringLiteral("Erron - Login"));
+    ui::message(this, texts::adminPasswordNotMatched(), texts::loginErrorTitle());
     text1_->clear();
     text1_->setFocus();
     return false;
 }
 
-bool Form3::store(const char* column, const QString& typed) {
-    const auto hashed = passwords::hashPassword(typed);
-    if (hashed && adodc1_->setValue(QString::fromLatin1(column), *hashed) && adodc1_->update()) return true;
-    // The window's row keeps the password that is still stored.
-    adodc1_->cancelUpdate();
-    ui::message(this, QStringLiteral("The new password could not be saved. The old password stays."),
-                QStringLiteral("Attention"));
-    return false;
+bool Form3::store(const QString& column, const QString& typed) {
+    const data::Outcome outcome = passwords::storePassword(*adodc1_, column, typed);
+    if (!outcome) ui::message(this, outcome.reason, texts::attention());
+    return outcome.ok;
 }
 
 void Form3::changePassword() {
     if (option1_->isChecked() && oldPasswordMatches()) {
-        if (store("AdminPassword", text2_->text())) {
-            ui::message(this, QStringLiteral("Admin password changed successfully."), kCongratulation);
+        if (store(QStringLiteral("AdminPassword"), text2_->text())) {
+            ui::message(this, texts::adminPasswordChanged(), texts::congratulation());
             text1_->clear();
             text2_->clear();
         }
     }
     if (option2_->isChecked() && oldPasswordMatches()) {
-        if (store("UserPassword", text3_->text())) {
-            ui::message(this, QStringLiteral("User password changed successfully."), kCongratulation);
+        if (store(QStringLiteral("UserPassword"), text3_->text())) {
+            ui::message(this, texts::userPasswordChanged(), texts::congratulation());
             text1_->clear();
             text3_->clear();
         }

@@ -27,7 +27,7 @@ private:
     void showKind();
     bool oldPasswordMatches();
     // Stores the hashed form of the typed password; false when nothing was stored.
-    bool store(const char* column, const QString& typed);
+    bool store(const QString& column, const QString& typed);
 
     data::DataControl* adodc1_;
     QLineEdit* text1_;

@@ -1,4 +1,5 @@
 #include "app/screens/school_information_form.h"
+#include "app/shell_texts.h"
 
 #include "ui/widget_factory.h"
 #include "data/data_control.h"
@@ -125,7 +126,7 @@ void Form8::save() {
     // With no row there is nothing to store and nothing to say.
     adodc1_->moveFirst();
     if (adodc1_->hasCurrentRow() && !adodc1_->update())
-        ui::message(this, QStringLiteral("The school information was not saved."), QStringLiteral("Attention"));
+        ui::message(this, texts::schoolInformationNotSaved(), texts::attention());
     adodc1_->moveFirst();
 }
 

@@ -1,4 +1,5 @@
 #include "app/screens/user_login_form.h"
+#include "app/shell_texts.h"
 
 namespace quenlo::app {
 
@@ -7,7 +8,7 @@ Form2::Form2(access::Session& session, QWidget* parent)
                   {"Form2", "Login - User", kWidthTwips, kHeightTwips, "Enter User Password:",
                    /*label*/ {1560, 240, 4455, 330}, /*box*/ {1560, 645, 4455, 405},
                    /*button*/ {4560, 1200, 1455, 495}, /*picture*/ {240, 240, 1095, 1335}, "UserPassword",
-                   "Password matched. You are logged in as an User for Limited Access.", &access::Session::userLogin},
+                   &texts::userLoggedIn, &access::Session::userLogin},
                   parent) {}
 
 

@@ -94,7 +94,7 @@ ConversionResult Form5::run(const QString& className) {
     // The window goes before the message that ends the run.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
     else close();
-    ui::message(owner, result.message, result.title);
+    ui::message(owner, result.message(), result.title);
     return result;
 }
 

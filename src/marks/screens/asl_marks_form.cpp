@@ -3,6 +3,7 @@
 #include "data/class_numbers.h"
 #include "data/data_control.h"
 #include "data/numbers.h"
+#include "data/school_schema.h"
 #include "data/student_table_set.h"
 #include "documents/field_text.h"
 #include "documents/word_report_writer.h"
@@ -27,13 +28,11 @@
 namespace quenlo::marks {
 namespace {
 
-const std::array<const char*, 6> kMarkColumns{"SA1ASLSpeaking", "SA1ASLListening", "SA1ASLTotal",
-                                              "SA2ASLSpeaking", "SA2ASLListening", "SA2ASLTotal"};
-
 QString rowColumns() {
-    return QStringLiteral(
-        "Roll, StudentName, ClassSec, AdmNo, SA1ASLSpeaking, SA1ASLListening, SA1ASLTotal, SA2ASLSpeaking, "
-        "SA2ASLListening, SA2ASLTotal, BestASLMark, BestASLGrade");
+    const QStringList columns = QStringList{QStringLiteral("Roll"), QStringLiteral("StudentName"),
+                                            QStringLiteral("ClassSec"), QStringLiteral("AdmNo")}
+                                << aslMarkColumns() << schema::bestAslMarkColumn() << schema::bestAslGradeColumn();
+    return columns.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -121,7 +120,7 @@ ui::ClassLoad Form22::loadClass(const QString& typed, QString& className) {
     ui::bind(roll_, rows_, QStringLiteral("Roll"));
     ui::bind(name_, rows_, QStringLiteral("StudentName"));
     ui::bind(admNo_, rows_, QStringLiteral("AdmNo"));
-    ui::bindBoxes(marks_, rows_, kMarkColumns);
+    ui::bindBoxes(marks_, rows_, aslMarkColumns());
     return ui::ClassLoad::Found;
 }
 
@@ -131,11 +130,11 @@ bool Form22::setTotals() {
     bool ok = true;
     for (int sa = 0; sa < 2; ++sa) {
         const auto total = aslTotal(classNumber, value(sa * 3), value(sa * 3 + 1));
-        if (total) ok = ok && rows_->setValue(QString::fromLatin1(kMarkColumns[sa * 3 + 2]), *total);
+        if (total) ok = ok && rows_->setValue(aslMarkColumns()[sa * 3 + 2], *total);
     }
     const BestAslEntry best = bestAslEntry(scale_, marks_[2]->text(), marks_[5]->text());
-    return ok && rows_->setValue(QStringLiteral("BestASLMark"), best.mark) &&
-           rows_->setValue(QStringLiteral("BestASLGrade"), best.grade);
+    return ok && rows_->setValue(schema::bestAslMarkColumn(), best.mark) &&
+           rows_->setValue(schema::bestAslGradeColumn(), best.grade);
 }
 
 void Form22::print() {

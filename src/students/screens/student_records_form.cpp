@@ -2,6 +2,7 @@
 
 #include "data/class_numbers.h"
 #include "data/numbers.h"
+#include "students/student_texts.h"
 #include "ui/child_windows.h"
 #include "ui/control_array.h"
 #include "ui/messages.h"
@@ -17,8 +18,6 @@
 namespace quenlo::students {
 namespace {
 
-const QString kEntryError = QStringLiteral("Entry Error");
-const QString kSorry = QStringLiteral("SORRY ! Entry error found. Record cannot be saved.");
 const QColor kPanelTitle(255, 192, 255);
 
 constexpr int kPanelWidth = 5175;
@@ -215,48 +214,48 @@ void Form12::addNew() {
     name_->setFocus();
 }
 
-bool Form12::checkPresent(const QList<std::pair<QWidget*, const char*>>& boxes) {
+bool Form12::checkPresent(const QList<std::pair<QWidget*, QString>>& boxes) {
     bool ok = true;
     for (const auto& [box, text] : boxes) {
         if (!textOf(box).isEmpty()) continue;
-        ui::message(this, QString::fromLatin1(text), kEntryError);
+        ui::message(this, text, texts::entryError());
         ok = false;
     }
     return ok;
 }
 
 void Form12::saveNew() {
-    bool ok = checkPresent({{name_, "You must enter the student name."},
-                            {class_, "You must select class from the list."},
-                            {admission_, "You must enter Admissin Number of the student."},
-                            {roll_, "You must enter Roll Number of the student."}});
+    bool ok = checkPresent({{name_, texts::enterName()},
+                            {class_, texts::selectClassFromList()},
+                            {admission_, texts::enterAdmissionNumber()},
+                            {roll_, texts::enterRoll()}});
     const QString cls = class_->currentText();
     if (!cls.isEmpty() && !data::isKnownClass(set_.database(), cls)) {
-        ui::message(this, QStringLiteral("You must select class from the list."), kEntryError);
+        ui::message(this, texts::selectClassFromList(), texts::entryError());
         ok = false;
     }
     const auto admission = data::admissionNumberOf(admission_->text());
     if (!admission_->text().isEmpty() && !admission) {
-        ui::message(this, QStringLiteral("The Admission Number must be a whole number above 0."), kEntryError);
+        ui::message(this, texts::admissionNotWhole(), texts::entryError());
         admission_->setFocus();
         ok = false;
     } else if (admission && data::isAdmissionNumberTaken(set_.database(), *admission)) {
-        ui::message(this, QStringLiteral("The entered Admission Number already exist."), kEntryError);
+        ui::message(this, texts::admissionTaken(), texts::entryError());
         admission_->setFocus();
         ok = false;
     }
     const auto roll = data::rollNumberOf(roll_->text());
     if (!roll_->text().isEmpty() && !roll) {
-        ui::message(this, QStringLiteral("The Roll Number must be a whole number."), kEntryError);
+        ui::message(this, texts::rollNotWhole(), texts::entryError());
         roll_->setFocus();
         ok = false;
     } else if (roll && data::isRollTaken(set_.database(), cls, *roll)) {
-        ui::message(this, QStringLiteral("The entered Roll Number already exist for the class: ") + cls, kEntryError);
+        ui::message(this, texts::rollTaken(cls), texts::entryError());
         roll_->setFocus();
         ok = false;
     }
     if (!ok) {
-        ui::message(this, kSorry, kEntryError);
+        ui::message(this, texts::entrySorry(), texts::entryError());
         return;
     }
     // Another copy of the program may have taken the number since the checks above.
@@ -264,20 +263,19 @@ void Form12::saveNew() {
     case data::AddOutcome::Added:
         break;
     case data::AddOutcome::AdmissionNumberTaken:
-        ui::message(this, QStringLiteral("The entered Admission Number already exist."), kEntryError);
+        ui::message(this, texts::admissionTaken(), texts::entryError());
         admission_->setFocus();
         return;
     case data::AddOutcome::RollTaken:
-        ui::message(this, QStringLiteral("The entered Roll Number already exist for the class: ") + cls, kEntryError);
+        ui::message(this, texts::rollTaken(cls), texts::entryError());
         roll_->setFocus();
         return;
     default:
-        ui::message(this, QStringLiteral("The new student could not be saved. Nothing was changed."),
-                    QStringLiteral("Attention"));
+        ui::message(this, texts::newStudentNotSaved(), texts::attention());
         return;
     }
     showCurrentStudent();
-    ui::message(this, QStringLiteral("One record added successfully."));
+    ui::message(this, texts::recordAdded());
     addNew_->setEnabled(true);
     saveNew_->setEnabled(false);
     showAddNew(false);
@@ -297,7 +295,7 @@ void Form12::find() {
         return;
     }
     showFoundRecord(false);
-    ui::message(this, QStringLiteral("No record found based on given criteria."), QStringLiteral("Find : Result"));
+    ui::message(this, texts::nothingFound(), texts::findResultTitle());
 }
 
 void Form12::clearFilter() {
@@ -310,17 +308,14 @@ void Form12::clearFilter() {
 
 void Form12::stepStudents(bool (data::StudentTableSet::*step)()) {
     if (!(set_.*step)() && set_.recordCount() > 0 && !set_.inStep()) {
-        ui::message(this, QStringLiteral("The student's rows do not match in every table. Please find the students again."),
-                    QStringLiteral("Attention"));
+        ui::message(this, texts::rowsOutOfStep(), texts::attention());
     }
     showCurrentStudent();
 }
 
 void Form12::edit() {
     ui::message(this,
-                QStringLiteral("You can edit Student Name, Class and Roll only.\rAdmission No. cannot be edited.\r"
-                               "Click on Save after editing."),
-                QStringLiteral("Attention"));
+                texts::editHint(), texts::attention());
     editing_ = true;
     ui::setLocked(foundName_, false);
     ui::setLocked(foundRoll_, false);
@@ -329,54 +324,51 @@ void Form12::edit() {
 }
 
 void Form12::saveEdit() {
-    bool ok = checkPresent({{foundName_, "You must enter the student name."},
-                            {foundClass_, "You must select class from the list."},
-                            {foundRoll_, "You must enter Roll Number of the student."}});
+    bool ok = checkPresent({{foundName_, texts::enterName()},
+                            {foundClass_, texts::selectClassFromList()},
+                            {foundRoll_, texts::enterRoll()}});
     const QString cls = foundClass_->currentText();
     if (!cls.isEmpty() && !data::isKnownClass(set_.database(), cls)) {
-        ui::message(this, QStringLiteral("You must select class from the list."), kEntryError);
+        ui::message(this, texts::selectClassFromList(), texts::entryError());
         ok = false;
     }
     if (!foundRoll_->text().isEmpty() && !data::rollNumberOf(foundRoll_->text())) {
-        ui::message(this, QStringLiteral("The Roll Number must be a whole number."), kEntryError);
+        ui::message(this, texts::rollNotWhole(), texts::entryError());
         ok = false;
     }
     if (!ok) {
-        ui::message(this, kSorry, kEntryError);
+        ui::message(this, texts::entrySorry(), texts::entryError());
         return;
     }
     if (!set_.changeKeys(foundName_->text(), cls, foundRoll_->text())) {
-        ui::message(this, QStringLiteral("The changes could not be saved. Nothing was changed."), QStringLiteral("Attention"));
+        ui::message(this, texts::changesNotSaved(), texts::attention());
         return;
     }
-    ui::message(this, QStringLiteral("Current record edited and saved successfully."));
+    ui::message(this, texts::recordEdited());
 }
 
 void Form12::deleteCurrent() {
-    if (!ui::confirm(this, QStringLiteral("Delete current record. Are you sure.....?"), QStringLiteral("Attention"))) return;
+    if (!ui::confirm(this, texts::deleteCurrentQuestion(), texts::attention())) return;
     if (!set_.deleteCurrent()) {
-        ui::message(this, QStringLiteral("The student could not be deleted. Nothing was changed."), QStringLiteral("Attention"));
+        ui::message(this, texts::studentNotDeleted(), texts::attention());
         return;
     }
     showCurrentStudent();
-    ui::message(this, QStringLiteral("Current record deleted successfully."), QStringLiteral("Record Deleted"));
+    ui::message(this, texts::recordDeleted(), texts::recordDeletedTitle());
 }
 
 void Form12::deleteAll() {
     // The students counted in the question are the ones deleted: not one
     // added since the find, nor one deleted on its own since.
     const QVector<qint64> students = set_.foundStudents();
-    const QString question =
-        QStringLiteral("Delete all the ") + QString::number(students.size()) + QStringLiteral(" records. Are you sure....?");
-    if (!ui::confirm(this, question, QStringLiteral("Attention"))) return;
+    if (!ui::confirm(this, texts::deleteAllQuestion(int(students.size())), texts::attention())) return;
     const auto deleted = set_.deleteAll(students);
     if (!deleted) {
-        ui::message(this, QStringLiteral("The students could not be deleted. Nothing was changed."), QStringLiteral("Attention"));
+        ui::message(this, texts::studentsNotDeleted(), texts::attention());
         return;
     }
     showCurrentStudent();
-    ui::message(this, QStringLiteral("Total ") + QString::number(*deleted) + QStringLiteral(" records deleted successfully."),
-                QStringLiteral("Record Deleted"));
+    ui::message(this, texts::recordsDeleted(*deleted), texts::recordDeletedTitle());
 }
 
 }  // namespace quenlo::students

@@ -44,7 +44,7 @@ private:
     void stepStudents(bool (data::StudentTableSet::*step)());
 
     // Presence tests of a Save, each shown; true when all passed.
-    bool checkPresent(const QList<std::pair<QWidget*, const char*>>& boxes);
+    bool checkPresent(const QList<std::pair<QWidget*, QString>>& boxes);
 
     data::StudentTableSet set_;
     QLineEdit* name_ = nullptr;      // Text1
