@@ -2,7 +2,22 @@
 # Sourced by run.sh and test.sh.
 quenlo_packages="build-essential cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev libzip-dev libssl-dev
  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
- locales-all"
+ locales-all fonts-wine fontconfig"
+
+# fonts-wine keeps its fonts ("Tahoma", "MS Sans Serif") in wine's own folder;
+# fontconfig is told of it so that the desktop's word processor lays documents
+# out in the Tahoma they are designed in.
+# The system's configuration when it may be written, else the user's.
+quenlo_fonts_visible() {
+  [ -d /usr/share/wine/fonts ] || return 0
+  local conf=/etc/fonts/conf.d/60-quenlo-wine-fonts.conf
+  [ -w /etc/fonts/conf.d ] || conf="${XDG_CONFIG_HOME:-$HOME/.config}/fontconfig/conf.d/60-quenlo-wine-fonts.conf"
+  [ -f "$conf" ] && return 0
+  mkdir -p "$(dirname "$conf")" 2>/dev/null || return 0
+  printf '%s\n' '<?xml version="1.0"?>' '<!DOCTYPE fontconfig SYSTEM "fonts.dtd">' \
+    '<fontconfig><dir>/usr/share/wine/fonts</dir></fontconfig>' > "$conf" 2>/dev/null || return 0
+  fc-cache -f >/dev/null 2>&1 || true
+}
 
 quenlo_install_missing() {
   local missing=""

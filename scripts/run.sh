@@ -4,6 +4,7 @@ set -euo pipefail
 quenlo_root=$(cd "$(dirname "$0")/.." && pwd)
 . "$quenlo_root/scripts/packages.sh"
 quenlo_install_missing
+quenlo_fonts_visible
 quenlo_configure
 cmake --build "$quenlo_root/build" --target quenlo delivered_database
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -4,6 +4,7 @@ set -euo pipefail
 quenlo_root=$(cd "$(dirname "$0")/.." && pwd)
 . "$quenlo_root/scripts/packages.sh"
 quenlo_install_missing
+quenlo_fonts_visible
 quenlo_configure
 cmake --build "$quenlo_root/build"
 cd "$quenlo_root/build"

@@ -19,6 +19,7 @@ void startClassSheet(WordReportWriter& w, PageLayout layout, const SchoolInfo& s
 
 void styleMarksTable(WordReportWriter& w, TableRef table, bool centred) {
     w.styleTable(table);
+    w.keepRowsTogether(table);
     if (centred) w.alignTable(table, Alignment::Centre);
     w.selectColumn(table, 2);
     w.setAlignment(Alignment::Left);

@@ -15,7 +15,8 @@ namespace quenlo::documents {
 void startClassSheet(WordReportWriter& w, PageLayout layout, const SchoolInfo& school,
                      const QString& title);
 
-// The table's style, the names (second) column left-aligned; `centred` on the page.
+// The table's style, rows that never split across pages, the names (second)
+// column left-aligned; `centred` on the page.
 void styleMarksTable(WordReportWriter& w, TableRef table, bool centred);
 
 void typeHeaderRow(WordReportWriter& w, TableRef table, const QStringList& headers);

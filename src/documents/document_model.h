@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QDateTime>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -90,6 +91,7 @@ struct Row {
     std::vector<std::unique_ptr<Cell>> cells;
     std::optional<double> height;  // points
     HeightRule heightRule = HeightRule::AtLeast;
+    bool cantSplit = false;  // the row moves whole to the next page
 };
 
 enum class TableBehaviour { Default, Word9 };
@@ -125,6 +127,13 @@ struct PageSetup {
     double textHeight() const { return pageHeight() - top - bottom; }
 };
 
+// docProps/core.xml: what the file says it is, who made it and when.
+struct DocumentProperties {
+    QString title;
+    QString author;
+    QDateTime created;
+};
+
 class Document {
 public:
     Document();
@@ -135,6 +144,7 @@ public:
     Body body;
     PageSetup page;
     std::vector<Picture> pictures;
+    DocumentProperties properties;
 
     Table* table(int id) const;  // null when gone
     Table* newTable(Body* parent, int rows, int columns, const ParagraphFormat& pf, const RunFormat& rf);

@@ -97,6 +97,8 @@ QString safeDocumentName(const QString& name) {
 DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName) {
     std::shared_ptr<Document> doc(writer.takeDocument());
     if (!doc) return {false, QString(), QStringLiteral("no document was started")};
+    if (doc->properties.title.isEmpty()) doc->properties.title = documentName;
+    if (!doc->properties.created.isValid()) doc->properties.created = QDateTime::currentDateTimeUtc();
     QString why;
     std::optional<QByteArray> bytes = docxBytes(*doc, &why);
     if (!bytes) return {false, QString(), why};

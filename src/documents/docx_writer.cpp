@@ -3,6 +3,8 @@
 #include "documents/docx_package.h"
 #include "documents/xml_text.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSet>
 #include <cmath>
 
@@ -20,7 +22,10 @@ QString num(long long v) { return QString::number(v); }
 
 class BodyWriter {
 public:
-    BodyWriter(const Document& doc, QString& out) : doc_(doc), out_(out) {}
+    BodyWriter(const Document& doc, QString& out) : doc_(doc), out_(out), shownWidths_(doc.pictures.size(), 0.0) {}
+
+    // The widest each picture is shown, in points.
+    const std::vector<double>& shownWidths() const { return shownWidths_; }
 
     void body(const Body& b, double available) {
         for (const Block& block : b.blocks) {
@@ -100,6 +105,7 @@ private:
         // Its own size, unless that does not fit where it stands.
         const double scale = std::min({1.0, available > 0 ? available / w : 1.0, doc_.page.textHeight() / h});
         const long long cx = std::llround(w * scale * kEmuPerPoint), cy = std::llround(h * scale * kEmuPerPoint);
+        shownWidths_[size_t(index)] = std::max(shownWidths_[size_t(index)], w * scale);
         const int id = ++drawingId_;
         const QString rel = QStringLiteral("rIdImage%1").arg(index + 1);
         out_ += QStringLiteral(
@@ -139,10 +145,16 @@ private:
 
     void row(const Row& r, const std::vector<double>& widths) {
         out_ += QLatin1String("<w:tr>");
-        if (r.height)
-            out_ += QStringLiteral("<w:trPr><w:trHeight w:val=\"%1\" w:hRule=\"%2\"/></w:trPr>")
-                        .arg(twips(*r.height))
-                        .arg(r.heightRule == HeightRule::Exactly ? QLatin1String("exact") : QLatin1String("atLeast"));
+        if (r.height || r.cantSplit) {
+            out_ += QLatin1String("<w:trPr>");
+            if (r.cantSplit) out_ += QLatin1String("<w:cantSplit/>");
+            if (r.height)
+                out_ += QStringLiteral("<w:trHeight w:val=\"%1\" w:hRule=\"%2\"/>")
+                            .arg(twips(*r.height))
+                            .arg(r.heightRule == HeightRule::Exactly ? QLatin1String("exact")
+                                                                     : QLatin1String("atLeast"));
+            out_ += QLatin1String("</w:trPr>");
+        }
         for (const auto& c : r.cells) {
             const double w = size_t(c->column - 1) < widths.size() ? widths[size_t(c->column - 1)] : 0;
             out_ += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(twips(w));
@@ -158,6 +170,7 @@ private:
     const Document& doc_;
     QString& out_;
     int drawingId_ = 0;
+    std::vector<double> shownWidths_;
 };
 
 QString sectionProperties(const PageSetup& page) {
@@ -190,6 +203,8 @@ QByteArray contentTypes(const Document& doc) {
         s += QStringLiteral("<Default Extension=\"%1\" ContentType=\"%2\"/>").arg(p.extension, p.contentType);
     }
     const QString wml = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
+    s += QStringLiteral("<Override PartName=\"/docProps/core.xml\" "
+                        "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>");
     s += QStringLiteral("<Override PartName=\"/word/document.xml\" ContentType=\"%1document.main+xml\"/>"
                         "<Override PartName=\"/word/styles.xml\" ContentType=\"%1styles+xml\"/>"
                         "<Override PartName=\"/word/settings.xml\" ContentType=\"%1settings+xml\"/>"
@@ -203,7 +218,9 @@ QByteArray packageRels() {
     return part(QStringLiteral(
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-        "officeDocument\" Target=\"word/document.xml\"/></Relationships>"));
+        "officeDocument\" Target=\"word/document.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
+        "core-properties\" Target=\"docProps/core.xml\"/></Relationships>"));
 }
 
 QByteArray documentRels(const Document& doc) {
@@ -218,6 +235,41 @@ QByteArray documentRels(const Document& doc) {
                  .arg(num(qint64(i + 1)), r, doc.pictures[i].extension);
     s += QLatin1String("</Relationships>");
     return part(s);
+}
+
+QByteArray corePropertiesXml(const DocumentProperties& p) {
+    QString s = QStringLiteral(
+        "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">");
+    s += QLatin1String("<dc:title>");
+    appendEscaped(s, p.title);
+    s += QLatin1String("</dc:title><dc:creator>");
+    appendEscaped(s, p.author);
+    s += QLatin1String("</dc:creator>");
+    if (p.created.isValid())
+        s += QStringLiteral("<dcterms:created xsi:type=\"dcterms:W3CDTF\">%1</dcterms:created>")
+                 .arg(p.created.toUTC().toString(Qt::ISODate));
+    s += QLatin1String("</cp:coreProperties>");
+    return part(s);
+}
+
+// A picture stored far finer than it is shown is embedded at 300 dpi of its
+// shown size, so that a class of phone photos stays a small document.
+QByteArray embeddedBytes(const Picture& pic, double shownWidthPoints) {
+    constexpr double kMaxDpi = 300;
+    if (shownWidthPoints <= 0 || pic.pixels.width() <= 0) return pic.bytes;
+    const int wanted = int(std::ceil(shownWidthPoints / 72.0 * kMaxDpi));
+    if (pic.pixels.width() <= wanted) return pic.bytes;
+    QImage image;
+    if (!image.loadFromData(pic.bytes)) return pic.bytes;
+    image = image.scaledToWidth(wanted, Qt::SmoothTransformation);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = pic.extension.toLatin1();
+    if (!image.save(&buffer, format.constData(), pic.extension == QLatin1String("jpeg") ? 90 : -1)) return pic.bytes;
+    return out;
 }
 
 QByteArray settingsXml() {
@@ -249,7 +301,9 @@ std::vector<double> resolvedColumnWidths(const Table& t, double available) {
     return widths;
 }
 
-QByteArray documentXml(const Document& doc) {
+namespace {
+
+QByteArray documentXml(const Document& doc, std::vector<double>* shownWidths) {
     QString out;
     out.reserve(1 << 16);
     out += QStringLiteral(
@@ -259,11 +313,17 @@ QByteArray documentXml(const Document& doc) {
                "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
                "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>")
                .arg(QLatin1String(kW));
-    BodyWriter(doc, out).body(doc.body, doc.page.textWidth());
+    BodyWriter writer(doc, out);
+    writer.body(doc.body, doc.page.textWidth());
+    if (shownWidths) *shownWidths = writer.shownWidths();
     out += sectionProperties(doc.page);
     out += QLatin1String("</w:body></w:document>");
     return part(out);
 }
+
+}  // namespace
+
+QByteArray documentXml(const Document& doc) { return documentXml(doc, nullptr); }
 
 QByteArray stylesXml() {
     return part(QStringLiteral(
@@ -294,10 +354,13 @@ QByteArray stylesXml() {
 }
 
 std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
+    std::vector<double> shownWidths;
+    const QByteArray document = documentXml(doc, &shownWidths);
     std::vector<PackagePart> parts{
         {QStringLiteral("[Content_Types].xml"), contentTypes(doc)},
         {QStringLiteral("_rels/.rels"), packageRels()},
-        {QStringLiteral("word/document.xml"), documentXml(doc)},
+        {QStringLiteral("docProps/core.xml"), corePropertiesXml(doc.properties)},
+        {QStringLiteral("word/document.xml"), document},
         {QStringLiteral("word/_rels/document.xml.rels"), documentRels(doc)},
         {QStringLiteral("word/styles.xml"), stylesXml()},
         {QStringLiteral("word/settings.xml"), settingsXml()},
@@ -305,7 +368,7 @@ std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
     };
     for (size_t i = 0; i < doc.pictures.size(); ++i)
         parts.push_back({QStringLiteral("word/media/image%1.%2").arg(qint64(i + 1)).arg(doc.pictures[i].extension),
-                         doc.pictures[i].bytes, false});
+                         embeddedBytes(doc.pictures[i], shownWidths[i]), false});
     return zipPackage(parts, error);
 }
 

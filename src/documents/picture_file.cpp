@@ -42,6 +42,13 @@ std::optional<std::pair<double, double>> pngDensity(const QByteArray& b) {
     return std::nullopt;
 }
 
+// A JPEG cut off before its end decodes with the rest painted grey; its
+// scan must be closed by an end marker.
+bool jpegIsWhole(const QByteArray& b) {
+    const qsizetype scan = b.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    return scan >= 0 && b.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
+}
+
 }  // namespace
 
 std::optional<std::pair<double, double>> statedResolution(const QByteArray& bytes) {
@@ -60,6 +67,9 @@ std::optional<Picture> readPictureFile(const QString& path) {
     const QByteArray format = reader.format().toLower();
     p.pixels = reader.size();
     if (!p.pixels.isValid() || p.pixels.isEmpty()) return std::nullopt;
+    // Only a picture that decodes whole is shown.
+    if (reader.read().isNull()) return std::nullopt;
+    if ((format == "jpeg" || format == "jpg") && !jpegIsWhole(p.bytes)) return std::nullopt;
     if (format == "jpeg" || format == "jpg") {
         p.extension = QStringLiteral("jpeg");
         p.contentType = QStringLiteral("image/jpeg");

@@ -8,8 +8,8 @@
 
 namespace quenlo::documents {
 
-// Nothing when the file is missing or is not a picture the package can hold
-// (JPEG, PNG, GIF, BMP).
+// Nothing when the file is missing, is not a picture the package can hold
+// (JPEG, PNG, GIF, BMP) or does not decode whole (a cut-off JPEG).
 std::optional<Picture> readPictureFile(const QString& path);
 
 // The resolution a JPEG (JFIF or EXIF-less density) or PNG (pHYs) states.

@@ -25,6 +25,7 @@ bool checkPhoto(const QString& filePath) {
 
 void schoolHeader(WordReportWriter& w, const SchoolInfo& school, const QString& title, const SchoolHeaderStyle& style) {
     const QString cr = QStringLiteral("\r");
+    w.setDocumentAuthor(school.name.value_or(QString()));
     std::optional<QString> name = school.name;
     if (name && style.upperCaseName) name = name->toUpper();
     typeLine(w, name, cr, style.joinedLines);

@@ -41,7 +41,8 @@ struct SchoolHeaderStyle {
     bool joinedLines = false;
 };
 
-// Starts with the alignment, name size and bold the printout has set; types
+// Names the school as the document's author. Starts with the alignment,
+// name size and bold the printout has set; types
 // the name, the three address lines and an empty line, then the title (when
 // not null) and two paragraph marks.
 void schoolHeader(WordReportWriter& w, const SchoolInfo& school, const QString& title,

@@ -360,6 +360,19 @@ bool WordReportWriter::setRowHeight(TableRef table, double points, HeightRule ru
     return true;
 }
 
+bool WordReportWriter::setDocumentAuthor(const QString& author) {
+    if (!doc_) return false;
+    doc_->properties.author = author;
+    return true;
+}
+
+bool WordReportWriter::keepRowsTogether(TableRef table) {
+    Table* t = tableOf(table);
+    if (!t) return false;
+    for (Row& r : t->rows) r.cantSplit = true;
+    return true;
+}
+
 bool WordReportWriter::leaveTable(CellRef cell, LeaveForm form, int lines) {
     if (!doc_) return false;
     switch (form) {

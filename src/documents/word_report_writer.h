@@ -86,6 +86,9 @@ public:
     // Hands the finished document over; the writer has none afterwards.
     std::unique_ptr<Document> takeDocument();
 
+    // The author the document's properties name (the school).
+    bool setDocumentAuthor(const QString& author);
+
     bool setPageLayout(PageLayout kind);
     bool setPageLayout(const PageLayoutSpec& layout);
 
@@ -133,6 +136,8 @@ public:
 
     bool shadeRow(TableRef table, ShadeForm form, int row = 1);
     bool setRowHeight(TableRef table, double points, HeightRule rule = HeightRule::AtLeast, int row = 1);
+    // No row of the table breaks across two pages.
+    bool keepRowsTogether(TableRef table);
 
     bool leaveTable(CellRef cell, LeaveForm form = LeaveForm::DownFromCell, int lines = 1);
     bool leaveTable(TableRef table, LeaveForm form = LeaveForm::NextLineFromLastCell, int lines = 1);

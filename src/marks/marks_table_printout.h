@@ -17,6 +17,11 @@ struct MarksTableContent {
     QVector<QStringList> rows;    // the shown cells of each student
 };
 
+// Points: the name column's width, enough for a name of some 25 letters at 10 pt.
+inline constexpr double kNameColumnWidth = 130;
+// The widths of the table's columns within the text width.
+QList<double> marksTableWidths(const QStringList& headers, double textWidth);
+
 void writeMarksTable(documents::WordReportWriter& w, const MarksTableContent& content);
 
 }  // namespace quenlo::marks

@@ -43,19 +43,18 @@ void writeStudentProfile(WordReportWriter& w, const StudentValues& s, const Scho
 
 void writeClassProfiles(WordReportWriter& w, const QVector<StudentValues>& students, const SchoolInfo& school) {
     startProfileDocument(w, PageLayout::A4Standard);
-    int onPage = 0;
-    for (const StudentValues& s : students) {
-        ++onPage;
+    for (int i = 0; i < students.size(); ++i) {
         w.setAlignment(Alignment::Centre);
         w.setFontSize(14);
         w.setBold(true);
         schoolHeader(w, school, kTitle, {HeaderForm::Plain});
-        profileBody(w, s);
-        w.typeText(QStringLiteral("\r\r\r"));
-        if (onPage == 2) {
+        profileBody(w, students[i]);
+        // The break goes right below the second profile: empty lines before it
+        // would spill onto a sheet of their own. The last profile ends the document.
+        if (i % 2 == 0)
+            w.typeText(QStringLiteral("\r\r\r"));
+        else if (i + 1 < students.size())
             w.pageBreak();
-            onPage = 0;
-        }
     }
 }
 
@@ -74,6 +73,7 @@ void writeClassRegister(WordReportWriter& w, const QVector<QStringList>& rows, c
     for (const RegisterColumn& c : columns) widths << c.width;
     const TableRef t = w.addTableAtCursor(int(rows.size()) + 1, columnCount, TableVariant::FitToWindow, widths);
     w.styleTable(t);
+    w.keepRowsTogether(t);
     w.selectTable(t);
     w.alignTable(t, Alignment::Centre);
     for (int column = 2; column <= 4; ++column) {

@@ -2,6 +2,8 @@
 
 #include "ui/twips.h"
 
+#include <QFontDatabase>
+#include <cmath>
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
@@ -52,11 +54,19 @@ ComboLock* comboLock() {
 
 }  // namespace
 
+static bool crispInDesignedFace(double pointSize) {
+    // The designed face is a bitmap of these pixel sizes alone; scaled, it blurs.
+    const int pixels = int(std::lround(pointSize * 96 / 72));
+    return (pixels == 13 || pixels == 16 || pixels == 20) &&
+           QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+}
+
 QFont designFont(double pointSize, bool bold) {
     QFont f;
-    // Metric-compatible stand-ins first, so designed widths hold.
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    // Otherwise metric-compatible stand-ins, so designed widths hold.
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    if (crispInDesignedFace(pointSize)) families.prepend(QStringLiteral("MS Sans Serif"));
+    f.setFamilies(families);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;

@@ -71,6 +71,18 @@ TEST_F(PrintoutTest, MarksTablePrintsTheShownColumnsAndTheSignatories) {
     for (int k = 0; k < header.size(); ++k) EXPECT_EQ(textOf(cellOf(t[0], 1, k + 1)), header[k]);
     EXPECT_EQ(textOf(cellOf(t[0], 3, 4)), "32.5");
     EXPECT_EQ(textOf(cellOf(t[0], 3, 3)), "Student 2 of 6-A");
+    // Within the margins, the name column 130 pt.
+    const QDomElement section = descendants(d.body(), "w:sectPr").value(0);
+    const QDomElement margins = section.firstChildElement("w:pgMar");
+    const int textWidth = section.firstChildElement("w:pgSz").attribute("w:w").toInt() -
+                          margins.attribute("w:left").toInt() - margins.attribute("w:right").toInt();
+    int total = 0;
+    for (const QDomElement& col : descendants(t[0].firstChildElement("w:tblGrid"), "w:gridCol"))
+        total += col.attribute("w:w").toInt();
+    EXPECT_NEAR(total, textWidth, 4);
+    EXPECT_EQ(descendants(t[0].firstChildElement("w:tblGrid"), "w:gridCol")[2].attribute("w:w"), "2600");
+    for (const QDomElement& row : quenlo::testing::children(t[0], "w:tr"))
+        EXPECT_FALSE(row.firstChildElement("w:trPr").firstChildElement("w:cantSplit").isNull());
     EXPECT_EQ(textOf(cellOf(t[1], 1, 1)), "[ClassTeacher]");
     EXPECT_EQ(textOf(cellOf(t[1], 1, 3)), "[Exam. I/C]");
     EXPECT_EQ(textOf(cellOf(t[1], 1, 4)), "[Principal]");

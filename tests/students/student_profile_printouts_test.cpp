@@ -9,7 +9,11 @@
 #include "students/student_rows.h"
 #include "support/test_database.h"
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
@@ -78,10 +82,11 @@ TEST(StudentProfilePage, HeaderLineDetailsBesideThePhotoAndHealth) {
 }
 
 TEST(ClassProfiles, TwoToAPageWithABreakAfterEachSecond) {
+    // No break after the last profile: an even class ends without an empty page.
     const struct {
         int students;
         int breaks;
-    } cases[] = {{1, 0}, {2, 1}, {3, 1}, {4, 2}};
+    } cases[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}};
     for (const auto& c : cases) {
         std::vector<std::tuple<const char*, int, int>> students;
         static const char* names[] = {"Asha", "Bina", "Chitra", "Devi"};
@@ -94,6 +99,12 @@ TEST(ClassProfiles, TwoToAPageWithABreakAfterEachSecond) {
         EXPECT_TRUE(f.rows.eof());
         const qt::Docx d = f.only();
         EXPECT_EQ(pageBreaks(d), c.breaks) << c.students;
+        // The break stands right below the second health table: empty lines
+        // before it would spill onto a sheet of their own.
+        for (const QDomElement& br : qt::descendants(d.body(), QStringLiteral("w:br"))) {
+            const QDomElement paragraph = br.parentNode().parentNode().toElement();
+            EXPECT_EQ(paragraph.previousSiblingElement().tagName(), QStringLiteral("w:tbl")) << c.students;
+        }
         EXPECT_EQ(qt::children(d.body(), QStringLiteral("w:tbl")).size(), 2 * c.students);
         // By roll: the last added comes first; only student 600 has a photo.
         const QStringList texts = qt::paragraphTexts(d.body());
@@ -162,4 +173,80 @@ TEST(StudentRows, TheCurrentRowAsStored) {
     EXPECT_EQ(s.roll, QStringLiteral("12"));
     EXPECT_EQ(s.admissionNumber, 507);
     EXPECT_TRUE(s.height.isNull());
+}
+
+TEST(ClassRegister, NoRowSplitsAcrossTwoPages) {
+    ClassFixture f({{"Chitra", 3, 703}, {"Asha", 1, 701}});
+    WordReportWriter w;
+    writeClassRegister(w, loadRegisterRows(f.rows), f.school());
+    f.deliver(w, classRegisterName(QStringLiteral("6-A")));
+    const qt::Docx d = f.only();
+    const QDomElement t = d.body().firstChildElement(QStringLiteral("w:tbl"));
+    for (const QDomElement& row : qt::children(t, QStringLiteral("w:tr")))
+        EXPECT_FALSE(row.firstChildElement(QStringLiteral("w:trPr")).firstChildElement(QStringLiteral("w:cantSplit")).isNull());
+}
+
+TEST(StudentProfilePage, CarriesTitleSchoolAndDateInItsProperties) {
+    ClassFixture f({{"Asha", 1, 507}});
+    const StudentValues shown = studentValuesFrom(f.rows);
+    WordReportWriter w;
+    writeStudentProfile(w, shown, f.school());
+    f.deliver(w, studentProfileName(shown));
+    ASSERT_EQ(f.sink->documents.size(), 1u);
+    const QByteArray bytes = f.sink->documents.front().bytes;
+    qt::expectValid(bytes, QStringLiteral("properties"));
+    const auto docx = qt::readDocx(bytes);
+    ASSERT_TRUE(docx);
+    QDomDocument core;
+    ASSERT_TRUE(core.setContent(docx->parts.value(QStringLiteral("docProps/core.xml"))));
+    const QDomElement root = core.documentElement();
+    EXPECT_EQ(root.firstChildElement(QStringLiteral("dc:title")).text(), QStringLiteral("Student Profile - Asha"));
+    EXPECT_EQ(root.firstChildElement(QStringLiteral("dc:creator")).text(), QStringLiteral("Green Valley School"));
+    const QString created = root.firstChildElement(QStringLiteral("dcterms:created")).text();
+    EXPECT_TRUE(created.startsWith(QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate))) << created.toStdString();
+    EXPECT_TRUE(docx->parts.value(QStringLiteral("[Content_Types].xml")).contains("/docProps/core.xml"));
+    EXPECT_TRUE(docx->parts.value(QStringLiteral("_rels/.rels")).contains("docProps/core.xml"));
+}
+
+TEST(StudentProfilePage, ACutOffPhotoLeavesThePhotoCellEmpty) {
+    ClassFixture f({{"Asha", 1, 508}});
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    QFile photo(quenlo::paths::studentPhotoFile(508));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.write(jpeg.left(jpeg.size() / 2));
+    photo.close();
+    WordReportWriter w;
+    writeStudentProfile(w, studentValuesFrom(f.rows), f.school());
+    f.deliver(w, QStringLiteral("cut"));
+    const qt::Docx d = f.only();
+    const QDomElement cell = qt::cellOf(qt::children(d.body(), QStringLiteral("w:tbl"))[0], 1, 2);
+    EXPECT_TRUE(qt::descendants(cell, QStringLiteral("w:drawing")).isEmpty());
+    EXPECT_TRUE(qt::textOf(cell).isEmpty());
+}
+
+TEST(StudentProfilePage, APhoneSizedPhotoIsEmbeddedAtTheResolutionItIsShown) {
+    ClassFixture f({{"Asha", 1, 509}});
+    QImage image(3000, 4000, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    image.setDotsPerMeterX(2835);  // 72 dpi
+    image.setDotsPerMeterY(2835);
+    ASSERT_TRUE(image.save(quenlo::paths::studentPhotoFile(509), "JPEG"));
+    WordReportWriter w;
+    writeStudentProfile(w, studentValuesFrom(f.rows), f.school());
+    f.deliver(w, QStringLiteral("phone"));
+    ASSERT_EQ(f.sink->documents.size(), 1u);
+    const auto docx = qt::readDocx(f.sink->documents.front().bytes);
+    ASSERT_TRUE(docx);
+    const QDomElement extent = qt::descendants(docx->body(), QStringLiteral("wp:extent")).value(0);
+    const double shownInches = extent.attribute(QStringLiteral("cx")).toDouble() / 914400.0;
+    ASSERT_GT(shownInches, 0.5);
+    QImage embedded;
+    ASSERT_TRUE(embedded.loadFromData(docx->parts.value(QStringLiteral("word/media/image1.jpeg"))));
+    EXPECT_LE(embedded.width(), std::ceil(shownInches * 300) + 1);
+    EXPECT_GE(embedded.width(), std::floor(shownInches * 300) - 1);
 }

@@ -1,11 +1,15 @@
+#include "ui/application_look.h"
 #include "ui/control_array.h"
 #include "ui/messages.h"
 #include "ui/tab_order.h"
 #include "ui/twips.h"
 #include "ui/value_text.h"
+#include "ui/widget_factory.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -14,6 +18,19 @@
 
 namespace quenlo::ui {
 namespace {
+
+// The designed face where its bitmap is crisp (13, 16 and 20 pixels), else the metric stand-in.
+TEST(DesignFont, TheDesignedFaceAtItsBitmapSizesOnly) {
+    ASSERT_TRUE(QFile::exists(QString::fromLatin1(kDesignedFaceFile))) << "fonts-wine is not installed";
+    loadDesignedFaces();
+    const struct {
+        double points;
+        const char* family;
+    } cases[] = {{9.75, "MS Sans Serif"}, {12, "MS Sans Serif"}, {15, "MS Sans Serif"},
+                 {8.25, "Liberation Sans"}, {13.5, "Liberation Sans"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QFontInfo(designFont(c.points)).family(), QString::fromLatin1(c.family)) << c.points;
+}
 
 TEST(Twips, FifteenToAPixelRoundedToTheNearest) {
     const struct {
