@@ -31,12 +31,12 @@ QString selectedColumns(schema::PrimaryArea area) {
     return columns.join(QStringLiteral(", "));
 }
 
-QLabel* makeStyledLabel(QWidget* form, const LabelSpec& spec) {
-    QLabel* l = ui::makeLabel(form, ui::arrayName(QStringLiteral("Label1"), spec.index), spec.text, spec.place,
-                              ui::designFont(9.75, spec.style == LabelStyle::ColumnHead));
+QLabel* makeStyledLabel(QWidget* form, const LabelDesign& label) {
+    QLabel* l = ui::makeLabel(form, ui::arrayName(QStringLiteral("Label1"), label.index), label.text, label.place,
+                              ui::designFont(9.75, label.style == LabelStyle::ColumnHead));
     l->setWordWrap(false);
-    if (spec.style == LabelStyle::Heading) ui::setFont(l, 9.75, true, true);
-    if (spec.style == LabelStyle::ColumnHead) {
+    if (label.style == LabelStyle::Heading) ui::setFont(l, 9.75, true, true);
+    if (label.style == LabelStyle::ColumnHead) {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         ui::setBackground(l, kHeadOrange);
@@ -117,7 +117,7 @@ void PrimaryEntryForm::buildPanel() {
 }
 
 void PrimaryEntryForm::buildLabels() {
-    for (const LabelSpec& spec : layout_.labels) entryArea() << makeStyledLabel(this, spec);
+    for (const LabelDesign& label : layout_.labels) entryArea() << makeStyledLabel(this, label);
 }
 
 void PrimaryEntryForm::buildBoxes() {

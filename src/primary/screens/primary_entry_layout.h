@@ -19,7 +19,7 @@ enum class LabelStyle {
 };
 
 // An element of the label array Label1.
-struct LabelSpec {
+struct LabelDesign {
     int index = 0;
     QString text;
     ui::Place place;
@@ -55,7 +55,7 @@ struct EntryLayout {
     bool textBoxes = false;  // the health screen: text boxes, no grade list
     bool goAfterItems = false;  // the focus reaches "Go" only after the item boxes
     PanelPlaces panel;
-    QVector<LabelSpec> labels;
+    QVector<LabelDesign> labels;
     QVector<BoxSpec> boxes;  // in the order Connect binds them and the focus walks them
 };
 
