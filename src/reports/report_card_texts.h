@@ -1,5 +1,6 @@
 #pragma once
-// The messages of the report cards' print buttons, each with its title.
+// The messages of the report cards' print buttons, each with its title; the
+// window's own (student not found, a missing row) are in reports_texts.h.
 
 #include <QString>
 
@@ -12,15 +13,7 @@ struct CardNotice {
 
 CardNotice noBookletStudentNotice();  // the booklet's button with no student chosen
 CardNotice noProfileStudentNotice();  // the profile's button with no student chosen
-CardNotice studentNotFoundNotice();
 CardNotice bookletClassNotice();      // a loaded class outside 6-8
 CardNotice profileClassNotice();      // a loaded class outside 9-10
-
-// Reasons a loaded class gives no report cards (title "Attention").
-QString noGradeRowsText(const QString& className);
-QString noUpscaledRowsText(const QString& className);
-QString missingRowText(const QString& studentName, const QString& admissionNumber, const QString& table);
-QString classNotReadText();
-QString attentionTitle();
 
 }  // namespace quenlo::reports

@@ -7,6 +7,7 @@
 #include "reports/profile_printout.h"
 #include "reports/report_card_rows.h"
 #include "reports/report_card_texts.h"
+#include "reports/reports_texts.h"
 #include "support/test_database.h"
 
 #include <QImage>
@@ -297,10 +298,17 @@ struct LoadedClassFixture {
     void addStudent(const QString& cls, const char* name, int adm, int roll, bool finalRow = true) {
         const QVariantList keys{QString::fromUtf8(name), cls, adm, roll};
         const QString cols = QStringLiteral("(StudentName, ClassSec, AdmNo, Roll)");
-        QStringList tablesToFill{QStringLiteral("StudentProfile"), QStringLiteral("Grades"), QStringLiteral("UpscaledGrades")};
+        QStringList tablesToFill{QStringLiteral("StudentProfile"), QStringLiteral("OriginalMarks"),
+                                 QStringLiteral("ConvertedMarks"), QStringLiteral("Grades"),
+                                 QStringLiteral("UpscaledGrades")};
         if (finalRow) tablesToFill << QStringLiteral("FinalGrade");
         for (const QString& t : tablesToFill)
             db.db().exec(QStringLiteral("INSERT INTO ") + t + kSpace + cols + QStringLiteral(" VALUES (?, ?, ?, ?)"), keys);
+    }
+    quenlo::data::Result<ReportCards> cards(const char* cls, CardKind kind) {
+        const auto loaded = loadSecondaryClass(db.db(), QString::fromUtf8(cls));
+        if (!loaded) return quenlo::data::Result<ReportCards>::failure(loaded.reason());
+        return reportCardsOf(*loaded, kind);
     }
 };
 
@@ -315,7 +323,7 @@ TEST(LoadedCards, UsedSlotsOnlyAndStudentsOfOneNameBothThere) {
     f.db.db().exec(QStringLiteral("UPDATE Grades SET Sub7Overall = 'A1' WHERE AdmNo = 11"));
     f.db.db().exec(QStringLiteral("UPDATE FinalGrade SET MiscSub1T1 = 84.5, MiscSub1T2 = 85.5, LS1DI = 'Calm.' "
                                   "WHERE AdmNo = 11"));
-    const auto loaded = loadReportCards(f.db.db(), QStringLiteral("6-A"), CardKind::Booklet);
+    const auto loaded = f.cards("6-A", CardKind::Booklet);
     ASSERT_TRUE(loaded.ok()) << loaded.reason().toStdString();
     ASSERT_EQ(loaded->cards.size(), 2);
     EXPECT_EQ(loaded->cards[0].student.admNo, QStringLiteral("11"));
@@ -329,7 +337,7 @@ TEST(LoadedCards, UsedSlotsOnlyAndStudentsOfOneNameBothThere) {
     ASSERT_EQ(first.misc.size(), 2) << "the unnamed second slot gets no row";
     EXPECT_EQ(first.misc[1].name, QStringLiteral("Music"));
     EXPECT_EQ(first.coScholastic.lifeSkills[0].indicator, QStringLiteral("Calm."));
-    EXPECT_EQ(loaded->cls.classTeacher, QString());
+    EXPECT_EQ(first.student.admissionNumber, 11);
     EXPECT_FALSE(loaded->cls.ninePoint[0].grade.isEmpty());
 }
 
@@ -356,14 +364,12 @@ TEST(LoadedCards, RefusalsSayWhy) {
     } cases[] = {
         {"9-A", CardKind::Booklet, bookletClassNotice().text},
         {"6-A", CardKind::Profile, profileClassNotice().text},
-        {"7-A", CardKind::Booklet, noGradeRowsText(QStringLiteral("7-A"))},
-        {"6-A", CardKind::Booklet, missingRowText(QStringLiteral("Meera"), QStringLiteral("32"), QStringLiteral("FinalGrade"))},
+        {"6-A", CardKind::Booklet, missingRowText(QStringLiteral("Meera"), QStringLiteral("FinalGrade"))},
     };
     for (const Case& c : cases) {
-        const auto loaded = loadReportCards(f.db.db(), QString::fromUtf8(c.cls), c.kind);
+        const auto loaded = f.cards(c.cls, c.kind);
         EXPECT_FALSE(loaded.ok()) << c.cls;
         EXPECT_EQ(loaded.reason(), c.reason) << c.cls;
     }
-    EXPECT_TRUE(loadReportCards(f.db.db(), QStringLiteral("9-A"), CardKind::Profile).ok());
+    EXPECT_TRUE(f.cards("9-A", CardKind::Profile).ok());
 }
-
