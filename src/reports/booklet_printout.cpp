@@ -62,34 +62,7 @@ QStringList coverDetailTexts(const StudentValues& s) {
 }
 
 void frontCover(WordReportWriter& w, TableRef page, const CardClass& cls, const StudentCard& card) {
-    bookletLogoHeader(w, CellRef{page, 1, 3}, cls.school);
-    w.typeText(kMark);
-    w.setBold(true);
-    w.setFontSize(12);
-    w.typeText(QStringLiteral("REPORT CARD [") + cls.school.session.value_or(QString()) + QStringLiteral("]"));
-    w.setFontSize(12);
-    w.setBold(false);
-    w.typeText(kMark + kMark);
-    w.setAlignment(Alignment::Left);
-    w.typeText(QStringLiteral("  Name: "));
-    w.setBold(true);
-    w.typeText(card.student.name);
-    w.setBold(false);
-    w.setFontSize(10);
-    w.typeText(kMark + kMark);
-
-    ProfileDetailsLayout layout;
-    layout.detailsWidth = 220;
-    layout.photoWidth = 100;
-    layout.photoSize = 8;
-    layout.outerCell = CellRef{page, 1, 3};
-    layout.oneAndHalfLines = true;
-    profileDetails(w, card.student, coverDetailTexts(card.student), layout);
-    w.typeText(kMark);
-    w.setLineSpacing(LineSpacing::Single);
-    w.setAlignment(Alignment::Centre);
-
-    attendanceTable(w, page, card.terms);
+    coverWithAttendance(w, page, cls, card);
     w.typeText(QString(4, u'\r'));
     w.setAlignment(Alignment::Centre);
     signatureCells(w, page, {150, 150},
@@ -172,8 +145,42 @@ AreaRow activity(const char* number, const ActivityChoice& c) {
     return {QString::fromUtf8(number) + c.name + QStringLiteral(": ") + c.sentence, c.grade};
 }
 
-void coScholasticPart(WordReportWriter& w, TableRef page, const CoScholastic& c) {
-    if (w.goToCell(page, 1, 3)) w.typeText(QString());
+}  // namespace
+
+void coverWithAttendance(WordReportWriter& w, TableRef page, const CardClass& cls, const StudentCard& card,
+                         double titleSize) {
+    bookletLogoHeader(w, CellRef{page, 1, 3}, cls.school);
+    w.typeText(kMark);
+    w.setBold(true);
+    w.setFontSize(titleSize);
+    w.typeText(QStringLiteral("REPORT CARD [") + cls.school.session.value_or(QString()) + QStringLiteral("]"));
+    w.setFontSize(12);
+    w.setBold(false);
+    w.typeText(kMark + kMark);
+    w.setAlignment(Alignment::Left);
+    w.typeText(QStringLiteral("  Name: "));
+    w.setBold(true);
+    w.typeText(card.student.name);
+    w.setBold(false);
+    w.setFontSize(10);
+    w.typeText(kMark + kMark);
+
+    ProfileDetailsLayout layout;
+    layout.detailsWidth = 220;
+    layout.photoWidth = 100;
+    layout.photoSize = 8;
+    layout.outerCell = CellRef{page, 1, 3};
+    layout.oneAndHalfLines = true;
+    profileDetails(w, card.student, coverDetailTexts(card.student), layout);
+    w.typeText(kMark);
+    w.setLineSpacing(LineSpacing::Single);
+    w.setAlignment(Alignment::Centre);
+
+    attendanceTable(w, page, card.terms);
+}
+
+void coScholasticGrades(WordReportWriter& w, TableRef page, int column, const CoScholastic& c, LifeSkillRows lifeSkills) {
+    if (w.goToCell(page, 1, column)) w.typeText(QString());
     w.setAlignment(Alignment::Centre);
     w.setUnderline(true);
     w.setBold(true);
@@ -181,13 +188,17 @@ void coScholasticPart(WordReportWriter& w, TableRef page, const CoScholastic& c)
     w.setAlignment(Alignment::Left);
     w.setUnderline(false);
     w.setFontSize(8);
-    static const char* const lifeSkills[] = {
+    static const char* const allLifeSkills[] = {
         "01. Self Awareness: ",         "02. Problem Solving: ",           "03. Decision Making: ",
         "04. Critical Thinking: ",      "05. Creative Thinking: ",         "06. Interpersonal Relationship: ",
         "07. Effective Communication: ", "08. Empathy: ",                   "09.  Managing Emotions: ",
         "10. Dealing with Stress: "};
+    static const char* const firstThree[] = {"01. Thinking: ", "02. Social: ", "03. Emotional: "};
     QVector<AreaRow> rows;
-    for (int i = 0; i < 10; ++i) rows << area(lifeSkills[i], c.lifeSkills[size_t(i)]);
+    if (lifeSkills == LifeSkillRows::All)
+        for (int i = 0; i < 10; ++i) rows << area(allLifeSkills[i], c.lifeSkills[size_t(i)]);
+    else
+        for (int i = 0; i < 3; ++i) rows << area(firstThree[i], c.lifeSkills[size_t(i)]);
     areaBlock(w, page, QStringLiteral("2A - Life Skills"), rows);
     areaBlock(w, page, QStringLiteral("2B - Work Education"), {area("1. Work Education: ", c.workEducation)});
     areaBlock(w, page, QStringLiteral("2C - Visual & Performing Arts"), {area("1. Visual & Performing Arts: ", c.arts)});
@@ -200,8 +211,6 @@ void coScholasticPart(WordReportWriter& w, TableRef page, const CoScholastic& c)
     areaBlock(w, page, QStringLiteral("3B - Health and Physical Education"),
               {activity("01. ", c.health[0]), activity("02. ", c.health[1])});
 }
-
-}  // namespace
 
 void writeBookletPages(WordReportWriter& w, const CardClass& cls, const StudentCard& card) {
     const TableRef first = spread(w, {350, 75, 350});
@@ -217,7 +226,7 @@ void writeBookletPages(WordReportWriter& w, const CardClass& cls, const StudentC
     w.setUnderline(true);
     scholasticPart(w, second, card);
     lowerLeft(w, second, cls, card);
-    coScholasticPart(w, second, card.coScholastic);
+    coScholasticGrades(w, second, 3, card.coScholastic);
     w.goToNextLine();
 }
 

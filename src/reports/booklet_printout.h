@@ -21,6 +21,18 @@ void writeBooklet(documents::WordReportWriter& w, const CardClass& cls, const St
 void writeClassBooklets(documents::WordReportWriter& w, const CardClass& cls, const QVector<StudentCard>& cards);
 
 QString bookletName(const StudentCard& card);
+
+// The booklet's blocks that the teachers' records take over.
+// "Part 2 - Co Scholastic Areas" and the areas 2A to 3B in cell (1, `column`)
+// of `page`; the cursor ends on the empty line below the 3B table. The
+// records of classes 9-10 list the first three life skills only.
+enum class LifeSkillRows { All, FirstThree };
+void coScholasticGrades(documents::WordReportWriter& w, documents::TableRef page, int column, const CoScholastic& c,
+                        LifeSkillRows lifeSkills = LifeSkillRows::All);
+// The front cover in cell (1, 3) of `page`, from the logo header through the
+// attendance table; the cursor ends below that table.
+void coverWithAttendance(documents::WordReportWriter& w, documents::TableRef page, const CardClass& cls,
+                         const StudentCard& card, double titleSize = 12);
 QString classBookletsName(const CardClass& cls);
 
 }  // namespace quenlo::reports

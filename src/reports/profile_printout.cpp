@@ -130,17 +130,7 @@ void scholasticBlock(WordReportWriter& w, const StudentCard& card) {
     w.setBold(false);
     scholasticGradeTable(w, profileGradeTableForm(), card.grades);
     w.typeText(kMark);
-    w.setAlignment(Alignment::Left);
-    w.typeText(QStringLiteral("Grade in Assessment of Speaking and Listening Skills in English (ASL): ") +
-               card.bestAslGrade + kMark);
-    w.typeText(QStringLiteral("*Up Scaled in ") + card.upscale.count + QStringLiteral(" Subject(s)   "));
-    w.typeText(card.upscale.firstSubject + QStringLiteral("   ") + card.upscale.secondSubject + kMark);
-    w.typeText(QStringLiteral("E1@ or E2@ indicates that candidate obtained less than 25% marks in SA.") + kMark);
-    w.setBold(true);
-    const auto& t = card.grades.totals;
-    w.typeText(QStringLiteral("Overall FA: ") + t[8] + QStringLiteral("     Overall SA: ") + t[9] +
-               QStringLiteral("     CGPA: ") + t[10] + QStringLiteral("  [") + card.grades.cgpa +
-               QStringLiteral("]") + kMark + kMark);
+    upscaledResultLines(w, card);
     w.setBold(false);
 }
 

@@ -193,6 +193,7 @@ TableRef scholasticGradeTable(WordReportWriter& w, const GradeTableForm& form, c
     const TableRef t = addAt(w, form.outer, rows, 13, TableBehaviour::Default, AutoFit::Omitted);
     w.alignTable(t, Alignment::Centre);
     w.styleTable(t);
+    if (form.oneAndHalfLines && w.selectTable(t)) w.setLineSpacing(LineSpacing::OneAndHalf);
     w.setColumnWidth(t, 1, form.widths.value(0));
     w.shadeRow(t, ShadeForm::Heading);
     if (w.selectTable(t)) w.setAlignment(Alignment::Centre);
@@ -244,6 +245,20 @@ TableRef signatureCells(WordReportWriter& w, std::optional<TableRef> outer, cons
         if (!texts[i].isEmpty()) typeInto(w, t, i / columns + 1, i % columns + 1, texts[i]);
     w.leaveTable(CellRef{t, rows, columns}, LeaveForm::DownFromCell);
     return t;
+}
+
+void upscaledResultLines(WordReportWriter& w, const StudentCard& card) {
+    w.setAlignment(Alignment::Left);
+    w.typeText(QStringLiteral("Grade in Assessment of Speaking and Listening Skills in English (ASL): ") +
+               card.bestAslGrade + kMark);
+    w.typeText(QStringLiteral("*Up Scaled in ") + card.upscale.count + QStringLiteral(" Subject(s)   "));
+    w.typeText(card.upscale.firstSubject + QStringLiteral("   ") + card.upscale.secondSubject + kMark);
+    w.typeText(QStringLiteral("E1@ or E2@ indicates that candidate obtained less than 25% marks in SA.") + kMark);
+    w.setBold(true);
+    const auto& t = card.grades.totals;
+    w.typeText(QStringLiteral("Overall FA: ") + t[8] + QStringLiteral("     Overall SA: ") + t[9] +
+               QStringLiteral("     CGPA: ") + t[10] + QStringLiteral("  [") + card.grades.cgpa +
+               QStringLiteral("]") + kMark + kMark);
 }
 
 void boxedHeading(WordReportWriter& w, const QString& heading, double width) {

@@ -37,6 +37,7 @@ struct GradeTableForm {
     QString totalLabel;
     // Nested through this outer table; at the top level when unset.
     std::optional<documents::TableRef> outer;
+    bool oneAndHalfLines = false;  // the teachers' records space their grade tables
 };
 GradeTableForm bookletGradeTableForm(documents::TableRef outer);
 GradeTableForm profileGradeTableForm();
@@ -56,6 +57,11 @@ void miscSubjectTable(documents::WordReportWriter& w, const MiscTableForm& form,
 // A one-row table of signatories, centred, each cell one text; left from its last cell.
 documents::TableRef signatureCells(documents::WordReportWriter& w, std::optional<documents::TableRef> outer,
                                    const QList<double>& widths, const QStringList& texts, int rows = 1);
+
+// Below the upscaled grades: the ASL grade, the upscaling note, the note on
+// E1@ and E2@, and the bold line of the overall grades; left-aligned, bold
+// still on after the line's two paragraph marks.
+void upscaledResultLines(documents::WordReportWriter& w, const StudentCard& card);
 
 // The sky-blue boxed heading of the profile, centred; the cursor ends below it.
 void boxedHeading(documents::WordReportWriter& w, const QString& text, double width);

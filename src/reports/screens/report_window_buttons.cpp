@@ -2,6 +2,7 @@
 // per button, so that a printout joins the window without touching it.
 #include "reports/screens/report_window.h"
 #include "reports/screens/report_card_buttons.h"
+#include "reports/screens/teachers_record_buttons.h"
 
 namespace quenlo::reports {
 
@@ -11,10 +12,10 @@ void attachPrintButtons(Form41& form) {
     form.attach(QStringLiteral("Command2"), printReportCards);
     form.attach(QStringLiteral("Command14"), printProfile);
     form.attach(QStringLiteral("Command15"), printProfiles);
-    // Command3: teachers' record, one student (6-8)
-    // Command4: teachers' record, all students (6-8)
-    // Command16: teachers' record, one student (9-10)
-    // Command17: teachers' record, all students (9-10)
+    form.attach(QStringLiteral("Command3"), printTeachersRecord68);
+    form.attach(QStringLiteral("Command4"), printTeachersRecords68);
+    form.attach(QStringLiteral("Command16"), printTeachersRecord910);
+    form.attach(QStringLiteral("Command17"), printTeachersRecords910);
 }
 
 }  // namespace quenlo::reports
