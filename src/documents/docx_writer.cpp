@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSet>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace quenlo::documents {
 namespace {
@@ -35,7 +37,14 @@ public:
     }
 
 private:
+    // Neighbouring runs and paragraphs mostly share their formats: each is
+    // spelled out once and its XML reused while the format repeats.
     void runProperties(const RunFormat& f) {
+        if (!lastRun_ || !(lastRun_->first == f)) lastRun_ = {f, runPropertiesXml(f)};
+        out_ += lastRun_->second;
+    }
+
+    static QString runPropertiesXml(const RunFormat& f) {
         QString p;
         if (f.font) {
             QString name;
@@ -48,7 +57,7 @@ private:
             p += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(hp);
         }
         if (f.underline.value_or(false)) p += QLatin1String("<w:u w:val=\"single\"/>");
-        if (!p.isEmpty()) out_ += QLatin1String("<w:rPr>") + p + QLatin1String("</w:rPr>");
+        return p.isEmpty() ? p : QLatin1String("<w:rPr>") + p + QLatin1String("</w:rPr>");
     }
 
     void paragraph(const Paragraph& para, double available) {
@@ -59,6 +68,12 @@ private:
     }
 
     void paragraphProperties(const Paragraph& para) {
+        if (!lastParagraph_ || !(lastParagraph_->format == para.format && lastParagraph_->mark == para.mark))
+            lastParagraph_ = {para.format, para.mark, paragraphPropertiesXml(para)};
+        out_ += lastParagraph_->xml;
+    }
+
+    static QString paragraphPropertiesXml(const Paragraph& para) {
         const ParagraphFormat& f = para.format;
         QString spacing;
         if (f.spaceBefore) spacing += QStringLiteral(" w:before=\"%1\"").arg(twips(*f.spaceBefore));
@@ -67,13 +82,14 @@ private:
         if (f.spaceAfterAuto) spacing += QStringLiteral(" w:afterAutospacing=\"%1\"").arg(*f.spaceAfterAuto ? 1 : 0);
         if (f.lineSpacing)
             spacing += QStringLiteral(" w:line=\"%1\" w:lineRule=\"auto\"").arg(*f.lineSpacing == LineSpacing::Single ? 240 : 360);
-        out_ += QLatin1String("<w:pPr>");
-        if (!spacing.isEmpty()) out_ += QLatin1String("<w:spacing") + spacing + QLatin1String("/>");
+        QString out = QStringLiteral("<w:pPr>");
+        if (!spacing.isEmpty()) out += QLatin1String("<w:spacing") + spacing + QLatin1String("/>");
         if (f.alignment)
-            out_ += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
-                                                     : QLatin1String("<w:jc w:val=\"left\"/>");
-        runProperties(para.mark);
-        out_ += QLatin1String("</w:pPr>");
+            out += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
+                                                    : QLatin1String("<w:jc w:val=\"left\"/>");
+        out += runPropertiesXml(para.mark);
+        out += QLatin1String("</w:pPr>");
+        return out;
     }
 
     void run(const Run& r, double available) {
@@ -88,6 +104,13 @@ private:
     }
 
     void text(const QString& t) {
+        if (!t.contains(u'\t')) {
+            if (t.isEmpty()) return;
+            out_ += QLatin1String("<w:t xml:space=\"preserve\">");
+            appendEscaped(out_, t);
+            out_ += QLatin1String("</w:t>");
+            return;
+        }
         const QStringList pieces = t.split(u'\t');
         for (int i = 0; i < pieces.size(); ++i) {
             if (i > 0) out_ += QLatin1String("<w:tab/>");
@@ -167,8 +190,16 @@ private:
         out_ += QLatin1String("</w:tr>");
     }
 
+    struct ParagraphXml {
+        ParagraphFormat format;
+        RunFormat mark;
+        QString xml;
+    };
+
     const Document& doc_;
     QString& out_;
+    std::optional<std::pair<RunFormat, QString>> lastRun_;
+    std::optional<ParagraphXml> lastParagraph_;
     int drawingId_ = 0;
     std::vector<double> shownWidths_;
 };

@@ -1,0 +1,159 @@
+// How long the teachers' records of a class of 60 take, from the loaded class
+// to the written .docx, and where the time goes.
+#include "data/app_paths.h"
+#include "data/app_settings.h"
+#include "data/database_builder.h"
+#include "data/school_schema.h"
+#include "data/student_table_set.h"
+#include "documents/document_sink.h"
+#include "documents/docx_writer.h"
+#include "reports/secondary_class.h"
+#include "reports/teachers_record_printout.h"
+#include "reports/teachers_record_rows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quenlo;
+
+namespace {
+
+class FileSink : public documents::DocumentSink {
+public:
+    explicit FileSink(QString path) : path_(std::move(path)) {}
+    documents::DeliveryResult receive(const documents::FinishedDocument& d) override {
+        QFile f(path_);
+        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(d.bytes) == d.bytes.size();
+        return {ok, path_, QString()};
+    }
+
+private:
+    QString path_;
+};
+
+void fillClass(data::StudentTableSet& set, const QString& cls, int firstAdm) {
+    QImage photo(240, 320, QImage::Format_RGB32);
+    for (int i = 1; i <= 60; ++i) {
+        set.add(QStringLiteral("Student %1").arg(i), cls, QString::number(firstAdm + i), QString::number(i));
+        photo.fill(QColor::fromHsv(i * 5, 120, 200));
+        photo.save(paths::studentPhotoFile(firstAdm + i), "JPEG", 85);
+    }
+}
+
+QString setAll(const QStringList& columns, const QString& value) {
+    QStringList out;
+    for (const QString& c : columns) out << data::quoteIdentifier(c) + QStringLiteral(" = ") + value;
+    return out.join(QStringLiteral(", "));
+}
+
+// A school with a class 7 and a class 9 of 60 students each, every one with a
+// photo, marks and grades in five subjects.
+struct School {
+    QTemporaryDir dir;
+    std::optional<reports::SecondaryClass> seven, nine;
+    School() {
+        paths::setApplicationFolder(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("Database"));
+        QDir(dir.path()).mkpath(QStringLiteral("Images"));
+        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
+                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
+        data::buildDeliveredDatabase(o);
+        data::Database::configureShared(o.file, o.databasePassword);
+        data::StudentTableSet set;
+        set.openSchool();
+        fillClass(set, QStringLiteral("7-A"), 1000);
+        fillClass(set, QStringLiteral("9-A"), 2000);
+        data::Database& db = data::Database::shared();
+        db.exec(QStringLiteral("UPDATE StudentProfile SET Sex = 'Girl', DOB = '05-03-2010', House = 'Red', "
+                               "MotherName = 'Mother', FatherName = 'Father', Height = '140', Weight = '35'"));
+        QStringList results, raw;
+        for (int slot = 1; slot <= 5; ++slot) {
+            for (schema::Scope s : schema::kScopes) results << schema::resultColumn(s, slot);
+            for (schema::Exam e : schema::kExams) raw << schema::rawMarkColumn(e, slot);
+        }
+        for (const char* table : {"Grades", "UpscaledGrades"})
+            db.exec(QStringLiteral("UPDATE ") + QLatin1String(table) + QStringLiteral(" SET ") +
+                    setAll(results, QStringLiteral("'B1'")) + QStringLiteral(", CGPA = 7.4"));
+        db.exec(QStringLiteral("UPDATE ConvertedMarks SET ") + setAll(results, QStringLiteral("74")));
+        db.exec(QStringLiteral("UPDATE OriginalMarks SET ") + setAll(raw, QStringLiteral("31.5")));
+        db.exec(QStringLiteral("UPDATE FinalGrade SET LS1DI = 'Knows their strengths.', LS1G = 'A', Upscale = '1', "
+                               "UpSub1Name = 'Maths', MiscSub1T1 = 84.5, MiscSub1T2 = 90, MiscSub1Total = 87"));
+        seven = *reports::loadSecondaryClass(db, QStringLiteral("7-A"));
+        nine = *reports::loadSecondaryClass(db, QStringLiteral("9-A"));
+    }
+};
+
+School& school() {
+    static School s;
+    paths::setApplicationFolder(s.dir.path());
+    return s;
+}
+
+const reports::SecondaryClass& classOf(reports::CardKind kind) {
+    return kind == reports::CardKind::Booklet ? *school().seven : *school().nine;
+}
+
+void toDocx(benchmark::State& state, reports::CardKind kind) {
+    auto sink = std::make_shared<FileSink>(school().dir.filePath(QStringLiteral("records.docx")));
+    documents::ScopedDocumentSink scope(sink);
+    for (auto _ : state) {
+        const auto records = reports::teachersRecordsOf(classOf(kind), kind);
+        documents::WordReportWriter w;
+        reports::writeClassTeachersRecords(w, kind, records->cls, records->students);
+        if (!documents::deliverDocument(w, QStringLiteral("records")).ok) state.SkipWithError("not printed");
+    }
+}
+
+void ClassRecords68Of60ToDocx(benchmark::State& state) { toDocx(state, reports::CardKind::Booklet); }
+void ClassRecords910Of60ToDocx(benchmark::State& state) { toDocx(state, reports::CardKind::Profile); }
+
+// Where the time of the records of classes 9-10 goes: the content, the
+// document in memory, its package (the XML and the photos zipped).
+void ClassRecords910Of60Content(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reports::teachersRecordsOf(*school().nine, reports::CardKind::Profile));
+}
+void ClassRecords910Of60Build(benchmark::State& state) {
+    const auto records = reports::teachersRecordsOf(*school().nine, reports::CardKind::Profile);
+    for (auto _ : state) {
+        documents::WordReportWriter w;
+        reports::writeClassTeachersRecords(w, reports::CardKind::Profile, records->cls, records->students);
+        benchmark::DoNotOptimize(w.document());
+    }
+}
+void ClassRecords910Of60Package(benchmark::State& state) {
+    const auto records = reports::teachersRecordsOf(*school().nine, reports::CardKind::Profile);
+    documents::WordReportWriter w;
+    reports::writeClassTeachersRecords(w, reports::CardKind::Profile, records->cls, records->students);
+    qint64 size = 0;
+    for (auto _ : state) size = documents::docxBytes(*w.document())->size();
+    state.counters["bytes"] = double(size);
+    state.counters["xml"] = double(documents::documentXml(*w.document()).size());
+}
+
+void ClassRecords910Of60Xml(benchmark::State& state) {
+    const auto records = reports::teachersRecordsOf(*school().nine, reports::CardKind::Profile);
+    documents::WordReportWriter w;
+    reports::writeClassTeachersRecords(w, reports::CardKind::Profile, records->cls, records->students);
+    for (auto _ : state) benchmark::DoNotOptimize(documents::documentXml(*w.document()));
+}
+
+}  // namespace
+
+BENCHMARK(ClassRecords910Of60Xml)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassRecords68Of60ToDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassRecords910Of60ToDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassRecords910Of60Content)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassRecords910Of60Build)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassRecords910Of60Package)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
