@@ -35,20 +35,30 @@ public:
     }
 
 private:
+    // Written straight into the output: a class of report cards has tens of
+    // thousands of runs, and building each property list apart doubled the time.
     void runProperties(const RunFormat& f) {
-        QString p;
+        const bool bold = f.bold.value_or(false), underline = f.underline.value_or(false);
+        if (!f.font && !bold && !f.size && !underline) return;
+        out_ += QLatin1String("<w:rPr>");
         if (f.font) {
-            QString name;
-            appendEscaped(name, *f.font);
-            p += QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:cs=\"%1\"/>").arg(name);
+            if (*f.font != fontName_) {
+                fontName_ = *f.font;
+                fontXml_.clear();
+                appendEscaped(fontXml_, *f.font);
+                fontXml_ = QLatin1String("<w:rFonts w:ascii=\"") + fontXml_ + QLatin1String("\" w:hAnsi=\"") + fontXml_ +
+                           QLatin1String("\" w:cs=\"") + fontXml_ + QLatin1String("\"/>");
+            }
+            out_ += fontXml_;
         }
-        if (f.bold.value_or(false)) p += QLatin1String("<w:b/><w:bCs/>");
+        if (bold) out_ += QLatin1String("<w:b/><w:bCs/>");
         if (f.size) {
             const QString hp = num(std::lround(*f.size * 2));
-            p += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(hp);
+            out_ += QLatin1String("<w:sz w:val=\"") + hp + QLatin1String("\"/><w:szCs w:val=\"") + hp +
+                    QLatin1String("\"/>");
         }
-        if (f.underline.value_or(false)) p += QLatin1String("<w:u w:val=\"single\"/>");
-        if (!p.isEmpty()) out_ += QLatin1String("<w:rPr>") + p + QLatin1String("</w:rPr>");
+        if (underline) out_ += QLatin1String("<w:u w:val=\"single\"/>");
+        out_ += QLatin1String("</w:rPr>");
     }
 
     void paragraph(const Paragraph& para, double available) {
@@ -60,15 +70,20 @@ private:
 
     void paragraphProperties(const Paragraph& para) {
         const ParagraphFormat& f = para.format;
-        QString spacing;
-        if (f.spaceBefore) spacing += QStringLiteral(" w:before=\"%1\"").arg(twips(*f.spaceBefore));
-        if (f.spaceBeforeAuto) spacing += QStringLiteral(" w:beforeAutospacing=\"%1\"").arg(*f.spaceBeforeAuto ? 1 : 0);
-        if (f.spaceAfter) spacing += QStringLiteral(" w:after=\"%1\"").arg(twips(*f.spaceAfter));
-        if (f.spaceAfterAuto) spacing += QStringLiteral(" w:afterAutospacing=\"%1\"").arg(*f.spaceAfterAuto ? 1 : 0);
-        if (f.lineSpacing)
-            spacing += QStringLiteral(" w:line=\"%1\" w:lineRule=\"auto\"").arg(*f.lineSpacing == LineSpacing::Single ? 240 : 360);
         out_ += QLatin1String("<w:pPr>");
-        if (!spacing.isEmpty()) out_ += QLatin1String("<w:spacing") + spacing + QLatin1String("/>");
+        if (f.spaceBefore || f.spaceBeforeAuto || f.spaceAfter || f.spaceAfterAuto || f.lineSpacing) {
+            out_ += QLatin1String("<w:spacing");
+            if (f.spaceBefore) out_ += QLatin1String(" w:before=\"") + num(twips(*f.spaceBefore)) + QLatin1Char('"');
+            if (f.spaceBeforeAuto)
+                out_ += *f.spaceBeforeAuto ? QLatin1String(" w:beforeAutospacing=\"1\"") : QLatin1String(" w:beforeAutospacing=\"0\"");
+            if (f.spaceAfter) out_ += QLatin1String(" w:after=\"") + num(twips(*f.spaceAfter)) + QLatin1Char('"');
+            if (f.spaceAfterAuto)
+                out_ += *f.spaceAfterAuto ? QLatin1String(" w:afterAutospacing=\"1\"") : QLatin1String(" w:afterAutospacing=\"0\"");
+            if (f.lineSpacing)
+                out_ += *f.lineSpacing == LineSpacing::Single ? QLatin1String(" w:line=\"240\" w:lineRule=\"auto\"")
+                                                               : QLatin1String(" w:line=\"360\" w:lineRule=\"auto\"");
+            out_ += QLatin1String("/>");
+        }
         if (f.alignment)
             out_ += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
                                                      : QLatin1String("<w:jc w:val=\"left\"/>");
@@ -169,6 +184,7 @@ private:
 
     const Document& doc_;
     QString& out_;
+    QString fontName_, fontXml_;  // the last font's rFonts element
     int drawingId_ = 0;
     std::vector<double> shownWidths_;
 };

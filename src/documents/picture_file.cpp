@@ -59,8 +59,12 @@ std::optional<std::pair<double, double>> statedResolution(const QByteArray& byte
 std::optional<Picture> readPictureFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return pictureFromBytes(file.readAll());
+}
+
+std::optional<Picture> pictureFromBytes(QByteArray bytes) {
     Picture p;
-    p.bytes = file.readAll();
+    p.bytes = std::move(bytes);
     QBuffer buffer(&p.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -3,6 +3,7 @@
 #include "documents/picture_file.h"
 #include "documents/xml_text.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -403,16 +404,20 @@ bool WordReportWriter::leaveTable(TableRef table, LeaveForm form, int lines) {
 
 bool WordReportWriter::insertPicture(const QString& path) {
     if (!doc_) return false;
-    std::optional<Picture> picture = readPictureFile(path);
-    if (!picture) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    // A picture the document holds already (a logo on every page) is not decoded again.
+    int index = -1;
+    for (size_t i = 0; i < doc_->pictures.size() && index < 0; ++i)
+        if (doc_->pictures[i].bytes == bytes) index = int(i);
+    std::optional<Picture> picture;
+    if (index < 0 && !(picture = pictureFromBytes(bytes))) return false;
     if (kind_ != SelKind::Caret) {
         Cell* cell = firstSelectedCell();
         if (!cell) return false;
         placeCaret(&cell->body, clearCell(cell));
     }
-    int index = -1;
-    for (size_t i = 0; i < doc_->pictures.size() && index < 0; ++i)
-        if (doc_->pictures[i].bytes == picture->bytes) index = int(i);
     if (index < 0) {
         index = int(doc_->pictures.size());
         doc_->pictures.push_back(std::move(*picture));
