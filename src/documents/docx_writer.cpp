@@ -54,8 +54,11 @@ private:
         if (bold) out_ += QLatin1String("<w:b/><w:bCs/>");
         if (f.size) {
             const QString hp = num(std::lround(*f.size * 2));
-            out_ += QLatin1String("<w:sz w:val=\"") + hp + QLatin1String("\"/><w:szCs w:val=\"") + hp +
-                    QLatin1String("\"/>");
+            out_ += QLatin1String("<w:sz w:val=\"");
+            out_ += hp;
+            out_ += QLatin1String("\"/><w:szCs w:val=\"");
+            out_ += hp;
+            out_ += QLatin1String("\"/>");
         }
         if (underline) out_ += QLatin1String("<w:u w:val=\"single\"/>");
         out_ += QLatin1String("</w:rPr>");
@@ -73,10 +76,18 @@ private:
         out_ += QLatin1String("<w:pPr>");
         if (f.spaceBefore || f.spaceBeforeAuto || f.spaceAfter || f.spaceAfterAuto || f.lineSpacing) {
             out_ += QLatin1String("<w:spacing");
-            if (f.spaceBefore) out_ += QLatin1String(" w:before=\"") + num(twips(*f.spaceBefore)) + QLatin1Char('"');
+            if (f.spaceBefore) {
+                out_ += QLatin1String(" w:before=\"");
+                out_ += num(twips(*f.spaceBefore));
+                out_ += QLatin1Char('"');
+            }
             if (f.spaceBeforeAuto)
                 out_ += *f.spaceBeforeAuto ? QLatin1String(" w:beforeAutospacing=\"1\"") : QLatin1String(" w:beforeAutospacing=\"0\"");
-            if (f.spaceAfter) out_ += QLatin1String(" w:after=\"") + num(twips(*f.spaceAfter)) + QLatin1Char('"');
+            if (f.spaceAfter) {
+                out_ += QLatin1String(" w:after=\"");
+                out_ += num(twips(*f.spaceAfter));
+                out_ += QLatin1Char('"');
+            }
             if (f.spaceAfterAuto)
                 out_ += *f.spaceAfterAuto ? QLatin1String(" w:afterAutospacing=\"1\"") : QLatin1String(" w:afterAutospacing=\"0\"");
             if (f.lineSpacing)
@@ -103,13 +114,17 @@ private:
     }
 
     void text(const QString& t) {
-        const QStringList pieces = t.split(u'\t');
-        for (int i = 0; i < pieces.size(); ++i) {
-            if (i > 0) out_ += QLatin1String("<w:tab/>");
-            if (pieces[i].isEmpty()) continue;
-            out_ += QLatin1String("<w:t xml:space=\"preserve\">");
-            appendEscaped(out_, pieces[i]);
-            out_ += QLatin1String("</w:t>");
+        qsizetype from = 0;
+        while (from <= t.size()) {
+            qsizetype tab = t.indexOf(u'\t', from);
+            if (tab < 0) tab = t.size();
+            if (from > 0) out_ += QLatin1String("<w:tab/>");
+            if (tab > from) {
+                out_ += QLatin1String("<w:t xml:space=\"preserve\">");
+                appendEscaped(out_, QStringView(t).mid(from, tab - from));
+                out_ += QLatin1String("</w:t>");
+            }
+            from = tab + 1;
         }
     }
 
@@ -152,7 +167,11 @@ private:
         out_ += t.fitToWindow ? QLatin1String("<w:tblLayout w:type=\"autofit\"/>")
                               : QLatin1String("<w:tblLayout w:type=\"fixed\"/>");
         out_ += QLatin1String("<w:tblLook w:val=\"0000\"/></w:tblPr><w:tblGrid>");
-        for (double w : widths) out_ += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(twips(w));
+        for (double w : widths) {
+            out_ += QLatin1String("<w:gridCol w:w=\"");
+            out_ += num(twips(w));
+            out_ += QLatin1String("\"/>");
+        }
         out_ += QLatin1String("</w:tblGrid>");
         for (const Row& r : t.rows) row(r, widths);
         out_ += QLatin1String("</w:tbl>");
@@ -172,7 +191,9 @@ private:
         }
         for (const auto& c : r.cells) {
             const double w = size_t(c->column - 1) < widths.size() ? widths[size_t(c->column - 1)] : 0;
-            out_ += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(twips(w));
+            out_ += QLatin1String("<w:tc><w:tcPr><w:tcW w:w=\"");
+            out_ += num(twips(w));
+            out_ += QLatin1String("\" w:type=\"dxa\"/>");
             if (c->shading) out_ += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(*c->shading);
             if (c->textUpward) out_ += QLatin1String("<w:textDirection w:val=\"btLr\"/>");
             out_ += QLatin1String("</w:tcPr>");

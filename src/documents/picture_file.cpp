@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 
 namespace quenlo::documents {
 namespace {
@@ -71,7 +72,11 @@ std::optional<Picture> pictureFromBytes(QByteArray bytes) {
     const QByteArray format = reader.format().toLower();
     p.pixels = reader.size();
     if (!p.pixels.isValid() || p.pixels.isEmpty()) return std::nullopt;
-    // Only a picture that decodes whole is shown.
+    // Only a picture that decodes whole is shown. A JPEG is decoded at an
+    // eighth of its size: the decoder still reads the whole file, in a
+    // fraction of the time (a class of photos goes into one document).
+    const bool jpeg = format == "jpeg" || format == "jpg";
+    if (jpeg) reader.setScaledSize(QSize(std::max(1, p.pixels.width() / 8), std::max(1, p.pixels.height() / 8)));
     if (reader.read().isNull()) return std::nullopt;
     if ((format == "jpeg" || format == "jpg") && !jpegIsWhole(p.bytes)) return std::nullopt;
     if (format == "jpeg" || format == "jpg") {
