@@ -176,6 +176,13 @@ private:
         out_ += QLatin1String("</w:tbl>");
     }
 
+    const QString& cellStart(int widthTwips) {
+        for (const auto& [width, xml] : cellXml_)
+            if (width == widthTwips) return xml;
+        cellXml_.emplace_back(widthTwips, QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(widthTwips));
+        return cellXml_.back().second;
+    }
+
     void row(const Row& r, const std::vector<double>& widths) {
         out_ += QLatin1String("<w:tr>");
         if (r.height || r.cantSplit) {
@@ -190,7 +197,7 @@ private:
         }
         for (const auto& c : r.cells) {
             const double w = size_t(c->column - 1) < widths.size() ? widths[size_t(c->column - 1)] : 0;
-            out_ += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(twips(w));
+            out_ += cellStart(twips(w));
             if (c->shading) out_ += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(*c->shading);
             if (c->textUpward) out_ += QLatin1String("<w:textDirection w:val=\"btLr\"/>");
             out_ += QLatin1String("</w:tcPr>");
@@ -203,6 +210,7 @@ private:
     const Document& doc_;
     std::vector<std::pair<RunFormat, QString>> runXml_;
     std::vector<std::pair<ParagraphFormat, QString>> paragraphXml_;
+    std::vector<std::pair<int, QString>> cellXml_;
     QString& out_;
     int drawingId_ = 0;
     std::vector<double> shownWidths_;
