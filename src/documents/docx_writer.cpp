@@ -35,33 +35,31 @@ public:
     }
 
 private:
-    // Written straight into the output: a class of report cards has tens of
-    // thousands of runs, and building each property list apart doubled the time.
+    // A document holds few distinct formats; each one's XML is made once.
     void runProperties(const RunFormat& f) {
-        const bool bold = f.bold.value_or(false), underline = f.underline.value_or(false);
-        if (!f.font && !bold && !f.size && !underline) return;
-        out_ += QLatin1String("<w:rPr>");
-        if (f.font) {
-            if (*f.font != fontName_) {
-                fontName_ = *f.font;
-                fontXml_.clear();
-                appendEscaped(fontXml_, *f.font);
-                fontXml_ = QLatin1String("<w:rFonts w:ascii=\"") + fontXml_ + QLatin1String("\" w:hAnsi=\"") + fontXml_ +
-                           QLatin1String("\" w:cs=\"") + fontXml_ + QLatin1String("\"/>");
+        for (const auto& [format, xml] : runXml_)
+            if (format == f) {
+                out_ += xml;
+                return;
             }
-            out_ += fontXml_;
+        runXml_.emplace_back(f, runPropertiesXml(f));
+        out_ += runXml_.back().second;
+    }
+
+    static QString runPropertiesXml(const RunFormat& f) {
+        QString p;
+        if (f.font) {
+            QString name;
+            appendEscaped(name, *f.font);
+            p += QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:cs=\"%1\"/>").arg(name);
         }
-        if (bold) out_ += QLatin1String("<w:b/><w:bCs/>");
+        if (f.bold.value_or(false)) p += QLatin1String("<w:b/><w:bCs/>");
         if (f.size) {
             const QString hp = num(std::lround(*f.size * 2));
-            out_ += QLatin1String("<w:sz w:val=\"");
-            out_ += hp;
-            out_ += QLatin1String("\"/><w:szCs w:val=\"");
-            out_ += hp;
-            out_ += QLatin1String("\"/>");
+            p += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(hp);
         }
-        if (underline) out_ += QLatin1String("<w:u w:val=\"single\"/>");
-        out_ += QLatin1String("</w:rPr>");
+        if (f.underline.value_or(false)) p += QLatin1String("<w:u w:val=\"single\"/>");
+        return p.isEmpty() ? p : QLatin1String("<w:rPr>") + p + QLatin1String("</w:rPr>");
     }
 
     void paragraph(const Paragraph& para, double available) {
@@ -72,34 +70,36 @@ private:
     }
 
     void paragraphProperties(const Paragraph& para) {
-        const ParagraphFormat& f = para.format;
-        out_ += QLatin1String("<w:pPr>");
-        if (f.spaceBefore || f.spaceBeforeAuto || f.spaceAfter || f.spaceAfterAuto || f.lineSpacing) {
-            out_ += QLatin1String("<w:spacing");
-            if (f.spaceBefore) {
-                out_ += QLatin1String(" w:before=\"");
-                out_ += num(twips(*f.spaceBefore));
-                out_ += QLatin1Char('"');
+        bool found = false;
+        for (const auto& [format, xml] : paragraphXml_)
+            if (format == para.format) {
+                out_ += xml;
+                found = true;
+                break;
             }
-            if (f.spaceBeforeAuto)
-                out_ += *f.spaceBeforeAuto ? QLatin1String(" w:beforeAutospacing=\"1\"") : QLatin1String(" w:beforeAutospacing=\"0\"");
-            if (f.spaceAfter) {
-                out_ += QLatin1String(" w:after=\"");
-                out_ += num(twips(*f.spaceAfter));
-                out_ += QLatin1Char('"');
-            }
-            if (f.spaceAfterAuto)
-                out_ += *f.spaceAfterAuto ? QLatin1String(" w:afterAutospacing=\"1\"") : QLatin1String(" w:afterAutospacing=\"0\"");
-            if (f.lineSpacing)
-                out_ += *f.lineSpacing == LineSpacing::Single ? QLatin1String(" w:line=\"240\" w:lineRule=\"auto\"")
-                                                               : QLatin1String(" w:line=\"360\" w:lineRule=\"auto\"");
-            out_ += QLatin1String("/>");
+        if (!found) {
+            paragraphXml_.emplace_back(para.format, paragraphFormatXml(para.format));
+            out_ += paragraphXml_.back().second;
         }
-        if (f.alignment)
-            out_ += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
-                                                     : QLatin1String("<w:jc w:val=\"left\"/>");
         runProperties(para.mark);
         out_ += QLatin1String("</w:pPr>");
+    }
+
+    static QString paragraphFormatXml(const ParagraphFormat& f) {
+        QString out;
+        QString spacing;
+        if (f.spaceBefore) spacing += QStringLiteral(" w:before=\"%1\"").arg(twips(*f.spaceBefore));
+        if (f.spaceBeforeAuto) spacing += QStringLiteral(" w:beforeAutospacing=\"%1\"").arg(*f.spaceBeforeAuto ? 1 : 0);
+        if (f.spaceAfter) spacing += QStringLiteral(" w:after=\"%1\"").arg(twips(*f.spaceAfter));
+        if (f.spaceAfterAuto) spacing += QStringLiteral(" w:afterAutospacing=\"%1\"").arg(*f.spaceAfterAuto ? 1 : 0);
+        if (f.lineSpacing)
+            spacing += QStringLiteral(" w:line=\"%1\" w:lineRule=\"auto\"").arg(*f.lineSpacing == LineSpacing::Single ? 240 : 360);
+        out += QLatin1String("<w:pPr>");
+        if (!spacing.isEmpty()) out += QLatin1String("<w:spacing") + spacing + QLatin1String("/>");
+        if (f.alignment)
+            out += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
+                                                     : QLatin1String("<w:jc w:val=\"left\"/>");
+        return out;
     }
 
     void run(const Run& r, double available) {
@@ -114,17 +114,20 @@ private:
     }
 
     void text(const QString& t) {
-        qsizetype from = 0;
-        while (from <= t.size()) {
-            qsizetype tab = t.indexOf(u'\t', from);
-            if (tab < 0) tab = t.size();
-            if (from > 0) out_ += QLatin1String("<w:tab/>");
-            if (tab > from) {
-                out_ += QLatin1String("<w:t xml:space=\"preserve\">");
-                appendEscaped(out_, QStringView(t).mid(from, tab - from));
-                out_ += QLatin1String("</w:t>");
-            }
-            from = tab + 1;
+        if (!t.contains(u'\t')) {
+            if (t.isEmpty()) return;
+            out_ += QLatin1String("<w:t xml:space=\"preserve\">");
+            appendEscaped(out_, t);
+            out_ += QLatin1String("</w:t>");
+            return;
+        }
+        const QStringList pieces = t.split(u'\t');
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (i > 0) out_ += QLatin1String("<w:tab/>");
+            if (pieces[i].isEmpty()) continue;
+            out_ += QLatin1String("<w:t xml:space=\"preserve\">");
+            appendEscaped(out_, pieces[i]);
+            out_ += QLatin1String("</w:t>");
         }
     }
 
@@ -167,14 +170,17 @@ private:
         out_ += t.fitToWindow ? QLatin1String("<w:tblLayout w:type=\"autofit\"/>")
                               : QLatin1String("<w:tblLayout w:type=\"fixed\"/>");
         out_ += QLatin1String("<w:tblLook w:val=\"0000\"/></w:tblPr><w:tblGrid>");
-        for (double w : widths) {
-            out_ += QLatin1String("<w:gridCol w:w=\"");
-            out_ += num(twips(w));
-            out_ += QLatin1String("\"/>");
-        }
+        for (double w : widths) out_ += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(twips(w));
         out_ += QLatin1String("</w:tblGrid>");
         for (const Row& r : t.rows) row(r, widths);
         out_ += QLatin1String("</w:tbl>");
+    }
+
+    const QString& cellStart(int widthTwips) {
+        for (const auto& [width, xml] : cellXml_)
+            if (width == widthTwips) return xml;
+        cellXml_.emplace_back(widthTwips, QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(widthTwips));
+        return cellXml_.back().second;
     }
 
     void row(const Row& r, const std::vector<double>& widths) {
@@ -191,9 +197,7 @@ private:
         }
         for (const auto& c : r.cells) {
             const double w = size_t(c->column - 1) < widths.size() ? widths[size_t(c->column - 1)] : 0;
-            out_ += QLatin1String("<w:tc><w:tcPr><w:tcW w:w=\"");
-            out_ += num(twips(w));
-            out_ += QLatin1String("\" w:type=\"dxa\"/>");
+            out_ += cellStart(twips(w));
             if (c->shading) out_ += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(*c->shading);
             if (c->textUpward) out_ += QLatin1String("<w:textDirection w:val=\"btLr\"/>");
             out_ += QLatin1String("</w:tcPr>");
@@ -204,8 +208,10 @@ private:
     }
 
     const Document& doc_;
+    std::vector<std::pair<RunFormat, QString>> runXml_;
+    std::vector<std::pair<ParagraphFormat, QString>> paragraphXml_;
+    std::vector<std::pair<int, QString>> cellXml_;
     QString& out_;
-    QString fontName_, fontXml_;  // the last font's rFonts element
     int drawingId_ = 0;
     std::vector<double> shownWidths_;
 };

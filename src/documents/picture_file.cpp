@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <algorithm>
 
 namespace quenlo::documents {
 namespace {
@@ -60,23 +59,15 @@ std::optional<std::pair<double, double>> statedResolution(const QByteArray& byte
 std::optional<Picture> readPictureFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return pictureFromBytes(file.readAll());
-}
-
-std::optional<Picture> pictureFromBytes(QByteArray bytes) {
     Picture p;
-    p.bytes = std::move(bytes);
+    p.bytes = file.readAll();
     QBuffer buffer(&p.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format().toLower();
     p.pixels = reader.size();
     if (!p.pixels.isValid() || p.pixels.isEmpty()) return std::nullopt;
-    // Only a picture that decodes whole is shown. A JPEG is decoded at an
-    // eighth of its size: the decoder still reads the whole file, in a
-    // fraction of the time (a class of photos goes into one document).
-    const bool jpeg = format == "jpeg" || format == "jpg";
-    if (jpeg) reader.setScaledSize(QSize(std::max(1, p.pixels.width() / 8), std::max(1, p.pixels.height() / 8)));
+    // Only a picture that decodes whole is shown.
     if (reader.read().isNull()) return std::nullopt;
     if ((format == "jpeg" || format == "jpg") && !jpegIsWhole(p.bytes)) return std::nullopt;
     if (format == "jpeg" || format == "jpg") {

@@ -11,8 +11,6 @@ namespace quenlo::documents {
 // Nothing when the file is missing, is not a picture the package can hold
 // (JPEG, PNG, GIF, BMP) or does not decode whole (a cut-off JPEG).
 std::optional<Picture> readPictureFile(const QString& path);
-// The same for a file's bytes already read.
-std::optional<Picture> pictureFromBytes(QByteArray bytes);
 
 // The resolution a JPEG (JFIF or EXIF-less density) or PNG (pHYs) states.
 std::optional<std::pair<double, double>> statedResolution(const QByteArray& bytes);

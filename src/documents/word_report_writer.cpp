@@ -3,7 +3,6 @@
 #include "documents/picture_file.h"
 #include "documents/xml_text.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +53,7 @@ WordReportWriter& WordReportWriter::operator=(WordReportWriter&&) noexcept = def
 
 bool WordReportWriter::startDocument() {
     doc_ = std::make_unique<Document>();
+    picturesByFile_.clear();
     Block b;
     b.paragraph = newParagraph({}, {});
     doc_->body.blocks.push_back(std::move(b));
@@ -65,6 +65,7 @@ std::unique_ptr<Document> WordReportWriter::takeDocument() {
     kind_ = SelKind::Caret;
     caret_ = {};
     pending_ = {};
+    picturesByFile_.clear();
     return std::move(doc_);
 }
 
@@ -404,23 +405,26 @@ bool WordReportWriter::leaveTable(TableRef table, LeaveForm form, int lines) {
 
 bool WordReportWriter::insertPicture(const QString& path) {
     if (!doc_) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    // A picture the document holds already (a logo on every page) is not decoded again.
-    int index = -1;
-    for (size_t i = 0; i < doc_->pictures.size() && index < 0; ++i)
-        if (doc_->pictures[i].bytes == bytes) index = int(i);
+    // A file put in many times (a logo on every page) is read once a document.
+    int index = picturesByFile_.value(path, -1);
     std::optional<Picture> picture;
-    if (index < 0 && !(picture = pictureFromBytes(bytes))) return false;
+    if (index < 0) {
+        picture = readPictureFile(path);
+        if (!picture) return false;
+    }
     if (kind_ != SelKind::Caret) {
         Cell* cell = firstSelectedCell();
         if (!cell) return false;
         placeCaret(&cell->body, clearCell(cell));
     }
     if (index < 0) {
-        index = int(doc_->pictures.size());
-        doc_->pictures.push_back(std::move(*picture));
+        for (size_t i = 0; i < doc_->pictures.size() && index < 0; ++i)
+            if (doc_->pictures[i].bytes == picture->bytes) index = int(i);
+        if (index < 0) {
+            index = int(doc_->pictures.size());
+            doc_->pictures.push_back(std::move(*picture));
+        }
+        picturesByFile_.insert(path, index);
     }
     Run r;
     r.kind = Run::Kind::Picture;
