@@ -5,10 +5,6 @@
 namespace quenlo::documents {
 namespace {
 
-// Document XML repeats itself so much that the fastest deflate level packs it
-// nearly as small as the default one, in a third of the time.
-constexpr zip_uint32_t kFastDeflate = 1;
-
 bool fail(QString* error, const QString& why) {
     if (error) *error = why;
     return false;
@@ -54,7 +50,8 @@ std::optional<QByteArray> zipPackage(const std::vector<PackagePart>& parts, QStr
             ok = fail(error, QStringLiteral("a part cannot be added: ") + part.name);
             break;
         }
-        zip_set_file_compression(za, zip_uint64_t(index), part.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, kFastDeflate);
+        // The fastest deflate: the markup repeats itself, so it still packs small.
+        zip_set_file_compression(za, zip_uint64_t(index), part.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1);
         zip_file_set_mtime(za, zip_uint64_t(index), 315532800 + 86400 * 366, 0);  // fixed: same content, same bytes
     }
     if (!ok) {

@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QSet>
 #include <cmath>
-#include <optional>
-#include <utility>
 
 namespace quenlo::documents {
 namespace {
@@ -37,11 +35,15 @@ public:
     }
 
 private:
-    // Neighbouring runs and paragraphs mostly share their formats: each is
-    // spelled out once and its XML reused while the format repeats.
+    // A document holds few distinct formats; each one's XML is made once.
     void runProperties(const RunFormat& f) {
-        if (!lastRun_ || !(lastRun_->first == f)) lastRun_ = {f, runPropertiesXml(f)};
-        out_ += lastRun_->second;
+        for (const auto& [format, xml] : runXml_)
+            if (format == f) {
+                out_ += xml;
+                return;
+            }
+        runXml_.emplace_back(f, runPropertiesXml(f));
+        out_ += runXml_.back().second;
     }
 
     static QString runPropertiesXml(const RunFormat& f) {
@@ -68,13 +70,23 @@ private:
     }
 
     void paragraphProperties(const Paragraph& para) {
-        if (!lastParagraph_ || !(lastParagraph_->format == para.format && lastParagraph_->mark == para.mark))
-            lastParagraph_ = {para.format, para.mark, paragraphPropertiesXml(para)};
-        out_ += lastParagraph_->xml;
+        bool found = false;
+        for (const auto& [format, xml] : paragraphXml_)
+            if (format == para.format) {
+                out_ += xml;
+                found = true;
+                break;
+            }
+        if (!found) {
+            paragraphXml_.emplace_back(para.format, paragraphFormatXml(para.format));
+            out_ += paragraphXml_.back().second;
+        }
+        runProperties(para.mark);
+        out_ += QLatin1String("</w:pPr>");
     }
 
-    static QString paragraphPropertiesXml(const Paragraph& para) {
-        const ParagraphFormat& f = para.format;
+    static QString paragraphFormatXml(const ParagraphFormat& f) {
+        QString out;
         QString spacing;
         if (f.spaceBefore) spacing += QStringLiteral(" w:before=\"%1\"").arg(twips(*f.spaceBefore));
         if (f.spaceBeforeAuto) spacing += QStringLiteral(" w:beforeAutospacing=\"%1\"").arg(*f.spaceBeforeAuto ? 1 : 0);
@@ -82,13 +94,11 @@ private:
         if (f.spaceAfterAuto) spacing += QStringLiteral(" w:afterAutospacing=\"%1\"").arg(*f.spaceAfterAuto ? 1 : 0);
         if (f.lineSpacing)
             spacing += QStringLiteral(" w:line=\"%1\" w:lineRule=\"auto\"").arg(*f.lineSpacing == LineSpacing::Single ? 240 : 360);
-        QString out = QStringLiteral("<w:pPr>");
+        out += QLatin1String("<w:pPr>");
         if (!spacing.isEmpty()) out += QLatin1String("<w:spacing") + spacing + QLatin1String("/>");
         if (f.alignment)
             out += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
-                                                    : QLatin1String("<w:jc w:val=\"left\"/>");
-        out += runPropertiesXml(para.mark);
-        out += QLatin1String("</w:pPr>");
+                                                     : QLatin1String("<w:jc w:val=\"left\"/>");
         return out;
     }
 
@@ -166,6 +176,13 @@ private:
         out_ += QLatin1String("</w:tbl>");
     }
 
+    const QString& cellStart(int widthTwips) {
+        for (const auto& [width, xml] : cellXml_)
+            if (width == widthTwips) return xml;
+        cellXml_.emplace_back(widthTwips, QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(widthTwips));
+        return cellXml_.back().second;
+    }
+
     void row(const Row& r, const std::vector<double>& widths) {
         out_ += QLatin1String("<w:tr>");
         if (r.height || r.cantSplit) {
@@ -180,7 +197,7 @@ private:
         }
         for (const auto& c : r.cells) {
             const double w = size_t(c->column - 1) < widths.size() ? widths[size_t(c->column - 1)] : 0;
-            out_ += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(twips(w));
+            out_ += cellStart(twips(w));
             if (c->shading) out_ += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(*c->shading);
             if (c->textUpward) out_ += QLatin1String("<w:textDirection w:val=\"btLr\"/>");
             out_ += QLatin1String("</w:tcPr>");
@@ -190,16 +207,11 @@ private:
         out_ += QLatin1String("</w:tr>");
     }
 
-    struct ParagraphXml {
-        ParagraphFormat format;
-        RunFormat mark;
-        QString xml;
-    };
-
     const Document& doc_;
+    std::vector<std::pair<RunFormat, QString>> runXml_;
+    std::vector<std::pair<ParagraphFormat, QString>> paragraphXml_;
+    std::vector<std::pair<int, QString>> cellXml_;
     QString& out_;
-    std::optional<std::pair<RunFormat, QString>> lastRun_;
-    std::optional<ParagraphXml> lastParagraph_;
     int drawingId_ = 0;
     std::vector<double> shownWidths_;
 };

@@ -16,6 +16,7 @@
 #include "documents/document_model.h"
 #include "documents/page_layout.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -187,6 +188,7 @@ private:
     Caret caret_;
     int selTable_ = 0, selRow_ = 0, selColumn_ = 0;
     RunFormat pending_;
+    QHash<QString, int> picturesByFile_;  // of the current document
 };
 
 }  // namespace quenlo::documents

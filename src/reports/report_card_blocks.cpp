@@ -280,8 +280,9 @@ QString resultStatus(const GradeTable& grades) {
                                      QStringLiteral("E2@")};
     bool failed = false;
     for (const SubjectGrades& s : grades.subjects) {
+        // "--" stands for no marks at all: no verdict can rest on it.
         const QString& overall = s.scopes[kScopeColumns - 1];
-        if (overall.trimmed().isEmpty()) return QString();
+        if (overall.trimmed().isEmpty() || overall == QLatin1String("--")) return QString();
         failed = failed || failing.contains(overall);
     }
     return failed ? QStringLiteral("EIOP") : QStringLiteral("Qualified");

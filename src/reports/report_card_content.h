@@ -89,7 +89,7 @@ struct StudentCard {
 };
 
 // "Qualified" or "EIOP" when every printed subject has a readable overall
-// grade; otherwise the null text, and no verdict is printed.
+// grade (not empty, not "--"); otherwise the null text, and no verdict is printed.
 QString resultStatus(const GradeTable& grades);
 
 }  // namespace quenlo::reports

@@ -208,7 +208,7 @@ TEST(Profile, ResultLineGivesAVerdictOnlyWhenEveryOverallGradeIsThere) {
     struct Case {
         const char* overall;
         const char* result;
-    } cases[] = {{"B2", "Qualified"}, {"E2", "EIOP"}, {"E1@", "EIOP"}, {"A1*", "Qualified"}, {"", ""}};
+    } cases[] = {{"B2", "Qualified"}, {"E2", "EIOP"}, {"E1@", "EIOP"}, {"A1*", "Qualified"}, {"", ""}, {"--", ""}};
     for (const Case& c : cases) {
         StudentCard card = sampleCard();
         card.grades.subjects[2].scopes[kScopeColumns - 1] = QString::fromUtf8(c.overall);

@@ -1,6 +1,7 @@
 #include "reports/screens/report_window.h"
 
 #include "marks/marks_fixture.h"
+#include "support/layout_check.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -154,6 +155,21 @@ TEST_F(Form41Test, TwoStudentsOfOneNameAreEachPrintedByTheirListItem) {
         EXPECT_EQ(printed.size(), 3) << typed;
         EXPECT_EQ(texts(), QStringList({"Record for selected student not found."})) << typed;
         EXPECT_EQ(titles(), QStringList({"Attention"}));
+    }
+}
+
+TEST_F(Form41Test, EveryShownControlStaysInsideTheWindowAndItsBox) {
+    quenlo::testing::grabScreen(form.get(), QStringLiteral("Form41-empty"));
+    quenlo::testing::expectControlsInside(form.get());
+    for (const char* cls : {"6-A", "9-B"}) {
+        go(QString::fromLatin1(cls));
+        quenlo::testing::grabScreen(form.get(), QStringLiteral("Form41-") + QString::fromLatin1(cls));
+        quenlo::testing::expectControlsInside(form.get());
+        quenlo::testing::expectInsideFrame(form.get(), QStringLiteral("Shape1"),
+                                           {"Label8", "Frame2", "Command6", "Command7", "Command12"});
+        quenlo::testing::expectInsideFrame(form.get(), QStringLiteral("Shape2"),
+                                           {"Label11", "Label9", "Combo1", "Label10", cls[0] == '6' ? "Command1" : "Command15"});
+        quenlo::testing::expectInsideFrame(form.get(), QStringLiteral("Shape4"), {"Label16", "Command5"});
     }
 }
 
