@@ -53,6 +53,7 @@ WordReportWriter& WordReportWriter::operator=(WordReportWriter&&) noexcept = def
 
 bool WordReportWriter::startDocument() {
     doc_ = std::make_unique<Document>();
+    pictures_.clear();
     Block b;
     b.paragraph = newParagraph({}, {});
     doc_->body.blocks.push_back(std::move(b));
@@ -403,7 +404,9 @@ bool WordReportWriter::leaveTable(TableRef table, LeaveForm form, int lines) {
 
 bool WordReportWriter::insertPicture(const QString& path) {
     if (!doc_) return false;
-    std::optional<Picture> picture = readPictureFile(path);
+    auto known = pictures_.find(path);
+    if (known == pictures_.end()) known = pictures_.emplace(path, readPictureFile(path)).first;
+    std::optional<Picture> picture = known->second;
     if (!picture) return false;
     if (kind_ != SelKind::Caret) {
         Cell* cell = firstSelectedCell();

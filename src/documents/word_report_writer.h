@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -183,6 +184,8 @@ private:
     void setWidths(Table* t, const QList<double>& widths);
 
     std::unique_ptr<Document> doc_;
+    // Each file is read once a document: a logo on every page of a class is decoded once.
+    std::map<QString, std::optional<Picture>> pictures_;
     SelKind kind_ = SelKind::Caret;
     Caret caret_;
     int selTable_ = 0, selRow_ = 0, selColumn_ = 0;
