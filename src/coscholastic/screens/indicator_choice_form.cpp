@@ -130,6 +130,13 @@ void Form37::buildControls() {
     buildAreas3();
     buildNavigation();
     addHideShowButtons(QStringLiteral("Command7"), QStringLiteral("Command8"));
+    // A long sentence shows from its start once the boxes show the row.
+    auto showStarts = [this] {
+        for (QComboBox* box : choices_)
+            if (box->lineEdit() && !box->lineEdit()->hasFocus()) box->lineEdit()->setCursorPosition(0);
+    };
+    connect(rows_, &data::DataControl::currentChanged, this, showStarts, Qt::QueuedConnection);
+    connect(rows_, &data::DataControl::rowsReset, this, showStarts, Qt::QueuedConnection);
 }
 
 QComboBox* Form37::choiceBox(const char* name, ui::Place place) {
@@ -158,8 +165,9 @@ void Form37::buildLifeSkills() {
     ui::setFont(entry.label("Label1(2)", QStringLiteral("2A - Life Skills"), {240, 2640, 3000, 255}), 8.25, true, true);
     for (int k = 0; k < kLifeSkillItems; ++k) {
         const int top = 3120 + 360 * k;
-        entry.label(QStringLiteral("Label1(%1)").arg(k + 3).toLatin1().constData(),
-                    QString::fromLatin1(kLifeSkillCaptions[size_t(k)]), {240, top, 2505, 345});
+        ui::setFont(entry.label(QStringLiteral("Label1(%1)").arg(k + 3).toLatin1().constData(),
+                                QString::fromLatin1(kLifeSkillCaptions[size_t(k)]), {240, top, 2505, 345}),
+                    8.25);
         choices_[size_t(k)] = choiceBox(QStringLiteral("Combo1(%1)").arg(k + 1).toLatin1().constData(),
                                         {2520, top, 3500, 315});
     }
@@ -185,7 +193,7 @@ void Form37::buildAreas2() {
     }};
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& [label, caption, top] = rows[i];
-        entry.label(label, QString::fromLatin1(caption), {6480, top, 2850, 315});
+        ui::setFont(entry.label(label, QString::fromLatin1(caption), {6480, top, 2850, 315}), 8.25);
         choices_[kWorkEducation + i] =
             choiceBox(QStringLiteral("Combo1(%1)").arg(11 + int(i)).toLatin1().constData(), {9360, top, 3500, 315});
     }
