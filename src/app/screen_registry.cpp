@@ -11,6 +11,7 @@
 #include "marks/screens/marks_screens.h"
 #include "primary/screens/primary_screens.h"
 #include "students/screens/student_screens.h"
+#include "upscaling/screens/upscaling_screens.h"
 #include "views/screens/view_screens.h"
 #include "ui/menu_items.h"
 
@@ -36,6 +37,7 @@ ui::ScreenCatalog makeCatalog() {
     coscholastic::addCoScholasticScreens(c);
     views::addViewScreens(c);
     primary::addPrimaryScreens(c);
+    upscaling::addUpscalingScreens(c);
     return c;
 }
 
