@@ -176,6 +176,10 @@ const QStringList& primaryItemColumns(PrimaryArea area) {
 QString primaryMeetingsColumn() { return QStringLiteral("TotalMeetings"); }
 QString primaryAttendanceColumn() { return QStringLiteral("TotalAttendance"); }
 QString primaryPercentColumn() { return QStringLiteral("AttendancePercent"); }
+QString primaryHeightColumn() { return primaryItemColumns(PrimaryArea::HealthAttendance)[0]; }
+QString primaryWeightColumn() { return primaryItemColumns(PrimaryArea::HealthAttendance)[1]; }
+QString primaryParticipationColumn() { return primaryItemColumns(PrimaryArea::HealthAttendance)[2]; }
+QString primaryRemarksColumn() { return primaryItemColumns(PrimaryArea::HealthAttendance)[3]; }
 
 QString primaryEvaluationTable(int evaluation) {
     static const char* const tables[] = {table::kPrimaryEvaluation1, table::kPrimaryEvaluation2,

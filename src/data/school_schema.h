@@ -103,6 +103,10 @@ const QStringList& primaryItemColumns(PrimaryArea area);
 QString primaryMeetingsColumn();    // "TotalMeetings"
 QString primaryAttendanceColumn();  // "TotalAttendance"
 QString primaryPercentColumn();     // "AttendancePercent"
+QString primaryHeightColumn();      // "HealthAHeight"
+QString primaryWeightColumn();      // "HealthAWeight"
+QString primaryParticipationColumn();  // "SpecificParticipation"
+QString primaryRemarksColumn();        // "GeneralRemarks"
 
 // The tables.
 namespace table {

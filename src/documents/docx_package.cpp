@@ -50,7 +50,7 @@ std::optional<QByteArray> zipPackage(const std::vector<PackagePart>& parts, QStr
             ok = fail(error, QStringLiteral("a part cannot be added: ") + part.name);
             break;
         }
-        // The fastest deflate: a class's document is mostly repeated markup, which packs well at any level.
+        // The fastest deflate: the markup repeats itself, so it still packs small.
         zip_set_file_compression(za, zip_uint64_t(index), part.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1);
         zip_file_set_mtime(za, zip_uint64_t(index), 315532800 + 86400 * 366, 0);  // fixed: same content, same bytes
     }

@@ -35,7 +35,18 @@ public:
     }
 
 private:
+    // A document holds few distinct formats; each one's XML is made once.
     void runProperties(const RunFormat& f) {
+        for (const auto& [format, xml] : runXml_)
+            if (format == f) {
+                out_ += xml;
+                return;
+            }
+        runXml_.emplace_back(f, runPropertiesXml(f));
+        out_ += runXml_.back().second;
+    }
+
+    static QString runPropertiesXml(const RunFormat& f) {
         QString p;
         if (f.font) {
             QString name;
@@ -48,7 +59,7 @@ private:
             p += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(hp);
         }
         if (f.underline.value_or(false)) p += QLatin1String("<w:u w:val=\"single\"/>");
-        if (!p.isEmpty()) out_ += QLatin1String("<w:rPr>") + p + QLatin1String("</w:rPr>");
+        return p.isEmpty() ? p : QLatin1String("<w:rPr>") + p + QLatin1String("</w:rPr>");
     }
 
     void paragraph(const Paragraph& para, double available) {
@@ -59,7 +70,23 @@ private:
     }
 
     void paragraphProperties(const Paragraph& para) {
-        const ParagraphFormat& f = para.format;
+        bool found = false;
+        for (const auto& [format, xml] : paragraphXml_)
+            if (format == para.format) {
+                out_ += xml;
+                found = true;
+                break;
+            }
+        if (!found) {
+            paragraphXml_.emplace_back(para.format, paragraphFormatXml(para.format));
+            out_ += paragraphXml_.back().second;
+        }
+        runProperties(para.mark);
+        out_ += QLatin1String("</w:pPr>");
+    }
+
+    static QString paragraphFormatXml(const ParagraphFormat& f) {
+        QString out;
         QString spacing;
         if (f.spaceBefore) spacing += QStringLiteral(" w:before=\"%1\"").arg(twips(*f.spaceBefore));
         if (f.spaceBeforeAuto) spacing += QStringLiteral(" w:beforeAutospacing=\"%1\"").arg(*f.spaceBeforeAuto ? 1 : 0);
@@ -67,13 +94,12 @@ private:
         if (f.spaceAfterAuto) spacing += QStringLiteral(" w:afterAutospacing=\"%1\"").arg(*f.spaceAfterAuto ? 1 : 0);
         if (f.lineSpacing)
             spacing += QStringLiteral(" w:line=\"%1\" w:lineRule=\"auto\"").arg(*f.lineSpacing == LineSpacing::Single ? 240 : 360);
-        out_ += QLatin1String("<w:pPr>");
-        if (!spacing.isEmpty()) out_ += QLatin1String("<w:spacing") + spacing + QLatin1String("/>");
+        out += QLatin1String("<w:pPr>");
+        if (!spacing.isEmpty()) out += QLatin1String("<w:spacing") + spacing + QLatin1String("/>");
         if (f.alignment)
-            out_ += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
+            out += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
                                                      : QLatin1String("<w:jc w:val=\"left\"/>");
-        runProperties(para.mark);
-        out_ += QLatin1String("</w:pPr>");
+        return out;
     }
 
     void run(const Run& r, double available) {
@@ -88,6 +114,13 @@ private:
     }
 
     void text(const QString& t) {
+        if (!t.contains(u'\t')) {
+            if (t.isEmpty()) return;
+            out_ += QLatin1String("<w:t xml:space=\"preserve\">");
+            appendEscaped(out_, t);
+            out_ += QLatin1String("</w:t>");
+            return;
+        }
         const QStringList pieces = t.split(u'\t');
         for (int i = 0; i < pieces.size(); ++i) {
             if (i > 0) out_ += QLatin1String("<w:tab/>");
@@ -143,6 +176,13 @@ private:
         out_ += QLatin1String("</w:tbl>");
     }
 
+    const QString& cellStart(int widthTwips) {
+        for (const auto& [width, xml] : cellXml_)
+            if (width == widthTwips) return xml;
+        cellXml_.emplace_back(widthTwips, QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(widthTwips));
+        return cellXml_.back().second;
+    }
+
     void row(const Row& r, const std::vector<double>& widths) {
         out_ += QLatin1String("<w:tr>");
         if (r.height || r.cantSplit) {
@@ -157,7 +197,7 @@ private:
         }
         for (const auto& c : r.cells) {
             const double w = size_t(c->column - 1) < widths.size() ? widths[size_t(c->column - 1)] : 0;
-            out_ += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(twips(w));
+            out_ += cellStart(twips(w));
             if (c->shading) out_ += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(*c->shading);
             if (c->textUpward) out_ += QLatin1String("<w:textDirection w:val=\"btLr\"/>");
             out_ += QLatin1String("</w:tcPr>");
@@ -168,6 +208,9 @@ private:
     }
 
     const Document& doc_;
+    std::vector<std::pair<RunFormat, QString>> runXml_;
+    std::vector<std::pair<ParagraphFormat, QString>> paragraphXml_;
+    std::vector<std::pair<int, QString>> cellXml_;
     QString& out_;
     int drawingId_ = 0;
     std::vector<double> shownWidths_;

@@ -28,6 +28,9 @@ SchoolInfo loadSchoolInfo(data::Database& db) {
     s.session = settingText(settings, QStringLiteral("SessionY"));
     s.principal = fieldText(settings.value(QStringLiteral("Principal")));
     s.examIncharge = fieldText(settings.value(QStringLiteral("ExamIncharge")));
+    s.affiliationNo = fieldText(settings.value(QStringLiteral("AffiliationNo")));
+    s.email = fieldText(settings.value(QStringLiteral("Email")));
+    s.website = fieldText(settings.value(QStringLiteral("Website")));
     return s;
 }
 

@@ -17,6 +17,8 @@ struct SchoolInfo {
     std::optional<QString> name, address1, address2, address3, session;
     QString principal;
     QString examIncharge;
+    // The report cards' header lines; null when not stored.
+    QString affiliationNo, email, website;
 };
 
 // One query on the Settings row of `db`.

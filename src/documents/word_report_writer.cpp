@@ -53,7 +53,7 @@ WordReportWriter& WordReportWriter::operator=(WordReportWriter&&) noexcept = def
 
 bool WordReportWriter::startDocument() {
     doc_ = std::make_unique<Document>();
-    pictures_.clear();
+    picturesByFile_.clear();
     Block b;
     b.paragraph = newParagraph({}, {});
     doc_->body.blocks.push_back(std::move(b));
@@ -65,6 +65,7 @@ std::unique_ptr<Document> WordReportWriter::takeDocument() {
     kind_ = SelKind::Caret;
     caret_ = {};
     pending_ = {};
+    picturesByFile_.clear();
     return std::move(doc_);
 }
 
@@ -404,21 +405,26 @@ bool WordReportWriter::leaveTable(TableRef table, LeaveForm form, int lines) {
 
 bool WordReportWriter::insertPicture(const QString& path) {
     if (!doc_) return false;
-    auto known = pictures_.find(path);
-    if (known == pictures_.end()) known = pictures_.emplace(path, readPictureFile(path)).first;
-    std::optional<Picture> picture = known->second;
-    if (!picture) return false;
+    // A file put in many times (a logo on every page) is read once a document.
+    int index = picturesByFile_.value(path, -1);
+    std::optional<Picture> picture;
+    if (index < 0) {
+        picture = readPictureFile(path);
+        if (!picture) return false;
+    }
     if (kind_ != SelKind::Caret) {
         Cell* cell = firstSelectedCell();
         if (!cell) return false;
         placeCaret(&cell->body, clearCell(cell));
     }
-    int index = -1;
-    for (size_t i = 0; i < doc_->pictures.size() && index < 0; ++i)
-        if (doc_->pictures[i].bytes == picture->bytes) index = int(i);
     if (index < 0) {
-        index = int(doc_->pictures.size());
-        doc_->pictures.push_back(std::move(*picture));
+        for (size_t i = 0; i < doc_->pictures.size() && index < 0; ++i)
+            if (doc_->pictures[i].bytes == picture->bytes) index = int(i);
+        if (index < 0) {
+            index = int(doc_->pictures.size());
+            doc_->pictures.push_back(std::move(*picture));
+        }
+        picturesByFile_.insert(path, index);
     }
     Run r;
     r.kind = Run::Kind::Picture;

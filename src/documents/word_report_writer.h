@@ -16,10 +16,10 @@
 #include "documents/document_model.h"
 #include "documents/page_layout.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -184,12 +184,11 @@ private:
     void setWidths(Table* t, const QList<double>& widths);
 
     std::unique_ptr<Document> doc_;
-    // Each file is read once a document: a logo on every page of a class is decoded once.
-    std::map<QString, std::optional<Picture>> pictures_;
     SelKind kind_ = SelKind::Caret;
     Caret caret_;
     int selTable_ = 0, selRow_ = 0, selColumn_ = 0;
     RunFormat pending_;
+    QHash<QString, int> picturesByFile_;  // of the current document
 };
 
 }  // namespace quenlo::documents

@@ -5,7 +5,7 @@
 #include "data/numbers.h"
 #include "data/school_schema.h"
 #include "data/student_table_set.h"
-#include "primary/screens/primary_texts.h"
+#include "primary/primary_texts.h"
 #include "ui/data_bindings.h"
 #include "ui/messages.h"
 #include "ui/tab_order.h"

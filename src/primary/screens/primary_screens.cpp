@@ -1,6 +1,7 @@
 #include "primary/screens/primary_screens.h"
 
 #include "primary/screens/primary_entry_form.h"
+#include "primary/screens/primary_report_window.h"
 #include "ui/menu_items.h"
 
 namespace quenlo::primary {
@@ -14,6 +15,8 @@ void addPrimaryScreens(ui::ScreenCatalog& c) {
     c.add(menu::kPrimaryCca, [](const ui::ScreenContext& x) { x.open<Form18>(); });
     c.add(menu::kPrimaryPersonality, [](const ui::ScreenContext& x) { x.open<Form19>(); });
     c.add(menu::kPrimaryHealth, [](const ui::ScreenContext& x) { x.open<Form20>(); });
+    c.add(menu::kPrimaryReportCardsEntry, [](const ui::ScreenContext& x) { x.open<Form21>(); });
+    c.add(menu::kPrimaryReportCardsView, [](const ui::ScreenContext& x) { x.open<Form21>(); });
 }
 
 }  // namespace quenlo::primary

@@ -1,5 +1,6 @@
 #pragma once
-// The texts of the primary entry screens beyond those every one-student screen shares.
+// The texts of the primary section: the entry screens' beyond those every
+// one-student screen shares, and the report window's.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,21 @@ inline QString evaluationsNotSaved(const QStringList& evaluations) {
     if (last >= 0) names.replace(last, 2, QStringLiteral(" and "));
     return QStringLiteral("The current record was not saved: ") + names +
            QStringLiteral(" could not be written. Nothing of this student was saved.");
+}
+
+// The report window's.
+inline QString noStudentsText(const QString& typedClass) {
+    return QStringLiteral("No student record found for the Class : ") + typedClass;
+}
+inline const QString kNoStudentsTitle = QStringLiteral("Information");
+inline const QString kSelectStudentText = QStringLiteral("Select a student from the list.");
+inline const QString kSelectStudentTitle = QStringLiteral("Select Student");
+inline const QString kAttentionTitle = QStringLiteral("Attention");
+inline const QString kClassNotRead = QStringLiteral("The class could not be read.");
+// A student of the printed rows without a row of another table the document needs.
+inline QString missingRowText(const QString& table, const QString& student, const QString& admNo) {
+    return QStringLiteral("%1 has no row for the student %2 (Adm No. %3). Nothing was printed.")
+        .arg(table, student, admNo);
 }
 
 inline QString moveFirstTip() { return QStringLiteral("Move to first record"); }

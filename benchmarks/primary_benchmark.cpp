@@ -1,0 +1,100 @@
+// How long the report cards of a primary class of 60 with photos take, from
+// the loaded class to the written .docx. Goal: under 80 ms.
+#include "data/app_paths.h"
+#include "data/app_settings.h"
+#include "data/database_builder.h"
+#include "data/school_schema.h"
+#include "data/student_table_set.h"
+#include "documents/document_sink.h"
+#include "primary/primary_documents.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quenlo;
+
+namespace {
+
+class FileSink : public documents::DocumentSink {
+public:
+    explicit FileSink(QString path) : path_(std::move(path)) {}
+    documents::DeliveryResult receive(const documents::FinishedDocument& d) override {
+        QFile f(path_);
+        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(d.bytes) == d.bytes.size();
+        bytes = d.bytes.size();
+        return {ok, path_, QString()};
+    }
+    qint64 bytes = 0;
+
+private:
+    QString path_;
+};
+
+// Class 3-A of 60 students, each with a photo and every item entered; the two logos.
+struct PrimaryClassOf60 {
+    QTemporaryDir dir;
+    primary::PrimaryClass cls;
+    PrimaryClassOf60() {
+        paths::setApplicationFolder(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("Database"));
+        QDir(dir.path()).mkpath(QStringLiteral("Images"));
+        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
+                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
+        data::buildDeliveredDatabase(o);
+        data::Database::configureShared(o.file, o.databasePassword);
+        data::StudentTableSet set;
+        set.openSchool();
+        QImage photo(240, 320, QImage::Format_RGB32);
+        for (int i = 1; i <= 60; ++i) {
+            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("3-A"), QString::number(1000 + i),
+                    QString::number(i));
+            photo.fill(QColor::fromHsv(i * 5, 120, 200));
+            photo.save(paths::studentPhotoFile(1000 + i), "JPEG", 85);
+        }
+        QImage logo(200, 200, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        logo.save(paths::schoolLogoFile(), "JPEG", 85);
+        logo.fill(Qt::darkBlue);
+        logo.save(paths::schemeLogoFile(), "JPEG", 85);
+        data::Database& db = data::Database::shared();
+        db.exec(QStringLiteral("UPDATE Settings SET SchoolName = 'Green Valley School', SessionY = '2026-27', "
+                               "Email = 'office@gvs.in', Website = 'gvs.in'"));
+        for (int e = 1; e <= 3; ++e)
+            for (schema::PrimaryArea area :
+                 {schema::PrimaryArea::English, schema::PrimaryArea::Hindi, schema::PrimaryArea::Mathematics,
+                  schema::PrimaryArea::EvsComputer, schema::PrimaryArea::Cca, schema::PrimaryArea::Personality,
+                  schema::PrimaryArea::HealthAttendance})
+                for (const QString& column : schema::primaryItemColumns(area))
+                    db.exec(QStringLiteral("UPDATE %1 SET %2 = 'A'").arg(schema::primaryEvaluationTable(e), column));
+        cls = primary::loadPrimaryClass(QStringLiteral("3-A")).cls;
+    }
+};
+
+void PrimaryReportCardsOf60ToDocx(benchmark::State& state) {
+    static PrimaryClassOf60 school;
+    paths::setApplicationFolder(school.dir.path());
+    auto sink = std::make_shared<FileSink>(school.dir.filePath(QStringLiteral("cards.docx")));
+    documents::ScopedDocumentSink scope(sink);
+    for (auto _ : state) {
+        auto students = primary::cardStudents(school.cls);
+        documents::WordReportWriter w;
+        primary::writeReportCards(w, primary::documentContent(school.cls, *students, data::Database::shared()));
+        if (!students.ok() || students->size() != 60 || !documents::deliverDocument(w, QStringLiteral("cards")).ok)
+            state.SkipWithError("not printed");
+    }
+    state.counters["docx_bytes"] = double(sink->bytes);
+}
+BENCHMARK(PrimaryReportCardsOf60ToDocx)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
