@@ -10,6 +10,7 @@
 #include "coscholastic/screens/coscholastic_screens.h"
 #include "marks/screens/marks_screens.h"
 #include "primary/screens/primary_screens.h"
+#include "reports/screens/reports_screens.h"
 #include "students/screens/student_screens.h"
 #include "upscaling/screens/upscaling_screens.h"
 #include "views/screens/view_screens.h"
@@ -38,6 +39,7 @@ ui::ScreenCatalog makeCatalog() {
     views::addViewScreens(c);
     primary::addPrimaryScreens(c);
     upscaling::addUpscalingScreens(c);
+    reports::addReportsScreens(c);
     return c;
 }
 

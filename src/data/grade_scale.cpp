@@ -123,11 +123,13 @@ QString grade(const GradeScale& scale, qint16 marks) {
     return result;
 }
 
-qint16 makeGP(const GradeScale& scale, const QString& name) {
+qint16 makeGP(const GradeScale& scale, const QString& name, StoredNames match) {
     const QString wanted = name.toUpper();
+    const bool asStored = match == StoredNames::AsStored;
+    if (asStored && (wanted == kNoGrade || wanted.isEmpty())) return 0;
     qint16 result = 0;
     for (const auto& r : scale.rows) {
-        if (r.name.toUpper() == wanted) result = r.point;
+        if ((asStored ? r.name : r.name.toUpper()) == wanted) result = r.point;
     }
     return result;
 }

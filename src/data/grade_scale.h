@@ -65,8 +65,14 @@ QString makeGrade5(const FivePointScale& scale, double points);
 // Grade of whole marks, with no "--" rule.
 QString grade(const GradeScale& scale, qint16 marks);
 
-// Grade point of a grade name, both sides upper-cased; 0 when no row has it.
-qint16 makeGP(const GradeScale& scale, const QString& name);
+// How a grade name is matched against the scale's names.
+enum class StoredNames {
+    UpperCased,  // both sides upper-cased
+    AsStored,    // the stored names as they stand against the upper-cased name; "--" gives 0
+};
+
+// Grade point of a grade name; 0 when no row has it. The last matching row wins.
+qint16 makeGP(const GradeScale& scale, const QString& name, StoredNames match = StoredNames::UpperCased);
 // The same on the open Settings1 row, read at each call: stored names are
 // compared as stored, and "--" gives 0. Nothing when a read fails, so the
 // caller skips its statement.

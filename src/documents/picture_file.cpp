@@ -67,7 +67,10 @@ std::optional<Picture> readPictureFile(const QString& path) {
     const QByteArray format = reader.format().toLower();
     p.pixels = reader.size();
     if (!p.pixels.isValid() || p.pixels.isEmpty()) return std::nullopt;
-    // Only a picture that decodes whole is shown.
+    // Only a picture that decodes whole is shown. A JPEG is checked at an
+    // eighth of its size: every block is still decoded, only the cheaper way.
+    if ((format == "jpeg" || format == "jpg") && p.pixels.width() >= 64 && p.pixels.height() >= 64)
+        reader.setScaledSize(p.pixels / 8);
     if (reader.read().isNull()) return std::nullopt;
     if ((format == "jpeg" || format == "jpg") && !jpegIsWhole(p.bytes)) return std::nullopt;
     if (format == "jpeg" || format == "jpg") {

@@ -19,6 +19,13 @@ SignatureRowForm secondSignatureRow(const QString& classTeacher, const QString& 
              {150, QStringLiteral("[Principal]\r") + principal}}};
 }
 
+SignatureRowForm slipSignatureRow(const QString& classTeacher, const QString& examIncharge, const QString& principal) {
+    auto cell = [](const QString& name, const char* role) {
+        return SignatureCell{160, QStringLiteral("[") + name + QStringLiteral("]\r") + QString::fromLatin1(role)};
+    };
+    return {0, false, {cell(classTeacher, "Class Teacher"), cell(examIncharge, "Exam In-Charge"), cell(principal, "Principal")}};
+}
+
 void addSignatureRow(WordReportWriter& w, const SignatureRowForm& form) {
     w.typeText(QString(form.emptyParagraphsBefore, u'\r'));
     w.setAlignment(Alignment::Centre);

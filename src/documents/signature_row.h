@@ -25,6 +25,10 @@ SignatureRowForm firstSignatureRow();
 // Class teacher and principal with their names, 150, 100 and 150 pt, centred.
 SignatureRowForm secondSignatureRow(const QString& classTeacher, const QString& principal);
 
+// The slips' row: the class teacher, the examination in-charge and the
+// principal, each bracketed above the role, three 160 pt cells.
+SignatureRowForm slipSignatureRow(const QString& classTeacher, const QString& examIncharge, const QString& principal);
+
 // Types the empty paragraphs, centres, and adds the row in plain text; the
 // cursor ends on the line below it.
 void addSignatureRow(WordReportWriter& w, const SignatureRowForm& form);

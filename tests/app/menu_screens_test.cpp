@@ -51,7 +51,7 @@ constexpr MenuScreen kMenuScreens[] = {
     {"mnuresultanalysisview", "Form44", "mnuview"},
     {"mnuupscaling", "Form9", "mnuview"},
     {"mnugradereportcardprimary", "Form21", "mnuview"},
-    {"mnugradereportcardsecondary", "", "mnuview"},
+    {"mnugradereportcardsecondary", "Form41", "mnuview"},
     {"mnuclassdetails", "Form62", "mnusetting"},
     {"mnugradevaluepoint", "Form7", "mnusetting"},
     {"mnuschoolinformation", "Form8", "mnusetting"},

@@ -1,0 +1,120 @@
+// How long the slips of a class of 60 take, from the loaded class to the
+// .docx on disk (Go excluded): every student with a photo, the school with its logo.
+#include "data/app_paths.h"
+#include "data/app_settings.h"
+#include "data/database_builder.h"
+#include "data/student_table_set.h"
+#include "documents/docx_writer.h"
+#include "documents/word_report_writer.h"
+#include "reports/blank_mark_slip.h"
+#include "reports/grade_slips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quenlo;
+
+namespace {
+
+// A passport photo of its own for each student, so that no two are the same file.
+QImage photo(int student) {
+    QImage p(180, 240, QImage::Format_RGB32);
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) p.setPixel(x, y, qRgb((x * student) % 256, (y + student * 7) % 256, (x ^ y) % 256));
+    return p;
+}
+
+struct ClassOf60 {
+    QTemporaryDir dir;
+    reports::SecondaryClass cls;
+    ClassOf60() {
+        paths::setApplicationFolder(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("Database"));
+        QDir(dir.path()).mkpath(QStringLiteral("Images"));
+        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
+                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
+        data::buildDeliveredDatabase(o);
+        data::Database::configureShared(o.file, o.databasePassword);
+        QImage logo(120, 120, QImage::Format_RGB32);
+        logo.fill(Qt::darkCyan);
+        logo.save(paths::schoolLogoFile(), "JPG");
+        data::StudentTableSet set;
+        set.openSchool();
+        for (int i = 1; i <= 60; ++i) {
+            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("7-A"), QString::number(1000 + i),
+                    QString::number(i));
+            photo(i).save(paths::studentPhotoFile(1000 + i), "JPG");
+        }
+        data::Database& db = data::Database::shared();
+        db.exec(QStringLiteral("UPDATE OriginalMarks SET \"FA1Sub1Total\" = 17.5, \"FA1Sub2Total\" = 18"));
+        db.exec(QStringLiteral("UPDATE ConvertedMarks SET \"FA1Sub1\" = 88, \"FA1Sub2\" = 90"));
+        db.exec(QStringLiteral("UPDATE Grades SET \"FA1Sub1\" = 'A2', \"FA1Sub2\" = 'A2', \"Sub1Term1\" = 'A1'"));
+        cls = *reports::loadSecondaryClass(db, QStringLiteral("7-A"));
+    }
+    bool toDisk(const documents::WordReportWriter& w) const {
+        const auto bytes = documents::docxBytes(*w.document());
+        QFile out(dir.filePath(QStringLiteral("slips.docx")));
+        return bytes && out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size();
+    }
+};
+
+ClassOf60& school() {
+    static ClassOf60 s;
+    return s;
+}
+
+void MarkAndGradeSlipsOf60(benchmark::State& state) {
+    const ClassOf60& s = school();
+    for (auto _ : state) {
+        documents::WordReportWriter w;
+        const reports::SlipDocument d = reports::assessmentSlips(s.cls, schema::Exam::FA1, reports::SlipLayout::MarkAndGrade);
+        reports::writeSlips(w, d);
+        if (d.students.size() != 60 || !s.toDisk(w)) state.SkipWithError("not written");
+    }
+}
+BENCHMARK(MarkAndGradeSlipsOf60)->Unit(benchmark::kMillisecond);
+
+void GradeOnlySlipsOf60(benchmark::State& state) {
+    const ClassOf60& s = school();
+    for (auto _ : state) {
+        documents::WordReportWriter w;
+        reports::writeSlips(w, reports::assessmentSlips(s.cls, schema::Exam::FA1, reports::SlipLayout::GradeOnly));
+        if (!s.toDisk(w)) state.SkipWithError("not written");
+    }
+}
+BENCHMARK(GradeOnlySlipsOf60)->Unit(benchmark::kMillisecond);
+
+void TermGradeSlipsOf60(benchmark::State& state) {
+    const ClassOf60& s = school();
+    for (auto _ : state) {
+        documents::WordReportWriter w;
+        reports::writeSlips(w, reports::termGradeSlips(s.cls));
+        if (!s.toDisk(w)) state.SkipWithError("not written");
+    }
+}
+BENCHMARK(TermGradeSlipsOf60)->Unit(benchmark::kMillisecond);
+
+void BlankMarkSlipOf60(benchmark::State& state) {
+    const ClassOf60& s = school();
+    for (auto _ : state) {
+        documents::WordReportWriter w;
+        reports::writeBlankMarkSlip(w, reports::blankMarkSlip(s.cls));
+        if (!s.toDisk(w)) state.SkipWithError("not written");
+    }
+}
+BENCHMARK(BlankMarkSlipOf60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Pictures are written and read through Qt's image plugins.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
