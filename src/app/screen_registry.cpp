@@ -12,6 +12,7 @@
 #include "primary/screens/primary_screens.h"
 #include "reports/screens/reports_screens.h"
 #include "students/screens/student_screens.h"
+#include "upscaling/screens/upscaling_screens.h"
 #include "views/screens/view_screens.h"
 #include "ui/menu_items.h"
 
@@ -37,6 +38,7 @@ ui::ScreenCatalog makeCatalog() {
     coscholastic::addCoScholasticScreens(c);
     views::addViewScreens(c);
     primary::addPrimaryScreens(c);
+    upscaling::addUpscalingScreens(c);
     reports::addReportsScreens(c);
     return c;
 }

@@ -1,6 +1,7 @@
 #include "coscholastic/screens/coscholastic_screens.h"
 
 #include "coscholastic/screens/coscholastic_sheets.h"
+#include "coscholastic/screens/indicator_choice_form.h"
 #include "coscholastic/screens/self_awareness_form.h"
 #include "ui/menu_items.h"
 
@@ -16,6 +17,7 @@ void addCoScholasticScreens(ui::ScreenCatalog& c) {
     c.add(ui::menu::kCoCurricularActivities, [](const ui::ScreenContext& x) { x.open<Form34>(); });
     c.add(ui::menu::kHealthPhysicalEducation, [](const ui::ScreenContext& x) { x.open<Form35>(); });
     c.add(ui::menu::kSelfAwareness, [](const ui::ScreenContext& x) { x.open<Form36>(); });
+    c.add(ui::menu::kIndicatorsForReportCard, [](const ui::ScreenContext& x) { x.open<Form37>(); });
 }
 
 }  // namespace quenlo::coscholastic
