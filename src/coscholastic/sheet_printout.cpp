@@ -2,7 +2,9 @@
 
 #include "coscholastic/sheet_print_texts.h"
 #include "coscholastic/sheet_texts.h"
+#include "data/data_control.h"
 #include "data/numbers.h"
+#include "documents/field_text.h"
 #include "documents/printout_frame.h"
 #include "documents/word_report_writer.h"
 
@@ -204,6 +206,23 @@ void writeSheet(documents::WordReportWriter& w, const SheetArea& a, const SheetP
 }
 
 }  // namespace
+
+QVector<SheetStudent> sheetStudents(const data::DataControl& rows, const SheetArea& area) {
+    QList<int> columns;
+    for (const char* key : {"StudentName", "ClassSec", "Roll", "AdmNo"})
+        columns << rows.columnIndex(QString::fromLatin1(key));
+    for (const QString& column : area.cellColumns()) columns << rows.columnIndex(column);
+    QVector<SheetStudent> out;
+    out.reserve(rows.recordCount());
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        auto text = [&](int k) { return documents::fieldText(rows.valueAt(row, columns[k])); };
+        SheetStudent s{text(0), text(1), text(2), text(3), {}};
+        s.cells.reserve(area.cellCount());
+        for (int k = 4; k < columns.size(); ++k) s.cells << text(k);
+        out << s;
+    }
+    return out;
+}
 
 const SheetPrintDesign& sheetPrintDesign(AreaId area, SheetRun run) {
     return designs()[size_t(area)][run == SheetRun::WholeClass ? 1 : 0];

@@ -11,6 +11,10 @@
 #include <QStringList>
 #include <QVector>
 
+namespace quenlo::data {
+class DataControl;
+}
+
 namespace quenlo::documents {
 class WordReportWriter;
 }
@@ -45,6 +49,9 @@ struct SheetStudent {
     QString name, classSec, roll, admNo;
     QStringList cells;  // cell 1 of the area first
 };
+
+// Every row of the class's sheet rows, in their order, as the boxes show them.
+QVector<SheetStudent> sheetStudents(const data::DataControl& rows, const SheetArea& area);
 
 struct SheetContent {
     documents::SchoolInfo school;

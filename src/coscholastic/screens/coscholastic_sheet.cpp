@@ -17,7 +17,6 @@
 #include "ui/navigation_bar.h"
 #include "ui/printout_delivery.h"
 #include "ui/twips.h"
-#include "ui/value_text.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -348,7 +347,7 @@ void CoScholasticSheet::printSheets(SheetRun run) {
     if (run == SheetRun::OneStudent) {
         content.students << shownStudent();
     } else {
-        for (int row = 0; row < rows_->recordCount(); ++row) content.students << studentAt(row);
+        content.students = sheetStudents(*rows_, area_);
         rows_->moveFirst();
     }
     documents::WordReportWriter writer;
@@ -360,16 +359,6 @@ SheetStudent CoScholasticSheet::shownStudent() const {
     SheetStudent s{text1_[kNameBox]->text(), text1_[kClassBox]->text(), text1_[kRollBox]->text(),
                    text1_[kAdmNoBox]->text(), {}};
     for (int cell = 1; cell <= area_.cellCount(); ++cell) s.cells << text1_[cell]->text();
-    return s;
-}
-
-SheetStudent CoScholasticSheet::studentAt(int row) const {
-    auto text = [this, row](const QString& column) {
-        return ui::displayText(rows_->valueAt(row, rows_->columnIndex(column)));
-    };
-    SheetStudent s{text(QStringLiteral("StudentName")), text(QStringLiteral("ClassSec")), text(QStringLiteral("Roll")),
-                   text(QStringLiteral("AdmNo")), {}};
-    for (int cell = 1; cell <= area_.cellCount(); ++cell) s.cells << text(area_.cellColumn(cell));
     return s;
 }
 

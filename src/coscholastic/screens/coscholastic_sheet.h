@@ -58,7 +58,6 @@ private:
     bool returnTo(qint64 admissionNumber);
     void printSheets(SheetRun run);
     SheetStudent shownStudent() const;
-    SheetStudent studentAt(int row) const;
 
     const SheetArea& area_;
     const SheetTexts& sheetTexts_;
