@@ -36,7 +36,7 @@ SheetPrintDesign design(const char16_t* title, double nameSize, QVector<SheetBlo
     return d;
 }
 
-const QString kLifeSkillsEnd = QStringLiteral("************** End of Life Skills ****************");
+constexpr char16_t kLifeSkillsEnd[] = u"************** End of Life Skills ****************";
 
 SheetPrintDesign lifeSkills68() {
     SheetPrintDesign d = design(u"2A] LIFE SKILLS", 12,
@@ -45,9 +45,8 @@ SheetPrintDesign lifeSkills68() {
                                         u"[Effective Communication]", u"[Empathy]", u"[Managing Emotions]",
                                         u"[Dealing with Stress]"},
                                        2),
-                                AreaId::LifeSkills68, u"");
+                                AreaId::LifeSkills68, kLifeSkillsEnd);
     d.addressSize = 11;
-    d.ending = kLifeSkillsEnd;
     for (int b = 0; b < 4; ++b) d.blocks[b].marksAfter = 3;
     d.blocks[2].pageBreakAfter = d.blocks[6].pageBreakAfter = true;
     return d;
@@ -76,13 +75,9 @@ SheetPrintDesign health(SheetRun run) {
 SheetPrintDesign make(AreaId area, SheetRun run) {
     switch (area) {
     case AreaId::LifeSkills68: return lifeSkills68();
-    case AreaId::LifeSkills910: {
-        SheetPrintDesign d = design(u"2A] LIFE SKILLS", 14,
-                                    blocks({u"[Thinking Skills]", u"[Social Skills]", u"[Emotional Skills]"}),
-                                    AreaId::LifeSkills910, u"");
-        d.ending = kLifeSkillsEnd;
-        return d;
-    }
+    case AreaId::LifeSkills910:
+        return design(u"2A] LIFE SKILLS", 14, blocks({u"[Thinking Skills]", u"[Social Skills]", u"[Emotional Skills]"}),
+                      AreaId::LifeSkills910, kLifeSkillsEnd);
     case AreaId::WorkEducation: return workEducation(run);
     case AreaId::Arts:
         return design(u"2C] VISUAL AND PERFORMING ARTS", 12, blocks({u"[Visual Arts]", u"[Performing Arts]"}, 3),
@@ -188,7 +183,6 @@ void writeSheet(documents::WordReportWriter& w, const SheetArea& a, const SheetP
     typeHeader(w, d, c.school, s);
     for (int b = 1; b <= a.blocks; ++b) {
         const SheetBlockPrint& block = d.blocks[b - 1];
-        const QStringList values = s.cells.mid(a.markCell(b, 1) - 1, a.cellsPerBlock());
         if (d.onlyBlocksAboveZero && !(numbers::numericValue(s.cells.value(a.averageCell(b) - 1)) > 0)) continue;
         w.setAlignment(Alignment::Centre);
         if (!block.heading.isEmpty()) {
@@ -196,9 +190,9 @@ void writeSheet(documents::WordReportWriter& w, const SheetArea& a, const SheetP
             w.typeText(block.heading + kCr);
             w.setBold(false);
         }
-        QStringList padded = values;
-        while (padded.size() < a.cellsPerBlock()) padded << QString();
-        indicatorTable(w, blockRowTexts(a, d, c, b), padded);
+        QStringList values = s.cells.mid(a.markCell(b, 1) - 1, a.cellsPerBlock());
+        while (values.size() < a.cellsPerBlock()) values << QString();
+        indicatorTable(w, blockRowTexts(a, d, c, b), values);
         w.typeText(marks(block.marksAfter));
         if (block.pageBreakAfter) w.pageBreak();
     }

@@ -236,6 +236,11 @@ TEST_P(SheetPrintoutTest, TheWholeClassBreaksPagesAsTheAreaGroupsItsSheetsAndNev
         EXPECT_TRUE(lines.contains(QStringLiteral("Name: Student %1    Class: 7-A    Roll No: %1    Adm. No: 10%1    "
                                                   "Session: 2024-25")
                                        .arg(students)));
+        // Two to a page, the work-education sheets go without their heading and the health sheets without their end line.
+        EXPECT_EQ(lines.count(QString::fromUtf8(c.headings.front())), c.id == AreaId::WorkEducation ? 0 : students);
+        if (*c.ending) {
+            EXPECT_EQ(lines.count(QString::fromLatin1(c.ending)), c.id == AreaId::Health ? 0 : students);
+        }
     }
 }
 
