@@ -10,13 +10,18 @@ using documents::StudentValues;
 
 namespace {
 
-QString rowText(const data::DataControl& row, const char* column) {
-    return documents::fieldText(row.value(QLatin1String(column)));
+QString rowText(const StoredField& field, const char* column) {
+    return documents::fieldText(field(QLatin1String(column)));
 }
 
 }  // namespace
 
 StudentValues studentValuesFrom(const data::DataControl& profile) {
+    return studentValuesFrom([&profile](const QString& column) { return profile.value(column); },
+                             profile.hasCurrentRow());
+}
+
+StudentValues studentValuesFrom(const StoredField& profile, bool hasRow) {
     StudentValues s;
     s.name = rowText(profile, "StudentName");
     s.classSec = rowText(profile, "ClassSec");
@@ -35,10 +40,10 @@ StudentValues studentValuesFrom(const data::DataControl& profile) {
     s.visionL = rowText(profile, "VisionL");
     s.visionR = rowText(profile, "VisionR");
     s.dentalHygiene = rowText(profile, "DentalHygiene");
-    const QVariant adm = profile.value(QStringLiteral("AdmNo"));
+    const QVariant adm = profile(QStringLiteral("AdmNo"));
     bool ok = false;
     const qint64 n = adm.toLongLong(&ok);
-    if (profile.hasCurrentRow() && !data::isNull(adm) && ok) s.admissionNumber = n;
+    if (hasRow && !data::isNull(adm) && ok) s.admissionNumber = n;
     return s;
 }
 
@@ -72,7 +77,8 @@ QVector<QStringList> loadRegisterRows(data::DataControl& rows) {
     rows.moveFirst();
     while (rows.hasCurrentRow()) {
         QStringList cells;
-        for (const RegisterColumn& c : registerColumns()) cells << rowText(rows, c.field);
+        for (const RegisterColumn& c : registerColumns())
+            cells << documents::fieldText(rows.value(QLatin1String(c.field)));
         out << cells;
         if (!rows.moveNext()) break;
     }

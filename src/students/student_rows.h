@@ -4,6 +4,7 @@
 #include "documents/printout_frame.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <vector>
@@ -16,6 +17,10 @@ namespace quenlo::students {
 
 // The current row, each field as stored.
 documents::StudentValues studentValuesFrom(const data::DataControl& profile);
+// The same from a row read some other way: the stored value of a column, Null when
+// there is none; `hasRow` false for a student without the row.
+using StoredField = std::function<QVariant(const QString& column)>;
+documents::StudentValues studentValuesFrom(const StoredField& field, bool hasRow);
 
 // How the screen reads the student it shows after a move (its boxes); by
 // default the fields of the current row, as stored.

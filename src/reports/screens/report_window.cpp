@@ -166,9 +166,11 @@ void Form41::buildBlankSlipBox() {
 void Form41::attach(const QString& buttonName, PrintHandler handler) {
     QPushButton* b = buttons_.value(buttonName);
     if (!b) return;
-    connect(b, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
+    // One printout a button: a later attach takes the button over.
+    disconnect(attached_.value(buttonName));
+    attached_.insert(buttonName, connect(b, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
         if (loaded_) handler(*this);
-    });
+    }));
 }
 
 const SecondaryClass& Form41::loadedClass() const {

@@ -33,7 +33,7 @@ public:
     explicit Form41(QWidget* parent = nullptr);
 
     using PrintHandler = std::function<void(Form41&)>;
-    // Connects the named button of the window to a printout.
+    // Connects the named button of the window to a printout, in place of the one it had.
     void attach(const QString& buttonName, PrintHandler handler);
 
     // The class of the last Go that found students.
@@ -72,6 +72,7 @@ private:
     QRadioButton* gradeOnly_ = nullptr;      // Option3
     QRadioButton* marksAndGrades_ = nullptr; // Option4
     QHash<QString, QPushButton*> buttons_;
+    QHash<QString, QMetaObject::Connection> attached_;
     QList<QWidget*> panel_;  // what Hide hides and Show shows
     std::optional<SecondaryClass> loaded_;
 };

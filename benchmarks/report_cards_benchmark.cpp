@@ -1,0 +1,153 @@
+// How long the report cards of a class of 60 take, from the loaded class to the written .docx.
+#include "data/app_paths.h"
+#include "data/app_settings.h"
+#include "data/database_builder.h"
+#include "data/school_schema.h"
+#include "data/student_table_set.h"
+#include "documents/docx_writer.h"
+#include "documents/document_sink.h"
+#include "reports/booklet_printout.h"
+#include "reports/profile_printout.h"
+#include "reports/report_card_rows.h"
+#include "reports/secondary_class.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quenlo;
+
+namespace {
+
+class FileSink : public documents::DocumentSink {
+public:
+    explicit FileSink(QString path) : path_(std::move(path)) {}
+    documents::DeliveryResult receive(const documents::FinishedDocument& d) override {
+        QFile f(path_);
+        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(d.bytes) == d.bytes.size();
+        return {ok, path_, QString()};
+    }
+
+private:
+    QString path_;
+};
+
+void fillClass(data::StudentTableSet& set, const QString& cls, int firstAdm) {
+    QImage photo(240, 320, QImage::Format_RGB32);
+    for (int i = 1; i <= 60; ++i) {
+        set.add(QStringLiteral("Student %1").arg(i), cls, QString::number(firstAdm + i), QString::number(i));
+        photo.fill(QColor::fromHsv(i * 5, 120, 200));
+        photo.save(paths::studentPhotoFile(firstAdm + i), "JPEG", 85);
+    }
+}
+
+// A school with a class 7 and a class 9 of 60 students each, every one with a photo and grades.
+struct School {
+    QTemporaryDir dir;
+    std::optional<reports::SecondaryClass> seven, nine;
+    School() {
+        paths::setApplicationFolder(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("Database"));
+        QDir(dir.path()).mkpath(QStringLiteral("Images"));
+        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
+                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
+        data::buildDeliveredDatabase(o);
+        data::Database::configureShared(o.file, o.databasePassword);
+        data::StudentTableSet set;
+        set.openSchool();
+        QImage logo(200, 200, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        logo.save(paths::schoolLogoFile(), "JPEG", 85);
+        logo.save(paths::schemeLogoFile(), "JPEG", 80);
+        fillClass(set, QStringLiteral("7-A"), 1000);
+        fillClass(set, QStringLiteral("9-A"), 2000);
+        data::Database& db = data::Database::shared();
+        db.exec(QStringLiteral("UPDATE StudentProfile SET Sex = 'Girl', DOB = '05-03-2010', House = 'Red', "
+                               "MotherName = 'Mother', FatherName = 'Father', Height = '140', Weight = '35'"));
+        QStringList set9;
+        for (int slot = 1; slot <= 5; ++slot)
+            for (schema::Scope s : schema::kScopes)
+                set9 << data::quoteIdentifier(schema::resultColumn(s, slot)) + QStringLiteral(" = 'B1'");
+        for (const char* table : {"Grades", "UpscaledGrades"})
+            db.exec(QStringLiteral("UPDATE ") + QLatin1String(table) + QStringLiteral(" SET ") +
+                    set9.join(QStringLiteral(", ")) + QStringLiteral(", CGPA = 7.4"));
+        db.exec(QStringLiteral("UPDATE FinalGrade SET LS1DI = 'Knows their strengths.', LS1G = 'A', "
+                               "MiscSub1T1 = 84.5, MiscSub1T2 = 90, MiscSub1Total = 87, Goal = 'Doctor'"));
+        seven = *reports::loadSecondaryClass(db, QStringLiteral("7-A"));
+        nine = *reports::loadSecondaryClass(db, QStringLiteral("9-A"));
+    }
+};
+
+School& school() {
+    static School s;
+    paths::setApplicationFolder(s.dir.path());
+    return s;
+}
+
+template <typename Write>
+void toDocx(benchmark::State& state, const reports::SecondaryClass& cls, reports::CardKind kind, Write write) {
+    auto sink = std::make_shared<FileSink>(school().dir.filePath(QStringLiteral("cards.docx")));
+    documents::ScopedDocumentSink scope(sink);
+    for (auto _ : state) {
+        const auto cards = reports::reportCardsOf(cls, kind);
+        documents::WordReportWriter w;
+        write(w, cards->cls, cards->cards);
+        if (!documents::deliverDocument(w, QStringLiteral("cards")).ok) state.SkipWithError("not printed");
+    }
+}
+
+void ClassBookletsOf60ToDocx(benchmark::State& state) {
+    toDocx(state, *school().seven, reports::CardKind::Booklet, reports::writeClassBooklets);
+}
+void ClassProfilesOf60ToDocx(benchmark::State& state) {
+    toDocx(state, *school().nine, reports::CardKind::Profile, reports::writeClassProfiles);
+}
+
+// Where the time of the booklets goes: the content, the document in memory, its package.
+void ClassBookletsOf60Content(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(reports::reportCardsOf(*school().seven, reports::CardKind::Booklet));
+}
+void ClassBookletsOf60Build(benchmark::State& state) {
+    const auto cards = reports::reportCardsOf(*school().seven, reports::CardKind::Booklet);
+    for (auto _ : state) {
+        documents::WordReportWriter w;
+        reports::writeClassBooklets(w, cards->cls, cards->cards);
+        benchmark::DoNotOptimize(w.document());
+    }
+}
+void ClassBookletsOf60Package(benchmark::State& state) {
+    const auto cards = reports::reportCardsOf(*school().seven, reports::CardKind::Booklet);
+    documents::WordReportWriter w;
+    reports::writeClassBooklets(w, cards->cls, cards->cards);
+    for (auto _ : state) benchmark::DoNotOptimize(documents::docxBytes(*w.document()));
+}
+
+}  // namespace
+
+BENCHMARK(ClassBookletsOf60ToDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassProfilesOf60ToDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassBookletsOf60Content)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassBookletsOf60Build)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassBookletsOf60Package)->Unit(benchmark::kMillisecond);
+namespace {
+void ClassBookletsOf60Xml(benchmark::State& state) {
+    const auto cards = reports::reportCardsOf(*school().seven, reports::CardKind::Booklet);
+    documents::WordReportWriter w;
+    reports::writeClassBooklets(w, cards->cls, cards->cards);
+    qint64 size = 0;
+    for (auto _ : state) size = documents::documentXml(*w.document()).size();
+    state.counters["bytes"] = double(size);
+    state.counters["pictures"] = double(w.document()->pictures.size());
+}
+}  // namespace
+BENCHMARK(ClassBookletsOf60Xml)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
