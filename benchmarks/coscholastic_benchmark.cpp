@@ -1,6 +1,13 @@
 // How long a sheet's Save takes on a class of 60: the current student's
-// cells, then every student's FinalGrade pairs, in one transaction.
+// cells, then every student's FinalGrade pairs, in one transaction. And how
+// long Print All of the largest sheet takes, from the open rows to the .docx.
+#include "coscholastic/sheet_printout.h"
 #include "coscholastic/sheet_save.h"
+#include "coscholastic/sheet_texts.h"
+#include "data/data_control.h"
+#include "documents/docx_writer.h"
+#include "documents/school_row.h"
+#include "documents/word_report_writer.h"
 #include "data/app_settings.h"
 #include "data/database_builder.h"
 #include "data/grade_scale.h"
@@ -83,6 +90,56 @@ void SaveSheetOfClassOf60Unchanged(benchmark::State& state) {
 }
 BENCHMARK(SaveSheetOfClassOf60Unchanged)->Unit(benchmark::kMillisecond);
 
+// The life skills of classes 6-8 (ten blocks of seven cells) for a class of
+// 60 whose every cell is filled; the rows open as the window's Go leaves them.
+struct LifeSkillsOf60 {
+    QTemporaryDir dir;
+    data::DataControl rows;
+    QStringList texts;
+
+    LifeSkillsOf60() {
+        const QString file = dir.path() + QStringLiteral("/school.mdb");
+        data::DeliveredDatabaseOptions o{file, QStringLiteral(QUENLO_SCHEMA_DIR),
+                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
+        data::buildDeliveredDatabase(o);
+        data::Database::configureShared(file, o.databasePassword);
+        data::Database& db = data::Database::shared();
+        const coscholastic::SheetArea& area = coscholastic::sheetArea(coscholastic::AreaId::LifeSkills68);
+        QStringList sets;
+        for (int cell = 1; cell <= area.cellCount(); ++cell)
+            sets << data::quoteIdentifier(area.cellColumn(cell)) + QStringLiteral(" = '") +
+                        (area.isMarkCell(cell) ? QString::number(cell % 6) : area.rowOf(cell) == 6 ? QStringLiteral("3.4") : QStringLiteral("B")) +
+                        QStringLiteral("'");
+        data::Transaction t(db);
+        for (int adm = 1; adm <= 60; ++adm)
+            for (const QString& table : data::studentTables())
+                db.exec("INSERT INTO " + data::quoteIdentifier(table) +
+                            " (StudentName, ClassSec, AdmNo, Roll) VALUES (?, ?, ?, ?)",
+                        {QStringLiteral("Student %1").arg(adm), QStringLiteral("7-A"), adm, adm});
+        db.exec(QStringLiteral("UPDATE N2DI2ABC SET ") + sets.join(QStringLiteral(", ")));
+        t.commit();
+        data::openClassRows(rows, QStringLiteral("N2DI2ABC"), QStringLiteral("7-A"));
+        texts = coscholastic::loadLifeSkillsTexts(db, area.cellCount());
+    }
+};
+
+void PrintAllLifeSkills68OfClassOf60(benchmark::State& state) {
+    static LifeSkillsOf60 school;
+    const coscholastic::SheetArea& area = coscholastic::sheetArea(coscholastic::AreaId::LifeSkills68);
+    for (auto _ : state) {
+        coscholastic::SheetContent content{documents::loadSchoolInfo(data::Database::shared()), QStringLiteral("7-A"),
+                                           school.texts, coscholastic::sheetStudents(school.rows, area)};
+        documents::WordReportWriter w;
+        coscholastic::writeSheetPrintout(w, area.id, coscholastic::SheetRun::WholeClass, content);
+        const auto bytes = documents::docxBytes(*w.document());
+        if (content.students.size() != 60 || !bytes) {
+            state.SkipWithError("not printed");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes->size());
+    }
+}
+BENCHMARK(PrintAllLifeSkills68OfClassOf60)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,5 +1,8 @@
 #include "coscholastic/sheet_texts.h"
 
+#include "data/database.h"
+#include "data/school_schema.h"
+
 namespace quenlo::coscholastic {
 namespace {
 
@@ -79,5 +82,18 @@ const std::array<SheetTexts, 8>& all() {
 }  // namespace
 
 const SheetTexts& sheetTexts(AreaId id) { return all()[size_t(id)]; }
+
+QStringList loadLifeSkillsTexts(data::Database& db, int count) {
+    QStringList out;
+    while (out.size() < count) out << QString();
+    const auto rows = db.select(QStringLiteral("SELECT \"DICText\" FROM ") +
+                                    data::quoteIdentifier(QString::fromLatin1(schema::table::kIndicatorTexts)) +
+                                    QStringLiteral(" ORDER BY \"DISNO\" ASC LIMIT ?"),
+                                {count});
+    if (!rows) return out;
+    for (int k = 0; k < rows->size() && k < count; ++k)
+        if (!(*rows)[k].value(0).isNull()) out[k] = (*rows)[k].value(0).toString();
+    return out;
+}
 
 }  // namespace quenlo::coscholastic

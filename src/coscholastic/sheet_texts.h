@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <QVector>
 
+namespace quenlo::data {
+class Database;
+}
+
 namespace quenlo::coscholastic {
 
 struct SheetTexts {
@@ -20,6 +24,10 @@ struct SheetTexts {
 };
 
 const SheetTexts& sheetTexts(AreaId id);
+
+// The first `count` DICText of N1DIText in DISNO order, one a cell of the
+// life skills of classes 6-8; a text that cannot be read is empty.
+QStringList loadLifeSkillsTexts(data::Database& db, int count);
 
 // The average and grade rows' labels.
 inline const QString kAverageLabel = QStringLiteral("Average Points:");

@@ -1,5 +1,7 @@
 #include "documents/xml_text.h"
 
+#include <algorithm>
+
 namespace quenlo::documents {
 
 QString xmlSafeText(const QString& text) {
@@ -43,6 +45,12 @@ QStringList paragraphsOf(const QString& text) {
 }
 
 void appendEscaped(QString& out, QStringView text) {
+    // Most texts hold nothing to escape: appended whole.
+    constexpr auto needsEscape = [](QChar c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"'; };
+    if (std::none_of(text.begin(), text.end(), needsEscape)) {
+        out += text;
+        return;
+    }
     for (QChar c : text) {
         switch (c.unicode()) {
         case u'&': out += QLatin1String("&amp;"); break;

@@ -10,10 +10,12 @@
 #include "data/database.h"
 #include "data/school_schema.h"
 #include "data/student_table_set.h"
+#include "documents/word_report_writer.h"
 #include "ui/data_bindings.h"
 #include "ui/default_button.h"
 #include "ui/messages.h"
 #include "ui/navigation_bar.h"
+#include "ui/printout_delivery.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -195,7 +197,6 @@ void CoScholasticSheet::buildNavigation() {
     const int x = l.buttonsLeft, y = l.buttonsTop, dy = l.buttonsRowStep;
     auto* clear = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Clear All"), {x, y, 1000, 400});
     auto* save = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Save"), {x + 1200, y, 1000, 400});
-    // The sheet printouts open nothing yet.
     auto* print = ui::makeButton(this, l.printIsCommand5 ? QStringLiteral("Command5") : QStringLiteral("Command1"),
                                  QStringLiteral("Print"), {x, y + dy, 1000, 400});
     auto* printAll = ui::makeButton(this, l.printIsCommand5 ? QStringLiteral("Command1") : QStringLiteral("Command5"),
@@ -203,6 +204,8 @@ void CoScholasticSheet::buildNavigation() {
     entryArea() << clear << save << print << printAll;
     connect(clear, &QPushButton::clicked, this, &CoScholasticSheet::clearAll);
     connect(save, &QPushButton::clicked, this, &CoScholasticSheet::save);
+    addPrint(print, [this] { printSheets(SheetRun::OneStudent); });
+    addPrint(printAll, [this] { printSheets(SheetRun::WholeClass); });
 }
 
 QLabel* CoScholasticSheet::rowLabel(int row) const {
@@ -259,14 +262,7 @@ void CoScholasticSheet::bindRow() {
 
 void CoScholasticSheet::loadIndicatorTexts() {
     if (area_.id != AreaId::LifeSkills68) return;
-    const auto rows = data::Database::shared().select(
-        QStringLiteral("SELECT \"DICText\" FROM ") + data::quoteIdentifier(QString::fromLatin1(schema::table::kIndicatorTexts)) +
-        QStringLiteral(" ORDER BY \"DISNO\" ASC LIMIT ?"),
-        {area_.cellCount()});
-    if (!rows) return;
-    while (indicatorTexts_.size() < area_.cellCount()) indicatorTexts_ << QString();
-    for (int k = 0; k < rows->size(); ++k)
-        if (!(*rows)[k].value(0).isNull()) indicatorTexts_[k] = (*rows)[k].value(0).toString();
+    indicatorTexts_ = loadLifeSkillsTexts(data::Database::shared(), area_.cellCount());
 }
 
 bool CoScholasticSheet::eventFilter(QObject* watched, QEvent* event) {
@@ -339,6 +335,31 @@ bool CoScholasticSheet::returnTo(qint64 admissionNumber) {
     for (int row = 0; row < rows_->recordCount(); ++row)
         if (rows_->valueAt(row, column).toLongLong() == admissionNumber) return rows_->moveTo(row);
     return false;
+}
+
+// The pending edit is written by then (addPrint): the class's rows are what
+// the boxes showed, and the walk moves nothing until the document is made.
+void CoScholasticSheet::printSheets(SheetRun run) {
+    SheetContent content;
+    content.school = documents::loadSchoolInfo(data::Database::shared());
+    content.className = loadedClass();
+    content.indicatorTexts = indicatorTexts_;
+    if (run == SheetRun::OneStudent) {
+        content.students << shownStudent();
+    } else {
+        content.students = sheetStudents(*rows_, area_);
+        rows_->moveFirst();
+    }
+    documents::WordReportWriter writer;
+    writeSheetPrintout(writer, area_.id, run, content);
+    ui::deliverPrintout(this, writer, sheetPrintoutName(area_.id, run, content));
+}
+
+SheetStudent CoScholasticSheet::shownStudent() const {
+    SheetStudent s{text1_[kNameBox]->text(), text1_[kClassBox]->text(), text1_[kRollBox]->text(),
+                   text1_[kAdmNoBox]->text(), {}};
+    for (int cell = 1; cell <= area_.cellCount(); ++cell) s.cells << text1_[cell]->text();
+    return s;
 }
 
 }  // namespace quenlo::coscholastic

@@ -7,6 +7,7 @@
 // student by admission number.
 
 #include "coscholastic/sheet_area.h"
+#include "coscholastic/sheet_printout.h"
 #include "data/grade_scale.h"
 #include "ui/control_array.h"
 #include "ui/one_student_screen.h"
@@ -55,6 +56,8 @@ private:
     void clearAll();
     void save();
     bool returnTo(qint64 admissionNumber);
+    void printSheets(SheetRun run);
+    SheetStudent shownStudent() const;
 
     const SheetArea& area_;
     const SheetTexts& sheetTexts_;
