@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSet>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace quenlo::documents {
 namespace {
@@ -20,9 +22,27 @@ const char* const kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/
 int twips(double points) { return int(std::lround(points * 20)); }
 QString num(long long v) { return QString::number(v); }
 
+// The body is written straight as UTF-8: a class's document holds tens of
+// thousands of paragraphs, and formatting each through a QString cost more
+// than everything else in a printout.
+void appendNumber(std::string& out, long long v) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, size_t(end - digits));
+}
+
+// A name="value" attribute with a number, a leading space included.
+void appendAttribute(std::string& out, const char* name, long long value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendNumber(out, value);
+    out += '"';
+}
+
 class BodyWriter {
 public:
-    BodyWriter(const Document& doc, QString& out) : doc_(doc), out_(out), shownWidths_(doc.pictures.size(), 0.0) {}
+    BodyWriter(const Document& doc, std::string& out) : doc_(doc), out_(out), shownWidths_(doc.pictures.size(), 0.0) {}
 
     // The widest each picture is shown, in points.
     const std::vector<double>& shownWidths() const { return shownWidths_; }
@@ -46,88 +66,93 @@ private:
         out_ += runXml_.back().second;
     }
 
-    static QString runPropertiesXml(const RunFormat& f) {
-        QString p;
+    static std::string runPropertiesXml(const RunFormat& f) {
+        std::string p;
         if (f.font) {
-            QString name;
-            appendEscaped(name, *f.font);
-            p += QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:cs=\"%1\"/>").arg(name);
+            for (const char* attribute : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:cs=\""}) {
+                p += attribute;
+                appendEscaped(p, *f.font);
+            }
+            p += "\"/>";
         }
-        if (f.bold.value_or(false)) p += QLatin1String("<w:b/><w:bCs/>");
+        if (f.bold.value_or(false)) p += "<w:b/><w:bCs/>";
         if (f.size) {
-            const QString hp = num(std::lround(*f.size * 2));
-            p += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(hp);
+            const long long hp = std::lround(*f.size * 2);
+            p += "<w:sz";
+            appendAttribute(p, "w:val", hp);
+            p += "/><w:szCs";
+            appendAttribute(p, "w:val", hp);
+            p += "/>";
         }
-        if (f.underline.value_or(false)) p += QLatin1String("<w:u w:val=\"single\"/>");
-        return p.isEmpty() ? p : QLatin1String("<w:rPr>") + p + QLatin1String("</w:rPr>");
+        if (f.underline.value_or(false)) p += "<w:u w:val=\"single\"/>";
+        return p.empty() ? p : "<w:rPr>" + p + "</w:rPr>";
     }
 
     void paragraph(const Paragraph& para, double available) {
-        out_ += QLatin1String("<w:p>");
+        out_ += "<w:p>";
         paragraphProperties(para);
         for (const Run& r : para.runs) run(r, available);
-        out_ += QLatin1String("</w:p>");
+        out_ += "</w:p>";
     }
 
     void paragraphProperties(const Paragraph& para) {
-        bool found = false;
-        for (const auto& [format, xml] : paragraphXml_)
+        const std::string* xml = nullptr;
+        for (const auto& [format, text] : paragraphXml_)
             if (format == para.format) {
-                out_ += xml;
-                found = true;
+                xml = &text;
                 break;
             }
-        if (!found) {
+        if (!xml) {
             paragraphXml_.emplace_back(para.format, paragraphFormatXml(para.format));
-            out_ += paragraphXml_.back().second;
+            xml = &paragraphXml_.back().second;
         }
+        out_ += *xml;
         runProperties(para.mark);
-        out_ += QLatin1String("</w:pPr>");
+        out_ += "</w:pPr>";
     }
 
-    static QString paragraphFormatXml(const ParagraphFormat& f) {
-        QString out;
-        QString spacing;
-        if (f.spaceBefore) spacing += QStringLiteral(" w:before=\"%1\"").arg(twips(*f.spaceBefore));
-        if (f.spaceBeforeAuto) spacing += QStringLiteral(" w:beforeAutospacing=\"%1\"").arg(*f.spaceBeforeAuto ? 1 : 0);
-        if (f.spaceAfter) spacing += QStringLiteral(" w:after=\"%1\"").arg(twips(*f.spaceAfter));
-        if (f.spaceAfterAuto) spacing += QStringLiteral(" w:afterAutospacing=\"%1\"").arg(*f.spaceAfterAuto ? 1 : 0);
-        if (f.lineSpacing)
-            spacing += QStringLiteral(" w:line=\"%1\" w:lineRule=\"auto\"").arg(*f.lineSpacing == LineSpacing::Single ? 240 : 360);
-        out += QLatin1String("<w:pPr>");
-        if (!spacing.isEmpty()) out += QLatin1String("<w:spacing") + spacing + QLatin1String("/>");
-        if (f.alignment)
-            out += f.alignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
-                                                     : QLatin1String("<w:jc w:val=\"left\"/>");
+    static std::string paragraphFormatXml(const ParagraphFormat& f) {
+        std::string out = "<w:pPr>";
+        if (f.spaceBefore || f.spaceBeforeAuto || f.spaceAfter || f.spaceAfterAuto || f.lineSpacing) {
+            out += "<w:spacing";
+            if (f.spaceBefore) appendAttribute(out, "w:before", twips(*f.spaceBefore));
+            if (f.spaceBeforeAuto) appendAttribute(out, "w:beforeAutospacing", *f.spaceBeforeAuto ? 1 : 0);
+            if (f.spaceAfter) appendAttribute(out, "w:after", twips(*f.spaceAfter));
+            if (f.spaceAfterAuto) appendAttribute(out, "w:afterAutospacing", *f.spaceAfterAuto ? 1 : 0);
+            if (f.lineSpacing) {
+                appendAttribute(out, "w:line", *f.lineSpacing == LineSpacing::Single ? 240 : 360);
+                out += " w:lineRule=\"auto\"";
+            }
+            out += "/>";
+        }
+        if (f.alignment) out += f.alignment == Alignment::Centre ? "<w:jc w:val=\"center\"/>" : "<w:jc w:val=\"left\"/>";
         return out;
     }
 
     void run(const Run& r, double available) {
-        out_ += QLatin1String("<w:r>");
+        out_ += "<w:r>";
         runProperties(r.format);
         switch (r.kind) {
         case Run::Kind::Text: text(r.text); break;
-        case Run::Kind::PageBreak: out_ += QLatin1String("<w:br w:type=\"page\"/>"); break;
+        case Run::Kind::PageBreak: out_ += "<w:br w:type=\"page\"/>"; break;
         case Run::Kind::Picture: picture(r.picture, available); break;
         }
-        out_ += QLatin1String("</w:r>");
+        out_ += "</w:r>";
     }
 
-    void text(const QString& t) {
-        if (!t.contains(u'\t')) {
-            if (t.isEmpty()) return;
-            out_ += QLatin1String("<w:t xml:space=\"preserve\">");
-            appendEscaped(out_, t);
-            out_ += QLatin1String("</w:t>");
-            return;
-        }
-        const QStringList pieces = t.split(u'\t');
-        for (int i = 0; i < pieces.size(); ++i) {
-            if (i > 0) out_ += QLatin1String("<w:tab/>");
-            if (pieces[i].isEmpty()) continue;
-            out_ += QLatin1String("<w:t xml:space=\"preserve\">");
-            appendEscaped(out_, pieces[i]);
-            out_ += QLatin1String("</w:t>");
+    void text(QStringView t) {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype tab = t.indexOf(u'\t', from);
+            const QStringView piece = t.sliced(from, (tab < 0 ? t.size() : tab) - from);
+            if (!piece.isEmpty()) {
+                out_ += "<w:t xml:space=\"preserve\">";
+                appendEscaped(out_, piece);
+                out_ += "</w:t>";
+            }
+            if (tab < 0) return;
+            out_ += "<w:tab/>";
+            from = tab + 1;
         }
     }
 
@@ -151,67 +176,76 @@ private:
                     "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
                     "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
                     "</a:graphicData></a:graphic></wp:inline></w:drawing>")
-                    .arg(num(cx), num(cy), num(id), num(index + 1), pic.extension, rel);
+                    .arg(num(cx), num(cy), num(id), num(index + 1), pic.extension, rel)
+                    .toStdString();
     }
 
     void table(const Table& t, double available) {
         const std::vector<double> widths = resolvedColumnWidths(t, available);
         double total = 0;
         for (double w : widths) total += w;
-        out_ += QLatin1String("<w:tbl><w:tblPr>");
-        if (t.grid) out_ += QLatin1String("<w:tblStyle w:val=\"TableGrid\"/>");
-        if (t.fitToWindow)
-            out_ += QLatin1String("<w:tblW w:w=\"5000\" w:type=\"pct\"/>");
-        else
-            out_ += QStringLiteral("<w:tblW w:w=\"%1\" w:type=\"dxa\"/>").arg(twips(total));
+        out_ += "<w:tbl><w:tblPr>";
+        if (t.grid) out_ += "<w:tblStyle w:val=\"TableGrid\"/>";
+        if (t.fitToWindow) {
+            out_ += "<w:tblW w:w=\"5000\" w:type=\"pct\"/>";
+        } else {
+            out_ += "<w:tblW";
+            appendAttribute(out_, "w:w", twips(total));
+            out_ += " w:type=\"dxa\"/>";
+        }
         if (t.rowAlignment)
-            out_ += t.rowAlignment == Alignment::Centre ? QLatin1String("<w:jc w:val=\"center\"/>")
-                                                        : QLatin1String("<w:jc w:val=\"left\"/>");
-        out_ += t.fitToWindow ? QLatin1String("<w:tblLayout w:type=\"autofit\"/>")
-                              : QLatin1String("<w:tblLayout w:type=\"fixed\"/>");
-        out_ += QLatin1String("<w:tblLook w:val=\"0000\"/></w:tblPr><w:tblGrid>");
-        for (double w : widths) out_ += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(twips(w));
-        out_ += QLatin1String("</w:tblGrid>");
+            out_ += t.rowAlignment == Alignment::Centre ? "<w:jc w:val=\"center\"/>" : "<w:jc w:val=\"left\"/>";
+        out_ += t.fitToWindow ? "<w:tblLayout w:type=\"autofit\"/>" : "<w:tblLayout w:type=\"fixed\"/>";
+        out_ += "<w:tblLook w:val=\"0000\"/></w:tblPr><w:tblGrid>";
+        for (double w : widths) {
+            out_ += "<w:gridCol";
+            appendAttribute(out_, "w:w", twips(w));
+            out_ += "/>";
+        }
+        out_ += "</w:tblGrid>";
         for (const Row& r : t.rows) row(r, widths);
-        out_ += QLatin1String("</w:tbl>");
+        out_ += "</w:tbl>";
     }
 
-    const QString& cellStart(int widthTwips) {
+    const std::string& cellStart(int widthTwips) {
         for (const auto& [width, xml] : cellXml_)
             if (width == widthTwips) return xml;
-        cellXml_.emplace_back(widthTwips, QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(widthTwips));
+        std::string xml = "<w:tc><w:tcPr><w:tcW";
+        appendAttribute(xml, "w:w", widthTwips);
+        xml += " w:type=\"dxa\"/>";
+        cellXml_.emplace_back(widthTwips, std::move(xml));
         return cellXml_.back().second;
     }
 
     void row(const Row& r, const std::vector<double>& widths) {
-        out_ += QLatin1String("<w:tr>");
+        out_ += "<w:tr>";
         if (r.height || r.cantSplit) {
-            out_ += QLatin1String("<w:trPr>");
-            if (r.cantSplit) out_ += QLatin1String("<w:cantSplit/>");
-            if (r.height)
-                out_ += QStringLiteral("<w:trHeight w:val=\"%1\" w:hRule=\"%2\"/>")
-                            .arg(twips(*r.height))
-                            .arg(r.heightRule == HeightRule::Exactly ? QLatin1String("exact")
-                                                                     : QLatin1String("atLeast"));
-            out_ += QLatin1String("</w:trPr>");
+            out_ += "<w:trPr>";
+            if (r.cantSplit) out_ += "<w:cantSplit/>";
+            if (r.height) {
+                out_ += "<w:trHeight";
+                appendAttribute(out_, "w:val", twips(*r.height));
+                out_ += r.heightRule == HeightRule::Exactly ? " w:hRule=\"exact\"/>" : " w:hRule=\"atLeast\"/>";
+            }
+            out_ += "</w:trPr>";
         }
         for (const auto& c : r.cells) {
             const double w = size_t(c->column - 1) < widths.size() ? widths[size_t(c->column - 1)] : 0;
             out_ += cellStart(twips(w));
-            if (c->shading) out_ += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(*c->shading);
-            if (c->textUpward) out_ += QLatin1String("<w:textDirection w:val=\"btLr\"/>");
-            out_ += QLatin1String("</w:tcPr>");
+            if (c->shading) out_ += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"" + c->shading->toStdString() + "\"/>";
+            if (c->textUpward) out_ += "<w:textDirection w:val=\"btLr\"/>";
+            out_ += "</w:tcPr>";
             body(c->body, w - 2 * kCellMargin);
-            out_ += QLatin1String("</w:tc>");
+            out_ += "</w:tc>";
         }
-        out_ += QLatin1String("</w:tr>");
+        out_ += "</w:tr>";
     }
 
     const Document& doc_;
-    std::vector<std::pair<RunFormat, QString>> runXml_;
-    std::vector<std::pair<ParagraphFormat, QString>> paragraphXml_;
-    std::vector<std::pair<int, QString>> cellXml_;
-    QString& out_;
+    std::vector<std::pair<RunFormat, std::string>> runXml_;
+    std::vector<std::pair<ParagraphFormat, std::string>> paragraphXml_;
+    std::vector<std::pair<int, std::string>> cellXml_;
+    std::string& out_;
     int drawingId_ = 0;
     std::vector<double> shownWidths_;
 };
@@ -281,20 +315,20 @@ QByteArray documentRels(const Document& doc) {
 }
 
 QByteArray corePropertiesXml(const DocumentProperties& p) {
-    QString s = QStringLiteral(
-        "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">");
-    s += QLatin1String("<dc:title>");
+    std::string s(kXmlHead);
+    s += "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+         "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+    s += "<dc:title>";
     appendEscaped(s, p.title);
-    s += QLatin1String("</dc:title><dc:creator>");
+    s += "</dc:title><dc:creator>";
     appendEscaped(s, p.author);
-    s += QLatin1String("</dc:creator>");
+    s += "</dc:creator>";
     if (p.created.isValid())
-        s += QStringLiteral("<dcterms:created xsi:type=\"dcterms:W3CDTF\">%1</dcterms:created>")
-                 .arg(p.created.toUTC().toString(Qt::ISODate));
-    s += QLatin1String("</cp:coreProperties>");
-    return part(s);
+        s += "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + p.created.toUTC().toString(Qt::ISODate).toStdString() +
+             "</dcterms:created>";
+    s += "</cp:coreProperties>";
+    return QByteArray::fromStdString(s);
 }
 
 // A picture stored far finer than it is shown is embedded at 300 dpi of its
@@ -347,21 +381,22 @@ std::vector<double> resolvedColumnWidths(const Table& t, double available) {
 namespace {
 
 QByteArray documentXml(const Document& doc, std::vector<double>* shownWidths) {
-    QString out;
-    out.reserve(1 << 16);
+    std::string out(kXmlHead);
+    out.reserve(1 << 20);
     out += QStringLiteral(
                "<w:document xmlns:w=\"%1\" "
                "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
                "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
                "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
                "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>")
-               .arg(QLatin1String(kW));
+               .arg(QLatin1String(kW))
+               .toStdString();
     BodyWriter writer(doc, out);
     writer.body(doc.body, doc.page.textWidth());
     if (shownWidths) *shownWidths = writer.shownWidths();
-    out += sectionProperties(doc.page);
-    out += QLatin1String("</w:body></w:document>");
-    return part(out);
+    out += sectionProperties(doc.page).toStdString();
+    out += "</w:body></w:document>";
+    return QByteArray::fromStdString(out);
 }
 
 }  // namespace

@@ -4,7 +4,17 @@
 
 namespace quenlo::documents {
 
+namespace {
+
+bool isPlain(char16_t u) {
+    return (u >= 0x20 && u < 0xD800) || u == u'\t' || u == u'\n' || u == u'\r' || (u >= 0xE000 && u < 0xFFFE);
+}
+
+}  // namespace
+
 QString xmlSafeText(const QString& text) {
+    // Nearly every text typed is plain: it is kept as it is, without a copy.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isPlain(c.unicode()); })) return text;
     QString out;
     out.reserve(text.size());
     const int n = int(text.size());
@@ -27,6 +37,7 @@ QString xmlSafeText(const QString& text) {
 }
 
 QStringList paragraphsOf(const QString& text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return {text};
     QStringList parts;
     QString current;
     const int n = int(text.size());
@@ -44,22 +55,43 @@ QStringList paragraphsOf(const QString& text) {
     return parts;
 }
 
-void appendEscaped(QString& out, QStringView text) {
-    // Most texts hold nothing to escape: appended whole.
-    constexpr auto needsEscape = [](QChar c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"'; };
-    if (std::none_of(text.begin(), text.end(), needsEscape)) {
-        out += text;
-        return;
-    }
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'"': out += QLatin1String("&quot;"); break;
-        default: out += c;
+void appendEscaped(std::string& out, QStringView text) {
+    // Plain ASCII, nearly all of a document, is gathered and appended in one go.
+    char plain[256];
+    int held = 0;
+    auto flush = [&] {
+        out.append(plain, size_t(held));
+        held = 0;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        const char* entity = nullptr;
+        switch (u) {
+        case u'&': entity = "&amp;"; break;
+        case u'<': entity = "&lt;"; break;
+        case u'>': entity = "&gt;"; break;
+        case u'"': entity = "&quot;"; break;
+        default: break;
         }
+        if (!entity && u < 0x80) {
+            if (held == int(sizeof plain)) flush();
+            plain[held++] = char(u);
+            continue;
+        }
+        flush();
+        if (entity) {
+            out += entity;
+            continue;
+        }
+        // A stretch beyond ASCII goes through the one UTF-8 encoder.
+        qsizetype end = i + 1;
+        while (end < n && text[end].unicode() >= 0x80) ++end;
+        const QByteArray utf8 = text.sliced(i, end - i).toUtf8();
+        out.append(utf8.constData(), size_t(utf8.size()));
+        i = end - 1;
     }
+    flush();
 }
 
 }  // namespace quenlo::documents

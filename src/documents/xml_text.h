@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace quenlo::documents {
 
@@ -14,7 +15,8 @@ QString xmlSafeText(const QString& text);
 // of them ends a paragraph. Always at least one element.
 QStringList paragraphsOf(const QString& text);
 
-// Escapes &, <, > and, for attribute values, the double quote; appends to out.
-void appendEscaped(QString& out, QStringView text);
+// Escapes &, <, > and, for attribute values, the double quote; appends to out
+// as UTF-8.
+void appendEscaped(std::string& out, QStringView text);
 
 }  // namespace quenlo::documents
