@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_texts.h"
 #include "data/data_control.h"
+#include "documents/class_sheet.h"
 #include "documents/school_row.h"
 #include "documents/signature_row.h"
 #include "data/column_types.h"
@@ -15,16 +16,7 @@ using documents::Alignment;
 
 
 void writeHeading(documents::WordReportWriter& w, const AnalysisPrintout& c) {
-    w.startDocument();
-    w.setPageLayout(documents::PageLayout::A4Standard);
-    w.setBaseFont();
-    w.resetParagraphSpacing();
-    w.setFontSize(14);
-    w.setBold(true);
-    w.setAlignment(Alignment::Centre);
-    documents::SchoolHeaderStyle header;
-    header.addressSize = 12;
-    documents::schoolHeader(w, c.school, QString(), header);
+    documents::startClassSheet(w, documents::PageLayout::A4Standard, c.school, QString(), documents::SchoolHeaderStyle{});
     w.typeText(QStringLiteral("Result Analysis for ") + c.distribution.title + QStringLiteral("\r"));
     w.typeText(QStringLiteral("Class: ") + c.className + QStringLiteral(" [") + c.school.session.value_or(QString()) +
                QStringLiteral("]\r\r\r"));

@@ -2,18 +2,22 @@
 
 namespace quenlo::documents {
 
+SchoolHeaderStyle classSheetHeader() {
+    SchoolHeaderStyle header;
+    header.upperCaseName = false;
+    header.addressSize = 10;
+    header.titleSize = 12;
+    return header;
+}
+
 void startClassSheet(WordReportWriter& w, PageLayout layout, const SchoolInfo& school,
-                     const QString& title) {
+                     const QString& title, const SchoolHeaderStyle& header) {
     w.startDocument();
     w.setPageLayout(layout);
     w.resetParagraphSpacing();
     w.setBaseFont(14);
     w.setBold(true);
     w.setAlignment(Alignment::Centre);
-    SchoolHeaderStyle header;
-    header.upperCaseName = false;
-    header.addressSize = 10;
-    header.titleSize = 12;
     schoolHeader(w, school, title, header);
 }
 

@@ -10,10 +10,13 @@
 
 namespace quenlo::documents {
 
-// The page, 14 pt bold centred, then the school's header with the name as
-// stored, 10 pt addresses and the title (when not null) at 12 pt.
+// The class sheets' header: the name as stored, 10 pt addresses, the title at 12 pt.
+SchoolHeaderStyle classSheetHeader();
+
+// The page, 14 pt bold centred, then the school's header in `header` with the
+// title (when not null).
 void startClassSheet(WordReportWriter& w, PageLayout layout, const SchoolInfo& school,
-                     const QString& title);
+                     const QString& title, const SchoolHeaderStyle& header = classSheetHeader());
 
 // The table's style, rows that never split across pages, the names (second)
 // column left-aligned; `centred` on the page.

@@ -30,18 +30,9 @@ QList<double> marksTableWidths(const QStringList& headers, double textWidth) {
 }
 
 void writeMarksTable(documents::WordReportWriter& w, const MarksTableContent& c) {
-    w.startDocument();
-    w.setPageLayout(documents::PageLayout::A4Standard);
-    w.setBaseFont();
-    w.resetParagraphSpacing();
-    w.setFontSize(14);
-    w.setBold(true);
-    w.setAlignment(Alignment::Centre);
     documents::SchoolHeaderStyle header;
-    header.upperCaseName = true;
-    header.addressSize = 12;
     header.titleSize = 14;
-    documents::schoolHeader(w, c.school, QStringLiteral("CONSOLIDATED MARKS"), header);
+    startClassSheet(w, documents::PageLayout::A4Standard, c.school, QStringLiteral("CONSOLIDATED MARKS"), header);
     w.setFontSize(12);
     w.typeText(c.classLine + QStringLiteral("   Session: ") + c.school.session.value_or(QString()) + u'\r');
     w.setFontSize(10);
