@@ -17,15 +17,23 @@ using documents::typeHeaderRow;
 using documents::Alignment;
 
 QList<double> marksTableWidths(const QStringList& headers, double textWidth) {
-    // Roll and admission number as designed; the name what a name needs; the
-    // marks columns share what is left of the text width.
-    QList<double> widths{40, 100};
+    // The marks columns share what is left of the text width.
     const int nameColumn = int(headers.indexOf(QStringLiteral("Student Name")));
-    const int open = int(headers.size()) - 2 - (nameColumn >= 2 ? 1 : 0);
-    double rest = textWidth - 140;
-    if (nameColumn >= 2) rest -= kNameColumnWidth;
-    const double share = open > 0 ? std::max(rest / open, 0.0) : 0;
-    for (int k = 2; k < headers.size(); ++k) widths << (k == nameColumn ? kNameColumnWidth : share);
+    const bool hasName = nameColumn >= 2;
+    const int open = int(headers.size()) - 2 - (hasName ? 1 : 0);
+    double admNo = kAdmNoColumnWidth;
+    double name = hasName ? kNameColumnWidth : 0;
+    auto left = [&] { return textWidth - kRollColumnWidth - admNo - name; };
+    if (open > 0 && left() < open * kMarkColumnMinWidth) {
+        double lacking = open * kMarkColumnMinWidth - left();
+        const double fromAdmNo = std::clamp(lacking, 0.0, std::max(admNo - kAdmNoColumnMinWidth, 0.0));
+        admNo -= fromAdmNo;
+        lacking -= fromAdmNo;
+        if (hasName) name -= std::clamp(lacking, 0.0, std::max(name - kNameColumnMinWidth, 0.0));
+    }
+    const double share = open > 0 ? std::max(left() / open, 0.0) : 0;
+    QList<double> widths{kRollColumnWidth, admNo};
+    for (int k = 2; k < headers.size(); ++k) widths << (k == nameColumn ? name : share);
     return widths.mid(0, headers.size());
 }
 

@@ -17,8 +17,17 @@ struct MarksTableContent {
     QVector<QStringList> rows;    // the shown cells of each student
 };
 
-// Points: the name column's width, enough for a name of some 25 letters at 10 pt.
+// Points, for 10 pt Tahoma. The roll and admission number columns as designed;
+// the name column enough for a name of some 25 letters.
+inline constexpr double kRollColumnWidth = 40;
+inline constexpr double kAdmNoColumnWidth = 100;
 inline constexpr double kNameColumnWidth = 130;
+// A mark column keeps a heading word of some eight letters whole ("Sanskrit",
+// "Proj-1"); what it lacks comes out of the admission number column, then the
+// name column, down to what each still needs itself.
+inline constexpr double kMarkColumnMinWidth = 46;
+inline constexpr double kAdmNoColumnMinWidth = 50;
+inline constexpr double kNameColumnMinWidth = 60;
 // The widths of the table's columns within the text width.
 QList<double> marksTableWidths(const QStringList& headers, double textWidth);
 

@@ -1,6 +1,7 @@
 #include "marks/screens/asl_marks_form.h"
 #include "marks/screens/marks_entry_form.h"
 #include "marks/screens/misc_marks_form.h"
+#include "marks/marks_table_printout.h"
 
 #include "documents/docx_probe.h"
 #include "marks_fixture.h"
@@ -137,6 +138,62 @@ TEST_F(PrintoutTest, AslPrintsTheStoredMarksOnALandscapePage) {
     for (int k = 0; k < first.size(); ++k) EXPECT_EQ(textOf(cellOf(t[0], 2, k + 1)), first[k]) << k;
     const auto size = quenlo::testing::child(d.body(), QStringLiteral("w:sectPr/w:pgSz"));
     EXPECT_EQ(size.attribute(QStringLiteral("w:orient")), "landscape");
+}
+
+// A wide marks table (seven subjects, five activities and a total) stays
+// within the margins and gives each mark column room for its heading's words,
+// out of the admission number and name columns.
+TEST(MarksTableWidths, MarkColumnsKeepTheirHeadingsWithinTheMargins) {
+    struct Case {
+        const char* what;
+        QStringList marks;
+        int admNo, name;          // twips
+        bool markMinimumHeld;
+    };
+    const QStringList seven{"Hindi", "English", "Sanskrit", "Science", "Soc. Sci.", "Maths", "Computer"};
+    const QStringList fa{"Proj-1 [20]", "Proj-2 [20]", "Proj-3 [20]", "Assg-1 [20]", "Assg-2 [20]", "Total [100]"};
+    QStringList ten = seven;
+    ten << "Drawing" << "Music" << "Games";
+    const Case cases[] = {
+        {"SA, seven subjects", seven, 1000, 1666, true},
+        {"FA, five activities and the total", fa, 1000, 2586, true},
+        {"SA, the five delivered subjects", seven.mid(0, 5), 1906, 2600, true},
+        {"FA, one activity and the total: as designed", {"Exam [40]", "Total [40]"}, 2000, 2600, true},
+        {"ten subjects: the name keeps its least", ten, 1000, 1200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarksTableContent content;
+        content.school.name = QStringLiteral("Green Valley School");
+        content.classLine = QStringLiteral("Class: 9-A       Exam: SA1       Subject: All Subjects");
+        content.headers = QStringList{"Roll", "Adm No.", "Student Name"} + c.marks;
+        QStringList row{"1", "100001", "Venkataraman Subramanian"};
+        for (qsizetype k = 0; k < c.marks.size(); ++k) row << QStringLiteral("100");
+        content.rows = {row, row};
+        documents::WordReportWriter w;
+        writeMarksTable(w, content);
+        const auto d = quenlo::testing::finish(w);
+        const QDomElement section = descendants(d.body(), "w:sectPr").value(0);
+        const QDomElement margins = section.firstChildElement("w:pgMar");
+        const int textWidth = section.firstChildElement("w:pgSz").attribute("w:w").toInt() -
+                              margins.attribute("w:left").toInt() - margins.attribute("w:right").toInt();
+        const QDomElement table = quenlo::testing::children(d.body(), "w:tbl").value(0);
+        const auto columns = descendants(table.firstChildElement("w:tblGrid"), "w:gridCol");
+        ASSERT_EQ(columns.size(), 3 + c.marks.size());
+        int total = 0;
+        for (const QDomElement& col : columns) total += col.attribute("w:w").toInt();
+        EXPECT_NEAR(total, textWidth, 0.5 * double(columns.size())) << "each width rounded to a twip";
+        EXPECT_EQ(columns[0].attribute("w:w").toInt(), 800);
+        EXPECT_EQ(columns[1].attribute("w:w").toInt(), c.admNo);
+        EXPECT_EQ(columns[2].attribute("w:w").toInt(), c.name);
+        for (qsizetype k = 3; k < columns.size(); ++k) {
+            const int width = columns[k].attribute("w:w").toInt();
+            if (c.markMinimumHeld) {
+                EXPECT_GE(width, int(kMarkColumnMinWidth * 20)) << k;
+            }
+            EXPECT_EQ(width, columns[3].attribute("w:w").toInt()) << "the marks share alike";
+        }
+    }
 }
 
 }  // namespace
