@@ -1,11 +1,9 @@
 // How long "Update Database" takes: the whole conversion of a class, and of
 // every class of a school, with marks that change between runs.
 #include "conversion/conversion_run.h"
-#include "data/app_settings.h"
-#include "data/database_builder.h"
+#include "benchmark_school.h"
 #include "data/student_table_set.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -30,10 +28,7 @@ struct School {
     QString file = dir.path() + QStringLiteral("/school.mdb");
 
     School(int classes, int perClass) {
-        data::DeliveredDatabaseOptions o{file, QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(file, o.databasePassword);
+        benchmarks::openDeliveredDatabase(file);
         data::Database& db = data::Database::shared();
         data::Transaction t(db);
         int adm = 0;
@@ -105,9 +100,4 @@ BENCHMARK(ConvertSchoolOf2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return quenlo::benchmarks::runBenchmarks(argc, argv); }

@@ -1,11 +1,8 @@
 // How long a screen waits on the database for one class.
-#include "data/app_settings.h"
-#include "data/database_builder.h"
+#include "benchmark_school.h"
 #include "data/student_table_set.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace quenlo::data;
 
@@ -16,10 +13,7 @@ struct ClassOf60 {
     QTemporaryDir dir;
     QString file = dir.path() + QStringLiteral("/school.mdb");
     ClassOf60() {
-        DeliveredDatabaseOptions o{file, QStringLiteral(QUENLO_SCHEMA_DIR),
-                                   QString::fromLatin1(quenlo::settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        buildDeliveredDatabase(o);
-        Database::configureShared(file, o.databasePassword);
+        quenlo::benchmarks::openDeliveredDatabase(file);
         StudentTableSet set;
         set.openSchool();
         for (int i = 1; i <= 60; ++i)
@@ -53,9 +47,4 @@ BENCHMARK(OpenTwelveTablesAndWrite60Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return quenlo::benchmarks::runBenchmarks(argc, argv); }

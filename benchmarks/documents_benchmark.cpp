@@ -1,7 +1,5 @@
 // How long the profiles of a class of 60 take, from the open rows to the written .docx.
-#include "data/app_paths.h"
-#include "data/app_settings.h"
-#include "data/database_builder.h"
+#include "benchmark_school.h"
 #include "data/student_table_set.h"
 #include "documents/document_sink.h"
 #include "documents/printout_frame.h"
@@ -9,7 +7,6 @@
 #include "students/student_profile_printouts.h"
 #include "students/student_rows.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -40,13 +37,7 @@ struct ProfilesOf60 {
     QTemporaryDir dir;
     data::DataControl rows, settings;
     ProfilesOf60() {
-        paths::setApplicationFolder(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("Database"));
-        QDir(dir.path()).mkpath(QStringLiteral("Images"));
-        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(o.file, o.databasePassword);
+        benchmarks::openDeliveredSchool(dir.path());
         data::StudentTableSet set;
         set.openSchool();
         QImage photo(240, 320, QImage::Format_RGB32);

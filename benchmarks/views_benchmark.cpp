@@ -1,8 +1,6 @@
 // How long the consolidated converted marks of a class of 60 take, from the
 // open rows to the .docx bytes.
-#include "data/app_paths.h"
-#include "data/app_settings.h"
-#include "data/database_builder.h"
+#include "benchmark_school.h"
 #include "data/student_table_set.h"
 #include "documents/docx_writer.h"
 #include "documents/school_row.h"
@@ -10,8 +8,6 @@
 #include "views/consolidated_marks.h"
 #include "views/consolidated_marks_printout.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -25,12 +21,7 @@ struct ConvertedMarksOf60 {
     data::DataControl rows, details;
     views::ViewClass cls;
     ConvertedMarksOf60() {
-        paths::setApplicationFolder(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("Database"));
-        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(o.file, o.databasePassword);
+        benchmarks::openDeliveredSchool(dir.path());
         data::StudentTableSet set;
         set.openSchool();
         for (int i = 1; i <= 60; ++i)
@@ -65,9 +56,4 @@ BENCHMARK(ConsolidatedConvertedMarksOf60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return quenlo::benchmarks::runBenchmarks(argc, argv); }
