@@ -336,6 +336,24 @@ TEST(WriterText, XmlSpecialCharactersSurviveAndForbiddenOnesAreDropped) {
                            QStringLiteral("third"), QString::fromUtf16(u"fourth lone surrogate, pair \U0001F600")}));
 }
 
+// Long texts cross the writer's gathering of plain characters: entities and
+// letters beyond ASCII on either side of that boundary come back as typed.
+TEST(WriterText, LongTextsComeBackWholeWhateverStandsAtTheBoundaries) {
+    const QString a255(255, u'a'), b300(300, u'b'), c256(256, u'c');
+    const QString cases[] = {
+        a255 + u'&' + b300,
+        c256 + QString::fromUtf16(u"\u00e9<") + c256,
+        c256,
+        a255 + QString::fromUtf16(u"\u65e5\u672c\U0001F600") + u'"' + b300 + u'>',
+    };
+    for (const QString& text : cases) {
+        auto w = started();
+        w.typeText(text);
+        const qt::Docx d = qt::finish(w);
+        EXPECT_EQ(qt::paragraphTexts(d.body()), QStringList{text}) << text.size();
+    }
+}
+
 TEST(WriterFailures, StepsThatCannotBeCarriedOutChangeNothingAndTheRestGoesOn) {
     WordReportWriter none;  // no document: every step fails
     EXPECT_FALSE(none.typeText(QStringLiteral("x")));
