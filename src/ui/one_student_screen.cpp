@@ -26,6 +26,18 @@ void place(QWidget* w, const Place& p) { placeTwips(w, p.left, p.top, p.width, p
 
 }  // namespace
 
+ClassBarDesign commonClassBar(const QString& title, int width, classes::ClassBound bound) {
+    ClassBarDesign d;
+    d.title = title;
+    d.titlePlace = {240, 120, width, 450};
+    d.frame = {240, 720, width, 615};
+    d.captionPlace = {480, 900, 855, 255};
+    d.box = {1440, 840, 1695, 360};
+    d.go = {3360, 833, 1095, 375};
+    d.bound = bound;
+    return d;
+}
+
 QLabel* makeBoldLabel(QWidget* form, const char* name, const QString& text, Place place) {
     QLabel* l = makeLabel(form, QString::fromLatin1(name), text, place);
     l->setWordWrap(false);
@@ -95,38 +107,18 @@ data::DataControl* OneStudentScreen::addDataControl(const char* name) {
     return control;
 }
 
-ClassBar OneStudentScreen::addClassBar(const QString& title, int width, classes::ClassBound bound,
-                                       bool captionHides) {
-    return addClassBar(title,
-                       {{240, 120, width, 450}, {240, 720, width, 615}, {480, 900, 855, 255}, {1440, 840, 1695, 360},
-                        {3360, 833, 1095, 375}},
-                       bound, captionHides);
-}
-
-ClassBar OneStudentScreen::addClassBar(const QString& title, const ClassBarPlaces& places, classes::ClassBound bound,
-                                       bool captionHides) {
-    if (places.titleBox) makeTitle(this, places.titleName, title, places.title);
-    else makeBand(this, places.titleName, title, places.title, places.titlePoints);
-    makeBlueFrame(this, "Shape2", places.frame);
-    bar_.caption = makeBoldLabel(this, "Label7", QStringLiteral("Class:"), places.caption);
-    bar_.classBox = makeComboBox(this, QStringLiteral("Combo1"), places.classBox);
-    ui::setFont(bar_.classBox, 9.75, true);
-    bar_.go = makeButton(this, places.goName, QStringLiteral("Go"), places.go);
-    if (captionHides) entry_ << bar_.caption;
-    bar_.classBox->addItems(classes::classList(bound));
-    bar_.classBox->setCurrentIndex(-1);
-    bar_.classBox->setCurrentText(QString());
-    connect(bar_.go, &QPushButton::clicked, this, &OneStudentScreen::go);
-    return bar_;
-}
-
-ClassBar OneStudentScreen::addClassBar(const ClassBarDesign& d, classes::ClassBound bound) {
+ClassBar OneStudentScreen::addClassBar(const ClassBarDesign& d) {
+    if (d.titleBox) makeTitle(this, d.titleName, d.title, d.titlePlace);
+    else makeBand(this, d.titleName, d.title, d.titlePlace, d.titlePoints);
     makeBlueFrame(this, d.frameName.toLatin1().constData(), d.frame);
-    bar_.caption = makeLabel(this, d.captionName, d.caption, d.captionPlace, designFont(9.75));
+    bar_.caption = makeLabel(this, d.captionName, d.caption, d.captionPlace, d.face);
+    bar_.caption->setWordWrap(false);
+    ui::setFont(bar_.caption, d.captionPoints, d.captionBold);
     bar_.classBox = makeComboBox(this, d.boxName, d.box);
     ui::setFont(bar_.classBox, 9.75, true);
-    bar_.go = makeButton(this, d.goName, QStringLiteral("Go"), d.go, designFont(9.75));
-    bar_.classBox->addItems(classes::classList(bound));
+    bar_.go = makeButton(this, d.goName, QStringLiteral("Go"), d.go, d.face);
+    if (d.captionHides) entry_ << bar_.caption;
+    bar_.classBox->addItems(classes::classList(d.bound));
     bar_.classBox->setCurrentIndex(-1);
     bar_.classBox->setCurrentText(QString());
     connect(bar_.go, &QPushButton::clicked, this, &OneStudentScreen::go);

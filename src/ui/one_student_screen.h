@@ -42,17 +42,34 @@ QFrame* makeBlueFrame(QWidget* form, const char* name, Place place);
 void bindBoxes(std::span<QLineEdit* const> boxes, data::DataControl* rows, std::span<const char* const> columns);
 void bindBoxes(std::span<QLineEdit* const> boxes, data::DataControl* rows, const QStringList& columns);
 
-// The class choice of a screen whose controls carry names and places of their own.
+// The title and the class choice framed beside or below it: "Class:", the
+// class list of the bound and "Go". The defaults are the names and fonts
+// most screens share; commonClassBar adds the places most share.
 struct ClassBarDesign {
-    QString frameName;
-    Place frame;
-    QString captionName, caption;
-    Place captionPlace;
-    QString boxName;
-    Place box;
-    QString goName;
-    Place go;
+    QString title;
+    QString titleName = QStringLiteral("Label1(9)");
+    Place titlePlace{};
+    bool titleBox = false;    // the bordered 13.5 pt title (makeTitle) instead of the band
+    double titlePoints = 12;  // of the band
+    QString frameName = QStringLiteral("Shape2");
+    Place frame{};
+    QString captionName = QStringLiteral("Label7");
+    QString caption = QStringLiteral("Class:");
+    Place captionPlace{};
+    double captionPoints = 8.25;
+    bool captionBold = true;
+    QString boxName = QStringLiteral("Combo1");
+    Place box{};
+    QString goName = QStringLiteral("Command6");
+    Place go{};
+    Font face{};  // the face "Class:" and Go start from; none: the window's
+    classes::ClassBound bound = classes::ClassBound::Any;
+    bool captionHides = false;  // "Class:" belongs to the entry area
 };
+
+// The common design: the 12 pt band, and below it the frame holding
+// "Class:", the list and Go, both `width` twips wide.
+ClassBarDesign commonClassBar(const QString& title, int width, classes::ClassBound bound);
 
 struct ClassBar {
     QLabel* caption = nullptr;      // Label7 "Class:"
@@ -95,16 +112,6 @@ struct StudentScreenTexts {
     QString rowsUnpaired = QStringLiteral("The rows of the tables do not belong to the same students.");
 };
 
-// Where a screen's design puts its title and its class bar, and what their
-// parts are named where the design names them otherwise.
-struct ClassBarPlaces {
-    Place title, frame, caption, classBox, go;
-    bool titleBox = false;  // the bordered 13.5 pt title (makeTitle) instead of the band
-    QString titleName = QStringLiteral("Label1(9)");
-    QString goName = QStringLiteral("Command6");
-    double titlePoints = 12;  // of the band
-};
-
 // What a screen's Go found.
 enum class ClassLoad {
     Found,       // the class has students; the entry area is shown
@@ -144,14 +151,8 @@ protected:
     // Building, in the order a screen needs them.
     // A data control of the screen under its designed name ("Adodc2").
     data::DataControl* addDataControl(const char* name);
-    // The title band and, framed below it, "Class:", the class list of the
-    // bound and "Go", `width` twips wide. "Class:" belongs to the entry area
-    // when `captionHides`.
-    ClassBar addClassBar(const QString& title, int width, classes::ClassBound bound, bool captionHides = false);
-    ClassBar addClassBar(const QString& title, const ClassBarPlaces& places, classes::ClassBound bound,
-                         bool captionHides = false);
-    // The same under the screen's own names and places; the screen makes its title.
-    ClassBar addClassBar(const ClassBarDesign& design, classes::ClassBound bound);
+    // The title and the class bar; Go loads the class typed or chosen.
+    ClassBar addClassBar(const ClassBarDesign& design);
     // The rows whose current row is the student shown; the navigator moves them.
     void setStudentRows(data::DataControl* rows);
     // Rows of another table that follow every move of the student rows,

@@ -29,7 +29,7 @@ public:
         grades = addDataControl("Adodc4");
         setStudentRows(rows);
         pairWithStudentRows(grades);
-        addClassBar(QStringLiteral("Sheet"), 7320, classes::ClassBound::Above5);
+        addClassBar(commonClassBar(QStringLiteral("Sheet"), 7320, classes::ClassBound::Above5));
         name = entryArea().keyBox("Text1(75)", {240, 1500, 3000, 315});
         mother = makeTextBox(this, QStringLiteral("Text1(1)"), {240, 2000, 3000, 315});
         entryArea() << mother;

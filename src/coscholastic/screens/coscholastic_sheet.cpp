@@ -79,11 +79,15 @@ CoScholasticSheet::CoScholasticSheet(AreaId area, QWidget* parent)
 void CoScholasticSheet::buildControls() {
     const ui::Place& f = layout_.classFrame;
     const int top = f.top + layout_.classTopOffset;
-    const ui::ClassBar bar = addClassBar(area_.title,
-                                         {layout_.title, f, {f.left + 120, top, 855, 255}, {f.left + 960, top, 1455, 360},
-                                          {f.left + 2880, top, 1095, 375}, true},
-                                         area_.classes);
-    ui::setFont(bar.caption, 9.75, true);
+    const ui::ClassBar bar = addClassBar({.title = area_.title,
+                                          .titlePlace = layout_.title,
+                                          .titleBox = true,
+                                          .frame = f,
+                                          .captionPlace = {f.left + 120, top, 855, 255},
+                                          .captionPoints = 9.75,
+                                          .box = {f.left + 960, top, 1455, 360},
+                                          .go = {f.left + 2880, top, 1095, 375},
+                                          .bound = area_.classes});
     QLabel* image = ui::makePicture(this, QStringLiteral("Image1"), layout_.imageHidden, true);
     ui::setBackground(image, QColor(235, 235, 250));
     image->lower();

@@ -113,13 +113,18 @@ Form37::Form37(QWidget* parent)
 }
 
 void Form37::buildControls() {
-    ui::makeTitle(this, QStringLiteral("Label1(24)"), QStringLiteral("Descriptive Indicators for Report Cards"),
-                  {120, 240, 6015, 465});
-    const ui::ClassBar bar = addClassBar({QStringLiteral("Shape6"), {8880, 360, 4095, 615}, QStringLiteral("Label7"),
-                                          QStringLiteral("Class:"), {9000, 480, 975, 255}, QStringLiteral("Combo6"),
-                                          {10080, 480, 1335, 315}, QStringLiteral("Command6"), {11760, 480, 1095, 375}},
-                                         classes::ClassBound::Above5);
-    ui::setFont(bar.caption, 8.25, true);
+    addClassBar({.title = QStringLiteral("Descriptive Indicators for Report Cards"),
+                 .titleName = QStringLiteral("Label1(24)"),
+                 .titlePlace = {120, 240, 6015, 465},
+                 .titleBox = true,
+                 .frameName = QStringLiteral("Shape6"),
+                 .frame = {8880, 360, 4095, 615},
+                 .captionPlace = {9000, 480, 975, 255},
+                 .boxName = QStringLiteral("Combo6"),
+                 .box = {10080, 480, 1335, 315},
+                 .go = {11760, 480, 1095, 375},
+                 .face = ui::designFont(9.75),
+                 .bound = classes::ClassBound::Above5});
     QLabel* image = ui::makePicture(this, QStringLiteral("Image1"), {120, 1320, 12855, 6855}, true);
     image->setPixmap(approvalPicture());
     image->lower();

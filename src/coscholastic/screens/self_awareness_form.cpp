@@ -46,12 +46,16 @@ Form36::Form36(QWidget* parent)
 }
 
 void Form36::buildControls() {
-    const ui::ClassBar bar = addClassBar(QStringLiteral("Self Awareness"),
-                                         {{120, 240, 3015, 465}, {5040, 360, 4095, 615}, {5160, 480, 855, 255},
-                                          {6000, 480, 1455, 360}, {7920, 480, 1095, 375}, true},
-                                         classes::ClassBound::Above5);
-    bar.go->setObjectName(QStringLiteral("Command5"));
-    ui::setFont(bar.caption, 9.75, true);
+    const ui::ClassBar bar = addClassBar({.title = QStringLiteral("Self Awareness"),
+                                          .titlePlace = {120, 240, 3015, 465},
+                                          .titleBox = true,
+                                          .frame = {5040, 360, 4095, 615},
+                                          .captionPlace = {5160, 480, 855, 255},
+                                          .captionPoints = 9.75,
+                                          .box = {6000, 480, 1455, 360},
+                                          .goName = QStringLiteral("Command5"),
+                                          .go = {7920, 480, 1095, 375},
+                                          .bound = classes::ClassBound::Above5});
     QLabel* image = ui::makePicture(this, QStringLiteral("Image1"), {120, 1320, 9015, 6110}, true);
     ui::setBackground(image, QColor(235, 235, 250));
     image->lower();

@@ -52,7 +52,8 @@ Form22::Form22(QWidget* parent)
 }
 
 void Form22::buildControls() {
-    const ui::ClassBar bar = addClassBar(QStringLiteral("English ASL [Class: 9-10]"), 8520, classes::ClassBound::Above8);
+    const ui::ClassBar bar =
+        addClassBar(ui::commonClassBar(QStringLiteral("English ASL [Class: 9-10]"), 8520, classes::ClassBound::Above8));
     ui::EntryArea& entry = entryArea();
 
     entry.label("Label3", QStringLiteral("Roll No:"), {240, 1590, 855, 255});

@@ -60,8 +60,10 @@ Form13::Form13(QWidget* parent)
 }
 
 void Form13::buildControls() {
-    const ui::ClassBar bar = addClassBar(QStringLiteral("Assessment Marks [Misc. Subjects]"), 7320,
-                                         classes::ClassBound::Above5, true);
+    ui::ClassBarDesign design =
+        ui::commonClassBar(QStringLiteral("Assessment Marks [Misc. Subjects]"), 7320, classes::ClassBound::Above5);
+    design.captionHides = true;
+    const ui::ClassBar bar = addClassBar(design);
     ui::EntryArea& entry = entryArea();
 
     entry.label("Label8", QStringLiteral("Adm No."), {240, 1560, 975, 255});

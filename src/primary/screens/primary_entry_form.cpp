@@ -62,11 +62,23 @@ PrimaryEntryForm::PrimaryEntryForm(QWidget* parent, const EntryLayout& layout)
 
 void PrimaryEntryForm::buildPanel() {
     const PanelPlaces& p = layout_.panel;
-    ui::makeTitle(this, QStringLiteral("Label1(19)"), layout_.title, p.title);
-    const ui::ClassBar bar = addClassBar({QStringLiteral("Shape3"), p.classFrame, QStringLiteral("Label1(0)"),
-                                          QStringLiteral("Select Class:"), p.classCaption, QStringLiteral("Combo1(0)"),
-                                          p.classBox, QStringLiteral("Command1"), p.go},
-                                         classes::ClassBound::Below6);
+    const ui::ClassBar bar = addClassBar({.title = layout_.title,
+                                          .titleName = QStringLiteral("Label1(19)"),
+                                          .titlePlace = p.title,
+                                          .titleBox = true,
+                                          .frameName = QStringLiteral("Shape3"),
+                                          .frame = p.classFrame,
+                                          .captionName = QStringLiteral("Label1(0)"),
+                                          .caption = QStringLiteral("Select Class:"),
+                                          .captionPlace = p.classCaption,
+                                          .captionPoints = 9.75,
+                                          .captionBold = false,
+                                          .boxName = QStringLiteral("Combo1(0)"),
+                                          .box = p.classBox,
+                                          .goName = QStringLiteral("Command1"),
+                                          .go = p.go,
+                                          .face = ui::designFont(9.75),
+                                          .bound = classes::ClassBound::Below6});
     combos_.add(0, bar.classBox);
     ui::EntryArea& entry = entryArea();
     entry.frame("Shape2", p.navFrame);

@@ -60,14 +60,18 @@ Form9::Form9(QWidget* parent) : OneStudentScreen(parent, QStringLiteral("Form9")
 }
 
 void Form9::buildControls() {
-    QLabel* title = ui::makeTitle(this, QStringLiteral("Label1(9)"), QStringLiteral("Upscaling Grades [Class: 9-10]"),
-                                  {120, 240, 4695, 465});
-    ui::setBackground(title, ui::kFrameBlue);
-    const ui::ClassBar bar = addClassBar({QStringLiteral("Shape2"), {5640, 240, 4095, 615}, QStringLiteral("Label21"),
-                                          QStringLiteral("Class:"), {5760, 360, 855, 255}, QStringLiteral("Combo1"),
-                                          {6600, 360, 1455, 360}, QStringLiteral("Command10"), {8520, 360, 1095, 375}},
-                                         classes::ClassBound::Above8);
-    ui::setFont(bar.caption, 9.75, true);
+    addClassBar({.title = QStringLiteral("Upscaling Grades [Class: 9-10]"),
+                 .titlePlace = {120, 240, 4695, 465},
+                 .titleBox = true,
+                 .frame = {5640, 240, 4095, 615},
+                 .captionName = QStringLiteral("Label21"),
+                 .captionPlace = {5760, 360, 855, 255},
+                 .captionPoints = 9.75,
+                 .box = {6600, 360, 1455, 360},
+                 .goName = QStringLiteral("Command10"),
+                 .go = {8520, 360, 1095, 375},
+                 .face = ui::designFont(9.75),
+                 .bound = classes::ClassBound::Above8});
     buildStudentPanel();
     buildBandTable();
     buildGrid();

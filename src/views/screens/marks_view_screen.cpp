@@ -82,16 +82,16 @@ QLabel* MarksViewScreen::cell(const char* name, const QString& text, ui::Place p
 }
 
 void MarksViewScreen::buildOriginalMarks() {
-    ui::ClassBarPlaces bar;
-    bar.titleName = QStringLiteral("Label1(0)");
-    bar.title = {240, 240, 5400, 465};
-    bar.titlePoints = 13.5;
-    bar.frame = {6960, 240, 3615, 615};
-    bar.caption = {7080, 420, 735, 255};
-    bar.classBox = {7800, 360, 1455, 360};
-    bar.go = {9360, 360, 1095, 375};
-    bar.goName = QStringLiteral("Command9");
-    addClassBar(QStringLiteral("View Original Marks"), bar, classes::ClassBound::Above5);
+    addClassBar({.title = QStringLiteral("View Original Marks"),
+                 .titleName = QStringLiteral("Label1(0)"),
+                 .titlePlace = {240, 240, 5400, 465},
+                 .titlePoints = 13.5,
+                 .frame = {6960, 240, 3615, 615},
+                 .captionPlace = {7080, 420, 735, 255},
+                 .box = {7800, 360, 1455, 360},
+                 .goName = QStringLiteral("Command9"),
+                 .go = {9360, 360, 1095, 375},
+                 .bound = classes::ClassBound::Above5});
 
     cell("Label1(24)", QStringLiteral("Adm No:"), {240, 1320, 855, 315});
     admNo_ = cell("Label1(23)", {}, {1095, 1320, 975, 315}, true);
@@ -145,17 +145,16 @@ void MarksViewScreen::buildOriginalMarks() {
 
 void MarksViewScreen::buildResults() {
     const bool grades = view_ == MarksView::Grades;
-    ui::ClassBarPlaces bar;
-    bar.titleName = QStringLiteral("Label1(0)");
-    bar.title = {240, 240, 3855, 465};
-    bar.titlePoints = 13.5;
-    bar.frame = {5760, 240, 4095, 615};
-    bar.caption = {5880, 420, 855, 255};
-    bar.classBox = {6720, 360, 1455, 360};
-    bar.go = {8640, 360, 1095, 375};
-    bar.goName = QStringLiteral("Command9");
-    addClassBar(grades ? QStringLiteral("View Converted Grades") : QStringLiteral("View Converted Marks"), bar,
-                classes::ClassBound::Above5);
+    addClassBar({.title = grades ? QStringLiteral("View Converted Grades") : QStringLiteral("View Converted Marks"),
+                 .titleName = QStringLiteral("Label1(0)"),
+                 .titlePlace = {240, 240, 3855, 465},
+                 .titlePoints = 13.5,
+                 .frame = {5760, 240, 4095, 615},
+                 .captionPlace = {5880, 420, 855, 255},
+                 .box = {6720, 360, 1455, 360},
+                 .goName = QStringLiteral("Command9"),
+                 .go = {8640, 360, 1095, 375},
+                 .bound = classes::ClassBound::Above5});
 
     auto student = [this](const char* name, const QString& text, ui::Place p, bool bold) {
         QLabel* l = cell(name, text, p, bold);
