@@ -6,9 +6,13 @@
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/database_builder.h"
+#include "data/student_table_set.h"
+#include "documents/document_sink.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace quenlo::benchmarks {
@@ -29,6 +33,52 @@ inline void openDeliveredSchool(const QString& folder) {
     QDir(folder).mkpath(QStringLiteral("Images"));
     openDeliveredDatabase(paths::databaseFile());
 }
+
+// Students 1 to `count` of `classSec`, added as the entry screen adds them;
+// student i has AdmNo `admNoBase` + i and roll i.
+inline void addStudents(const QString& classSec, int count, int admNoBase = 0) {
+    data::StudentTableSet set;
+    set.openSchool();
+    for (int i = 1; i <= count; ++i)
+        set.add(QStringLiteral("Student %1").arg(i), classSec, QString::number(admNoBase + i), QString::number(i));
+}
+
+// The same students' rows written straight into every student table, in one transaction.
+inline void insertStudentRows(const QString& classSec, int count, int admNoBase = 0) {
+    data::Database& db = data::Database::shared();
+    data::Transaction t(db);
+    for (int roll = 1; roll <= count; ++roll)
+        for (const QString& table : data::studentTables())
+            db.exec("INSERT INTO " + data::quoteIdentifier(table) +
+                        " (StudentName, ClassSec, AdmNo, Roll) VALUES (?, ?, ?, ?)",
+                    {QStringLiteral("Student %1").arg(admNoBase + roll), classSec, admNoBase + roll, roll});
+    t.commit();
+}
+
+// A photo of its own colour for each of those students, in the Images folder.
+inline void addStudentPhotos(int count, int admNoBase) {
+    QImage photo(240, 320, QImage::Format_RGB32);
+    for (int i = 1; i <= count; ++i) {
+        photo.fill(QColor::fromHsv(i * 5, 120, 200));
+        photo.save(paths::studentPhotoFile(admNoBase + i), "JPEG", 85);
+    }
+}
+
+// Writes each document over the last one in a file of its own.
+class FileSink : public documents::DocumentSink {
+public:
+    explicit FileSink(QString path) : path_(std::move(path)) {}
+    documents::DeliveryResult receive(const documents::FinishedDocument& d) override {
+        QFile f(path_);
+        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(d.bytes) == d.bytes.size();
+        bytes = d.bytes.size();
+        return {ok, path_, QString()};
+    }
+    qint64 bytes = 0;
+
+private:
+    QString path_;
+};
 
 inline int runBenchmarks(int argc, char** argv) {
     QCoreApplication app(argc, argv);

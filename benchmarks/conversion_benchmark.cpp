@@ -2,7 +2,6 @@
 // every class of a school, with marks that change between runs.
 #include "conversion/conversion_run.h"
 #include "benchmark_school.h"
-#include "data/student_table_set.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,19 +28,7 @@ struct School {
 
     School(int classes, int perClass) {
         benchmarks::openDeliveredDatabase(file);
-        data::Database& db = data::Database::shared();
-        data::Transaction t(db);
-        int adm = 0;
-        for (int c = 0; c < classes; ++c) {
-            for (int roll = 1; roll <= perClass; ++roll) {
-                ++adm;
-                for (const QString& table : data::studentTables())
-                    db.exec("INSERT INTO " + data::quoteIdentifier(table) +
-                                " (StudentName, ClassSec, AdmNo, Roll) VALUES (?, ?, ?, ?)",
-                            {QStringLiteral("Student %1").arg(adm), classNames()[c], adm, roll});
-            }
-        }
-        t.commit();
+        for (int c = 0; c < classes; ++c) benchmarks::insertStudentRows(classNames()[c], perClass, c * perClass);
     }
 
     // Every raw mark of every student takes a new value, within its maximum.

@@ -1,6 +1,7 @@
 // How long a sheet's Save takes on a class of 60: the current student's
 // cells, then every student's FinalGrade pairs, in one transaction. And how
 // long Print All of the largest sheet takes, from the open rows to the .docx.
+#include "benchmark_school.h"
 #include "coscholastic/sheet_printout.h"
 #include "coscholastic/sheet_save.h"
 #include "coscholastic/sheet_texts.h"
@@ -8,12 +9,9 @@
 #include "documents/docx_writer.h"
 #include "documents/school_row.h"
 #include "documents/word_report_writer.h"
-#include "data/app_settings.h"
-#include "data/database_builder.h"
 #include "data/grade_scale.h"
 #include "data/student_table_set.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -26,18 +24,8 @@ struct ClassOf60 {
     QString file = dir.path() + QStringLiteral("/school.mdb");
 
     ClassOf60() {
-        data::DeliveredDatabaseOptions o{file, QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(file, o.databasePassword);
-        data::Database& db = data::Database::shared();
-        data::Transaction t(db);
-        for (int adm = 1; adm <= 60; ++adm)
-            for (const QString& table : data::studentTables())
-                db.exec("INSERT INTO " + data::quoteIdentifier(table) +
-                            " (StudentName, ClassSec, AdmNo, Roll) VALUES (?, ?, ?, ?)",
-                        {QStringLiteral("Student %1").arg(adm), QStringLiteral("9-A"), adm, adm});
-        t.commit();
+        benchmarks::openDeliveredDatabase(file);
+        benchmarks::insertStudentRows(QStringLiteral("9-A"), 60);
     }
 
     // Every student's stored block averages take new values, as other Saves leave them.
@@ -99,10 +87,8 @@ struct LifeSkillsOf60 {
 
     LifeSkillsOf60() {
         const QString file = dir.path() + QStringLiteral("/school.mdb");
-        data::DeliveredDatabaseOptions o{file, QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(file, o.databasePassword);
+        benchmarks::openDeliveredDatabase(file);
+        benchmarks::insertStudentRows(QStringLiteral("7-A"), 60);
         data::Database& db = data::Database::shared();
         const coscholastic::SheetArea& area = coscholastic::sheetArea(coscholastic::AreaId::LifeSkills68);
         QStringList sets;
@@ -110,14 +96,7 @@ struct LifeSkillsOf60 {
             sets << data::quoteIdentifier(area.cellColumn(cell)) + QStringLiteral(" = '") +
                         (area.isMarkCell(cell) ? QString::number(cell % 6) : area.rowOf(cell) == 6 ? QStringLiteral("3.4") : QStringLiteral("B")) +
                         QStringLiteral("'");
-        data::Transaction t(db);
-        for (int adm = 1; adm <= 60; ++adm)
-            for (const QString& table : data::studentTables())
-                db.exec("INSERT INTO " + data::quoteIdentifier(table) +
-                            " (StudentName, ClassSec, AdmNo, Roll) VALUES (?, ?, ?, ?)",
-                        {QStringLiteral("Student %1").arg(adm), QStringLiteral("7-A"), adm, adm});
         db.exec(QStringLiteral("UPDATE N2DI2ABC SET ") + sets.join(QStringLiteral(", ")));
-        t.commit();
         data::openClassRows(rows, QStringLiteral("N2DI2ABC"), QStringLiteral("7-A"));
         texts = coscholastic::loadLifeSkillsTexts(db, area.cellCount());
     }
@@ -142,9 +121,4 @@ void PrintAllLifeSkills68OfClassOf60(benchmark::State& state) {
 BENCHMARK(PrintAllLifeSkills68OfClassOf60)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return quenlo::benchmarks::runBenchmarks(argc, argv); }

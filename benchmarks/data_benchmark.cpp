@@ -14,10 +14,7 @@ struct ClassOf60 {
     QString file = dir.path() + QStringLiteral("/school.mdb");
     ClassOf60() {
         quenlo::benchmarks::openDeliveredDatabase(file);
-        StudentTableSet set;
-        set.openSchool();
-        for (int i = 1; i <= 60; ++i)
-            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("6-A"), QString::number(i), QString::number(i));
+        quenlo::benchmarks::addStudents(QStringLiteral("6-A"), 60);
     }
 };
 

@@ -7,8 +7,6 @@
 #include "students/student_profile_printouts.h"
 #include "students/student_rows.h"
 
-#include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -16,21 +14,7 @@ using namespace quenlo;
 
 namespace {
 
-// Writes each document over the last one in a folder of its own.
-class FileSink : public documents::DocumentSink {
-public:
-    explicit FileSink(QString path) : path_(std::move(path)) {}
-    documents::DeliveryResult receive(const documents::FinishedDocument& d) override {
-        QFile f(path_);
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(d.bytes) == d.bytes.size();
-        bytes = d.bytes.size();
-        return {ok, path_, QString()};
-    }
-    qint64 bytes = 0;
-
-private:
-    QString path_;
-};
+using benchmarks::FileSink;
 
 // A school with one class of 60 students, each with a photo; made once.
 struct ProfilesOf60 {
@@ -38,15 +22,8 @@ struct ProfilesOf60 {
     data::DataControl rows, settings;
     ProfilesOf60() {
         benchmarks::openDeliveredSchool(dir.path());
-        data::StudentTableSet set;
-        set.openSchool();
-        QImage photo(240, 320, QImage::Format_RGB32);
-        for (int i = 1; i <= 60; ++i) {
-            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("7-A"), QString::number(1000 + i),
-                    QString::number(i));
-            photo.fill(QColor::fromHsv(i * 5, 120, 200));
-            photo.save(paths::studentPhotoFile(1000 + i), "JPEG", 85);
-        }
+        benchmarks::addStudents(QStringLiteral("7-A"), 60, 1000);
+        benchmarks::addStudentPhotos(60, 1000);
         data::Database::shared().exec(
             QStringLiteral("UPDATE StudentProfile SET Sex = 'Girl', DOB = '05-03-2010', House = 'Red', "
                            "MotherName = 'Mother', FatherName = 'Father', Mobile = '9800000000', "

@@ -1,16 +1,10 @@
 // How long the report cards of a primary class of 60 with photos take, from
 // the loaded class to the written .docx. Goal: under 80 ms.
-#include "data/app_paths.h"
-#include "data/app_settings.h"
-#include "data/database_builder.h"
+#include "benchmark_school.h"
 #include "data/school_schema.h"
-#include "data/student_table_set.h"
 #include "documents/document_sink.h"
 #include "primary/primary_documents.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -19,42 +13,16 @@ using namespace quenlo;
 
 namespace {
 
-class FileSink : public documents::DocumentSink {
-public:
-    explicit FileSink(QString path) : path_(std::move(path)) {}
-    documents::DeliveryResult receive(const documents::FinishedDocument& d) override {
-        QFile f(path_);
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(d.bytes) == d.bytes.size();
-        bytes = d.bytes.size();
-        return {ok, path_, QString()};
-    }
-    qint64 bytes = 0;
-
-private:
-    QString path_;
-};
+using benchmarks::FileSink;
 
 // Class 3-A of 60 students, each with a photo and every item entered; the two logos.
 struct PrimaryClassOf60 {
     QTemporaryDir dir;
     primary::PrimaryClass cls;
     PrimaryClassOf60() {
-        paths::setApplicationFolder(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("Database"));
-        QDir(dir.path()).mkpath(QStringLiteral("Images"));
-        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(o.file, o.databasePassword);
-        data::StudentTableSet set;
-        set.openSchool();
-        QImage photo(240, 320, QImage::Format_RGB32);
-        for (int i = 1; i <= 60; ++i) {
-            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("3-A"), QString::number(1000 + i),
-                    QString::number(i));
-            photo.fill(QColor::fromHsv(i * 5, 120, 200));
-            photo.save(paths::studentPhotoFile(1000 + i), "JPEG", 85);
-        }
+        benchmarks::openDeliveredSchool(dir.path());
+        benchmarks::addStudents(QStringLiteral("3-A"), 60, 1000);
+        benchmarks::addStudentPhotos(60, 1000);
         QImage logo(200, 200, QImage::Format_RGB32);
         logo.fill(Qt::darkGreen);
         logo.save(paths::schoolLogoFile(), "JPEG", 85);
@@ -92,9 +60,4 @@ BENCHMARK(PrimaryReportCardsOf60ToDocx)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return quenlo::benchmarks::runBenchmarks(argc, argv); }

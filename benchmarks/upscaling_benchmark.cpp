@@ -1,11 +1,8 @@
 // How long "Upscale Grades" takes for a class of 60 with marks converted and
 // grades made, and co-scholastic points that change between runs.
-#include "data/app_settings.h"
-#include "data/database_builder.h"
-#include "data/student_table_set.h"
+#include "benchmark_school.h"
 #include "upscaling/upscaling_run.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -21,17 +18,10 @@ struct Class9 {
     QString file = dir.path() + QStringLiteral("/school.mdb");
 
     explicit Class9(int students) {
-        data::DeliveredDatabaseOptions o{file, QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(file, o.databasePassword);
+        benchmarks::openDeliveredDatabase(file);
+        benchmarks::insertStudentRows(QStringLiteral("9-A"), students);
         data::Database& db = data::Database::shared();
         data::Transaction t(db);
-        for (int adm = 1; adm <= students; ++adm)
-            for (const QString& table : data::studentTables())
-                db.exec("INSERT INTO " + data::quoteIdentifier(table) +
-                            " (StudentName, ClassSec, AdmNo, Roll) VALUES (?, '9-A', ?, ?)",
-                        {QStringLiteral("Student %1").arg(adm), adm, adm});
         for (int slot = 1; slot <= 5; ++slot) {
             const QString n = QString::number(slot);
             db.exec("UPDATE ConvertedMarks SET SA1Sub" + n + " = (AdmNo * 7 + ?) % 61, SA2Sub" + n +
@@ -76,9 +66,4 @@ BENCHMARK(UpscaleClassOf60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return quenlo::benchmarks::runBenchmarks(argc, argv); }

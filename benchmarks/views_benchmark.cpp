@@ -1,7 +1,6 @@
 // How long the consolidated converted marks of a class of 60 take, from the
 // open rows to the .docx bytes.
 #include "benchmark_school.h"
-#include "data/student_table_set.h"
 #include "documents/docx_writer.h"
 #include "documents/school_row.h"
 #include "documents/word_report_writer.h"
@@ -22,11 +21,7 @@ struct ConvertedMarksOf60 {
     views::ViewClass cls;
     ConvertedMarksOf60() {
         benchmarks::openDeliveredSchool(dir.path());
-        data::StudentTableSet set;
-        set.openSchool();
-        for (int i = 1; i <= 60; ++i)
-            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("7-A"), QString::number(1000 + i),
-                    QString::number(i));
+        benchmarks::addStudents(QStringLiteral("7-A"), 60, 1000);
         QStringList assignments;
         for (const QString& c : views::gridColumns(views::MarksView::ConvertedMarks))
             assignments << QLatin1Char('"') + c + QStringLiteral("\" = 72.5");
