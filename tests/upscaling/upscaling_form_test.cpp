@@ -127,6 +127,21 @@ TEST_F(Form9Test, TheRunUpscalesTheClassAndShowsTheFirstStudentsDecision) {
     EXPECT_EQ(gridSubjects().at(2), "Soc. Sci.");
 }
 
+TEST_F(Form9Test, TheRunTakesTheClassOfTheLastGoNotTheTextTypedSince) {
+    addStudent(50, 1, QStringLiteral("8-A"));
+    addStudent(60, 1, QStringLiteral("10-A"));
+    go(QStringLiteral("9-A"));
+    for (const char* typed : {"8-A", "10-A", ""}) {
+        SCOPED_TRACE(typed);
+        get<QComboBox>("Combo1")->setCurrentText(QString::fromLatin1(typed));
+        click("Command7");
+        EXPECT_EQ(shown(), QStringList({"Congratulation: Upscaling completed sucessfully."}));
+        EXPECT_EQ(overallOf("UpscaledGrades", 12, 4), "B1*");
+        EXPECT_EQ(stored("FinalGrade", 50, QStringLiteral("Upscale")), QVariant()) << "class 8 untouched";
+        EXPECT_EQ(stored("FinalGrade", 60, QStringLiteral("Upscale")), QVariant()) << "another class untouched";
+    }
+}
+
 TEST_F(Form9Test, ARefusedRunSaysWhyInAnAttentionBoxAndChangesNothing) {
     go(QStringLiteral("9-A"));
     update("ConvertedMarks", 10, {{QStringLiteral("SA1Sub2"), QVariant()}});

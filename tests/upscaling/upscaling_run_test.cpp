@@ -261,6 +261,49 @@ TEST_F(UpscalingRunTest, ASecondRunStoresExactlyTheFirstsValuesAndALaterRunDrops
     EXPECT_EQ(stored("FinalGrade", 703, QStringLiteral("UpSub1Name")).toString(), "");
 }
 
+TEST_F(UpscalingRunTest, EachStudentsRowsArePairedByAdmissionNumberWhateverTheirOrderInEachTable) {
+    // Rolls that disagree between the tables put the rows in another order in each:
+    // pairing by position would give one student the other's marks and grades.
+    addStudent(1001, 1);
+    addStudent(1002, 2);
+    setSubject(1001, 2, {"C1", 6, 40, 40, 55});
+    setSubject(1001, 3, {"B1", 8, 20, 20, 60});  // caught by the 25 % rule
+    setTopGrades(1001, {1, 4, 5});
+    setSubject(1002, 4, {"B2", 7, 40, 40, 66});
+    setTopGrades(1002, {1, 2, 3, 5});
+    setAllPoints(1001, QStringLiteral("4"));  // 52: one subject
+    setAllPoints(1002, QStringLiteral("5"));  // 65: two subjects
+    for (const char* table : {"ConvertedMarks", "Grades"}) {
+        update(table, 1001, {{QStringLiteral("Roll"), 2}});
+        update(table, 1002, {{QStringLiteral("Roll"), 1}});
+    }
+    update("UpscaledGrades", 1001, {{QStringLiteral("Roll"), 3}});
+    run();
+
+    struct Expect {
+        int adm;
+        int total;
+        const char* first;
+        int raisedSlot;
+        const char* raised;
+        const char* slot3Grades;
+        const char* slot3Upscaled;
+        double cgpa;
+    };
+    const Expect cases[] = {{1001, 52, "English", 2, "B2*", "E2", "E2@", 7.4},   // (10 + 7 + 0 + 10 + 10) / 5
+                            {1002, 65, "Soc. Sci.", 4, "B1*", "A1", "A1", 9.6}};  // (10 + 10 + 10 + 8 + 10) / 5
+    for (const Expect& e : cases) {
+        SCOPED_TRACE(e.adm);
+        EXPECT_EQ(stored("FinalGrade", e.adm, QStringLiteral("TotalGrade")).toInt(), e.total);
+        EXPECT_EQ(stored("FinalGrade", e.adm, QStringLiteral("UpSub1Name")).toString(), QString::fromLatin1(e.first));
+        EXPECT_EQ(stored("FinalGrade", e.adm, QStringLiteral("UpSub2Name")).toString(), "");
+        EXPECT_EQ(overallOf("UpscaledGrades", e.adm, e.raisedSlot), QString::fromLatin1(e.raised));
+        EXPECT_EQ(overallOf("Grades", e.adm, 3), QString::fromLatin1(e.slot3Grades));
+        EXPECT_EQ(overallOf("UpscaledGrades", e.adm, 3), QString::fromLatin1(e.slot3Upscaled));
+        EXPECT_DOUBLE_EQ(stored("UpscaledGrades", e.adm, QStringLiteral("CGPA")).toDouble(), e.cgpa);
+    }
+}
+
 TEST_F(UpscalingRunTest, TheWorkTableHoldsTheFirstStudentsSubjectsInSlotOrder) {
     addStudent(801, 2);
     addStudent(800, 1);
