@@ -383,6 +383,32 @@ TEST_F(UpscalingRunTest, ARunThatCannotUseEveryRowWritesNothingAndSaysWhy) {
     }
 }
 
+TEST_F(UpscalingRunTest, AClassWithoutStudentsOrWithoutSubjectsIsRefusedAndNothingChanges) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        QString cls;
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {"no students", "", QStringLiteral("9-B"), "No student record found for the Class : 9-B"},
+        {"no subjects",
+         "UPDATE ClassDetails SET Subject1 = '--', Subject2 = '--', Subject3 = '--', Subject4 = '--', "
+         "Subject5 = '--', Subject6 = '--', Subject7 = '--' WHERE ClassName = '9-A'",
+         k9A, "Class 9-A has no subjects in its class details."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSchool();
+        addStudent(960, 1);
+        setAllPoints(960, QStringLiteral("5"));
+        if (*c.sql) exec(QString::fromLatin1(c.sql));
+        const QString before = snapshot();
+        EXPECT_TRUE(refusal(c.cls).startsWith(QString::fromLatin1(c.says)));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
 TEST(UpscaleRulesTest, OneStepTableIsExact) {
     EXPECT_EQ(oneStepUp(QStringLiteral("E1")), "D");
     EXPECT_EQ(oneStepUp(QStringLiteral("A2")), "A1");
