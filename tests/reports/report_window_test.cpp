@@ -117,6 +117,32 @@ TEST_F(Form41Test, ARefusedGoLeavesNothingOfTheClassBefore) {
     }
 }
 
+// A table the file lacks (an older or damaged file) is a read that failed,
+// not a class without students; nothing of the class before stays.
+TEST_F(Form41Test, AClassThatCannotBeReadSaysSoAndLeavesNothingBehind) {
+    const struct {
+        const char* table;
+        const char* cls;
+    } cases[] = {{"StudentProfile", "6-A"}, {"OriginalMarks", "6-A"}, {"ConvertedMarks", "6-A"},
+                 {"FinalGrade", "6-A"},     {"Settings1", "6-A"},     {"Grades", "6-A"},
+                 {"UpscaledGrades", "9-B"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        go(QString::fromLatin1(c.cls));
+        ASSERT_TRUE(form->hasLoadedClass());
+        const QString table = QString::fromLatin1(c.table);
+        ASSERT_TRUE(db.db().exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table)));
+        sink.clear();
+        go(QString::fromLatin1(c.cls));
+        EXPECT_EQ(texts(), QStringList({"The class could not be read."}));
+        EXPECT_EQ(titles(), QStringList({"Attention"}));
+        EXPECT_FALSE(form->hasLoadedClass());
+        EXPECT_TRUE(shownButtons().isEmpty());
+        EXPECT_TRUE(items("Combo1").isEmpty());
+        ASSERT_TRUE(db.db().exec(QStringLiteral("ALTER TABLE Gone RENAME TO %1").arg(table)));
+    }
+}
+
 TEST_F(Form41Test, ASecondGoHoldsOnlyTheNewClass) {
     go(QStringLiteral("6-A"));
     EXPECT_EQ(items("Combo1"), QStringList({"Asha", "Asha", "Bina"}));

@@ -1,0 +1,129 @@
+// Every print button of the secondary report window, pressed as a clerk
+// would: what each says when its document cannot be written or its student
+// cannot be found, and the photo each student of a class document gets.
+#include "data/app_paths.h"
+#include "documents/docx_probe.h"
+#include "marks/marks_fixture.h"
+#include "reports/screens/report_window.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <vector>
+
+namespace quenlo::reports {
+namespace {
+
+namespace qt = quenlo::testing;
+
+class PrintButtons : public marks::testing::MarksTest {
+protected:
+    void SetUp() override {
+        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 601, 1);
+        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 602, 2);
+        addStudent(QStringLiteral("Bina"), QStringLiteral("6-A"), 603, 3);
+        addStudent(QStringLiteral("Dev"), QStringLiteral("9-B"), 901, 1);
+        addStudent(QStringLiteral("Eka"), QStringLiteral("9-B"), 902, 2);
+        form = std::make_unique<Form41>();
+        showActive(form.get());
+    }
+    void go(const char* cls) {
+        typeInto(form.get(), "Combo3", QString::fromLatin1(cls));
+        click(form.get(), "Command13");
+        ASSERT_TRUE(form->hasLoadedClass()) << cls;
+        sink.clear();
+    }
+    // The student lists stand on their first student, so that a one-student
+    // button has its student.
+    void chooseFirstStudent() {
+        for (const char* list : {"Combo1", "Combo2"}) get<QComboBox>(form.get(), list)->setCurrentIndex(0);
+    }
+    std::unique_ptr<Form41> form;
+};
+
+TEST_F(PrintButtons, EveryButtonSaysWhenItsDocumentCannotBeWritten) {
+    const struct {
+        const char* cls;
+        const char* button;
+    } cases[] = {
+        {"6-A", "Command5"},  {"6-A", "Command6"},  {"6-A", "Command7"},  {"6-A", "Command8"},
+        {"6-A", "Command9"},  {"6-A", "Command10"}, {"6-A", "Command11"}, {"6-A", "Command12"},
+        {"6-A", "Command1"},  {"6-A", "Command2"},  {"6-A", "Command3"},  {"6-A", "Command4"},
+        {"9-B", "Command14"}, {"9-B", "Command15"}, {"9-B", "Command16"}, {"9-B", "Command17"},
+    };
+    documents->refuse = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        go(c.cls);
+        chooseFirstStudent();
+        ASSERT_TRUE(get<QPushButton>(form.get(), c.button)->isVisible());
+        click(form.get(), c.button);
+        EXPECT_EQ(texts(), QStringList({"The document could not be written."}));
+        EXPECT_EQ(titles(), QStringList({"Attention"}));
+    }
+    EXPECT_TRUE(documents->documents.empty());
+}
+
+TEST_F(PrintButtons, AOneStudentButtonPrintsNothingForANameNoStudentBears) {
+    const struct {
+        const char* cls;
+        const char* button;
+        const char* list;
+    } cases[] = {
+        {"6-A", "Command1", "Combo1"},
+        {"6-A", "Command3", "Combo2"},
+        {"9-B", "Command14", "Combo1"},
+        {"9-B", "Command16", "Combo2"},
+    };
+    for (const auto& c : cases) {
+        for (const char* typed : {"Nobody", " Dev", "Asha "}) {
+            SCOPED_TRACE(std::string(c.button) + " '" + typed + "'");
+            go(c.cls);
+            typeInto(form.get(), c.list, QString::fromLatin1(typed));
+            click(form.get(), c.button);
+            EXPECT_EQ(texts(), QStringList({"Record for selected student not found."}));
+            EXPECT_EQ(titles(), QStringList({"Attention"}));
+        }
+    }
+    EXPECT_TRUE(documents->documents.empty());
+}
+
+// Each student of a whole-class document is shown with his own photo, or the
+// placeholder where he has none; no student gets another's picture.
+TEST_F(PrintButtons, EachStudentOfAClassDocumentGetsHisOwnPhotoOrThePlaceholder) {
+    QImage photo(60, 80, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    for (int admNo : {602, 902}) ASSERT_TRUE(photo.save(paths::studentPhotoFile(admNo), "JPG"));
+    const struct {
+        const char* cls;
+        const char* button;
+        int students;
+        const char* owner;
+        std::vector<const char*> others;  // admission numbers of the students without a photo
+    } cases[] = {
+        {"6-A", "Command2", 3, "602", {"601", "603"}},
+        {"6-A", "Command4", 3, "602", {"601", "603"}},
+        {"9-B", "Command15", 2, "902", {"901"}},
+        {"9-B", "Command17", 2, "902", {"901"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        go(c.cls);
+        const size_t before = documents->documents.size();
+        click(form.get(), c.button);
+        EXPECT_TRUE(sink.shown().isEmpty()) << texts().join(u';').toStdString();
+        ASSERT_EQ(documents->documents.size(), before + 1);
+        const qt::Docx d = qt::finish(*documents->documents.back().model);
+        EXPECT_EQ(qt::descendants(d.body(), QStringLiteral("w:drawing")).size(), 1) << "no logo in this folder";
+        EXPECT_EQ(qt::textOf(d.body()).count(QStringLiteral("[Student Photo]")), c.students - 1);
+        // The photo stands beside the details of the student who owns it, the second.
+        QStringList withPicture;
+        for (QDomElement e = d.body().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            if (!qt::descendants(e, QStringLiteral("w:drawing")).isEmpty()) withPicture << qt::textOf(e);
+        ASSERT_EQ(withPicture.size(), 1);
+        EXPECT_TRUE(withPicture[0].contains(QString::fromLatin1(c.owner)));
+        for (const char* other : c.others) EXPECT_FALSE(withPicture[0].contains(QString::fromLatin1(other))) << other;
+    }
+}
+
+}  // namespace
+}  // namespace quenlo::reports
