@@ -7,6 +7,7 @@
 #include "reports/screens/report_window.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <vector>
 
@@ -122,6 +123,38 @@ TEST_F(PrintButtons, EachStudentOfAClassDocumentGetsHisOwnPhotoOrThePlaceholder)
         ASSERT_EQ(withPicture.size(), 1);
         EXPECT_TRUE(withPicture[0].contains(QString::fromLatin1(c.owner)));
         for (const char* other : c.others) EXPECT_FALSE(withPicture[0].contains(QString::fromLatin1(other))) << other;
+    }
+}
+
+// A photo file that holds no picture (a failed copy, an empty file) counts as
+// no photo: the slip's cell stays empty, a report card or record shows the
+// placeholder, and every document is still made and valid.
+TEST_F(PrintButtons, APhotoFileThatIsNoPictureCountsAsNone) {
+    const struct {
+        const char* cls;
+        const char* button;
+        int placeholders;
+    } cases[] = {
+        {"6-A", "Command6", 0},  {"6-A", "Command7", 0},  {"6-A", "Command2", 3},
+        {"6-A", "Command4", 3},  {"9-B", "Command15", 2}, {"9-B", "Command17", 2},
+    };
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\xFF\xD8\xFF\xE0garbage", 12)}) {
+        for (int admNo : {601, 602, 603, 901, 902}) {
+            QFile f(paths::studentPhotoFile(admNo));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " " + bytes.toHex().toStdString());
+            go(c.cls);
+            const size_t before = documents->documents.size();
+            click(form.get(), c.button);
+            EXPECT_TRUE(sink.shown().isEmpty()) << texts().join(u';').toStdString();
+            ASSERT_EQ(documents->documents.size(), before + 1);
+            const qt::Docx d = qt::finish(*documents->documents.back().model);
+            EXPECT_TRUE(qt::descendants(d.body(), QStringLiteral("w:drawing")).isEmpty());
+            EXPECT_EQ(qt::textOf(d.body()).count(QStringLiteral("[Student Photo]")), c.placeholders);
+        }
     }
 }
 
