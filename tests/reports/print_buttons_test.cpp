@@ -88,6 +88,32 @@ TEST_F(PrintButtons, AOneStudentButtonPrintsNothingForANameNoStudentBears) {
     EXPECT_TRUE(documents->documents.empty());
 }
 
+// What prints is the class of the last Go, whatever the class box says since.
+TEST_F(PrintButtons, TheLoadedClassPrintsNotTheTextOfTheClassBox) {
+    const struct {
+        const char* button;
+        QString document;
+    } cases[] = {
+        {"Command5", QStringLiteral("Blank Mark Slip - 6-A.docx")},
+        {"Command6", QStringLiteral("Grade Slip Term 1 - 6-A.docx")},
+        {"Command12", QStringLiteral("Mark Grade Slip SA-2 - 6-A.docx")},
+        {"Command2", QStringLiteral("Report Cards - 6-A.docx")},
+        {"Command4", QStringLiteral("Teachers' Records - 6-A.docx")},
+    };
+    go("6-A");
+    typeInto(form.get(), "Combo3", QStringLiteral("9-B"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        click(form.get(), c.button);
+        EXPECT_TRUE(sink.shown().isEmpty()) << texts().join(u';').toStdString();
+        ASSERT_FALSE(documents->documents.empty());
+        EXPECT_EQ(documents->documents.back().fileName, c.document);
+        const QString text = qt::textOf(qt::finish(*documents->documents.back().model).body());
+        EXPECT_TRUE(text.contains(QStringLiteral("Bina")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Dev")));
+    }
+}
+
 // Each student of a whole-class document is shown with his own photo, or the
 // placeholder where he has none; no student gets another's picture.
 TEST_F(PrintButtons, EachStudentOfAClassDocumentGetsHisOwnPhotoOrThePlaceholder) {
