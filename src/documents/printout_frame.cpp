@@ -73,12 +73,12 @@ void studentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, c
 
 void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber) {
     const QString path = admissionNumber ? paths::studentPhotoFile(*admissionNumber) : QString();
-    // A file that holds no readable picture counts as no photo.
     if (admissionNumber && checkPhoto(path)) {
         w.typeText(QString());
-        if (w.insertPicture(path)) return;
+        w.insertPicture(path);
+    } else {
+        w.typeText(QStringLiteral("\r\r[Student Photo]"));
     }
-    w.typeText(QStringLiteral("\r\r[Student Photo]"));
 }
 
 QStringList profileDetailTexts(const StudentValues& s) {

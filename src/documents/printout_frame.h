@@ -67,7 +67,7 @@ void studentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, c
 
 // With the cursor in the photo cell: the picture of the student's photo file
 // at its own size, or two paragraph marks and "[Student Photo]" when there is
-// no file, the file holds no readable picture, or there is no admission number.
+// no file (or no admission number to find it by).
 void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber);
 
 struct ProfileDetailsLayout {

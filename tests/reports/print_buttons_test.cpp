@@ -152,17 +152,16 @@ TEST_F(PrintButtons, EachStudentOfAClassDocumentGetsHisOwnPhotoOrThePlaceholder)
     }
 }
 
-// A photo file that holds no picture (a failed copy, an empty file) counts as
-// no photo: the slip's cell stays empty, a report card or record shows the
-// placeholder, and every document is still made and valid.
-TEST_F(PrintButtons, APhotoFileThatIsNoPictureCountsAsNone) {
+// A photo file that holds no picture (a failed copy, an empty file) is left
+// out: the photo cell stays empty, as on the other printouts that show a
+// photo, and every document is still made and valid.
+TEST_F(PrintButtons, APhotoFileThatIsNoPictureIsLeftOutAndTheDocumentMade) {
     const struct {
         const char* cls;
         const char* button;
-        int placeholders;
     } cases[] = {
-        {"6-A", "Command6", 0},  {"6-A", "Command7", 0},  {"6-A", "Command2", 3},
-        {"6-A", "Command4", 3},  {"9-B", "Command15", 2}, {"9-B", "Command17", 2},
+        {"6-A", "Command6"}, {"6-A", "Command7"},  {"6-A", "Command2"},
+        {"6-A", "Command4"}, {"9-B", "Command15"}, {"9-B", "Command17"},
     };
     for (const QByteArray& bytes : {QByteArray(), QByteArray("\xFF\xD8\xFF\xE0garbage", 12)}) {
         for (int admNo : {601, 602, 603, 901, 902}) {
@@ -179,7 +178,7 @@ TEST_F(PrintButtons, APhotoFileThatIsNoPictureCountsAsNone) {
             ASSERT_EQ(documents->documents.size(), before + 1);
             const qt::Docx d = qt::finish(*documents->documents.back().model);
             EXPECT_TRUE(qt::descendants(d.body(), QStringLiteral("w:drawing")).isEmpty());
-            EXPECT_EQ(qt::textOf(d.body()).count(QStringLiteral("[Student Photo]")), c.placeholders);
+            EXPECT_FALSE(qt::textOf(d.body()).contains(QStringLiteral("[Student Photo]")));
         }
     }
 }
