@@ -114,6 +114,50 @@ TEST_F(PrintButtons, TheLoadedClassPrintsNotTheTextOfTheClassBox) {
     }
 }
 
+// The values a clerk stored reach the card and the record of the student
+// printed, and none of another student's.
+TEST_F(PrintButtons, TheStoredValuesOfTheChosenStudentStandOnHisDocuments) {
+    for (int admNo : {602, 902}) {
+        ASSERT_TRUE(db.db().exec(QStringLiteral("UPDATE StudentProfile SET Height = '141 cm', BloodGroup = 'B+', "
+                                                "Term1TotalAttendance = 77, Term1TotalMeeting = 99 WHERE AdmNo = ?"),
+                                 {admNo}));
+        ASSERT_TRUE(db.db().exec(QStringLiteral("UPDATE FinalGrade SET LS1DI = 'Listens well.', Goal = 'Doctor', "
+                                                "Strength = 'Patience' WHERE AdmNo = ?"),
+                                 {admNo}));
+        for (const char* table : {"Grades", "UpscaledGrades"})
+            ASSERT_TRUE(db.db().exec(QStringLiteral("UPDATE %1 SET FA1Sub1 = 'A2*' WHERE AdmNo = ?")
+                                         .arg(QString::fromLatin1(table)),
+                                     {admNo}));
+    }
+    const struct {
+        const char* cls;
+        const char* button;
+        const char* list;
+        bool selfAwareness;  // the teachers' records have none
+    } cases[] = {
+        {"6-A", "Command1", "Combo1", true},
+        {"6-A", "Command3", "Combo2", false},
+        {"9-B", "Command14", "Combo1", true},
+        {"9-B", "Command16", "Combo2", false},
+    };
+    const int withValues = 1;  // the second Asha, Eka
+    for (const auto& c : cases) {
+        QStringList stored{QStringLiteral("141 cm"), QStringLiteral("B+"), QStringLiteral("77"), QStringLiteral("99"),
+                           QStringLiteral("Listens well."), QStringLiteral("A2*")};
+        if (c.selfAwareness) stored << QStringLiteral("Doctor") << QStringLiteral("Patience");
+        for (int item : {withValues, 0}) {
+            SCOPED_TRACE(std::string(c.button) + " item " + std::to_string(item));
+            go(c.cls);
+            get<QComboBox>(form.get(), c.list)->setCurrentIndex(item);
+            click(form.get(), c.button);
+            EXPECT_TRUE(sink.shown().isEmpty()) << texts().join(u';').toStdString();
+            ASSERT_FALSE(documents->documents.empty());
+            const QString text = qt::textOf(qt::finish(*documents->documents.back().model).body());
+            for (const QString& value : stored) EXPECT_EQ(text.contains(value), item == withValues) << value.toStdString();
+        }
+    }
+}
+
 // Each student of a whole-class document is shown with his own photo, or the
 // placeholder where he has none; no student gets another's picture.
 TEST_F(PrintButtons, EachStudentOfAClassDocumentGetsHisOwnPhotoOrThePlaceholder) {
