@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSet>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -380,9 +381,13 @@ std::vector<double> resolvedColumnWidths(const Table& t, double available) {
 
 namespace {
 
-QByteArray documentXml(const Document& doc, std::vector<double>* shownWidths) {
+// The last body's size: the next one of a kind is written without regrowing
+// (and so copying) megabytes of markup.
+std::atomic<size_t> lastBodySize{1 << 20};
+
+std::string documentXmlText(const Document& doc, std::vector<double>* shownWidths) {
     std::string out(kXmlHead);
-    out.reserve(1 << 20);
+    out.reserve(std::max<size_t>(lastBodySize.load(std::memory_order_relaxed), 1 << 20) + 4096);
     out += QStringLiteral(
                "<w:document xmlns:w=\"%1\" "
                "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
@@ -396,12 +401,13 @@ QByteArray documentXml(const Document& doc, std::vector<double>* shownWidths) {
     if (shownWidths) *shownWidths = writer.shownWidths();
     out += sectionProperties(doc.page).toStdString();
     out += "</w:body></w:document>";
-    return QByteArray::fromStdString(out);
+    lastBodySize.store(out.size(), std::memory_order_relaxed);
+    return out;
 }
 
 }  // namespace
 
-QByteArray documentXml(const Document& doc) { return documentXml(doc, nullptr); }
+QByteArray documentXml(const Document& doc) { return QByteArray::fromStdString(documentXmlText(doc, nullptr)); }
 
 QByteArray stylesXml() {
     return part(QStringLiteral(
@@ -433,7 +439,9 @@ QByteArray stylesXml() {
 
 std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
     std::vector<double> shownWidths;
-    const QByteArray document = documentXml(doc, &shownWidths);
+    // The markup is packed where it was written; `text` outlives the package.
+    const std::string text = documentXmlText(doc, &shownWidths);
+    const QByteArray document = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
     std::vector<PackagePart> parts{
         {QStringLiteral("[Content_Types].xml"), contentTypes(doc)},
         {QStringLiteral("_rels/.rels"), packageRels()},

@@ -1,11 +1,13 @@
 // How a finished document leaves the program: the package, the sinks, the file's name and folder.
 #include "documents/docx_probe.h"
 #include "documents/document_sink.h"
+#include "documents/docx_package.h"
 #include "documents/word_report_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace qt = quenlo::testing;
 using namespace quenlo::documents;
@@ -88,4 +90,78 @@ TEST(Delivery, TheDesktopSinkWritesIntoANewPrivateFolder) {
         QFile::remove(p);
         QDir().rmdir(QFileInfo(p).absolutePath());
     }
+}
+
+namespace {
+
+// Every entry of the package read with its checksum checked, by name.
+std::optional<QMap<QString, QByteArray>> unpacked(const QByteArray& package) {
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_buffer_create(package.constData(), zip_uint64_t(package.size()), 0, &ze);
+    zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze) : nullptr;
+    if (!za) {
+        if (src) zip_source_free(src);
+        return std::nullopt;
+    }
+    QMap<QString, QByteArray> parts;
+    bool ok = true;
+    for (zip_int64_t i = 0; ok && i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, zip_uint64_t(i), 0, &st);
+        zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
+        QByteArray data(qsizetype(st.size) + 1, '\0');  // one more: a longer entry shows
+        const zip_int64_t read = f ? zip_fread(f, data.data(), zip_uint64_t(data.size())) : -1;
+        if (f) zip_fclose(f);
+        ok = read == zip_int64_t(st.size);
+        data.truncate(qsizetype(st.size));
+        parts.insert(QString::fromUtf8(st.name), data);
+    }
+    zip_close(za);
+    if (!ok) return std::nullopt;
+    return parts;
+}
+
+}  // namespace
+
+// A class's markup runs to megabytes and is packed in slices: it must come
+// back whole, byte for byte, wherever the slices meet, and the same package
+// must come out each time.
+TEST(Package, PartsOfAnySizeComeBackWholeAndTheSamePackageEachTime) {
+    QByteArray markup;
+    for (int i = 0; markup.size() < 3 * (1 << 20) + 12345; ++i)
+        markup += "<w:p><w:r><w:t>" + QByteArray::number(i * 7919 % 100003) + " Asha Rani</w:t></w:r></w:p>";
+    QByteArray noise(70000, '\0');
+    quint32 seed = 12345;
+    for (char& c : noise) c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    const std::vector<PackagePart> parts{
+        {QStringLiteral("word/document.xml"), markup},
+        {QStringLiteral("empty.xml"), QByteArray()},
+        {QStringLiteral("word/media/image1.jpeg"), noise, false},
+        {QStringLiteral("exactly one slice.xml"), QByteArray(1 << 20, 'x')},
+    };
+    const auto package = zipPackage(parts);
+    ASSERT_TRUE(package);
+    EXPECT_LT(package->size(), markup.size() / 3);
+    const auto back = unpacked(*package);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), qsizetype(parts.size()));
+    for (const PackagePart& part : parts) EXPECT_TRUE(back->value(part.name) == part.bytes) << qPrintable(part.name);
+    EXPECT_EQ(zipPackage(parts), package);
+}
+
+TEST(Package, ALargeDocumentValidatesAndReadsBack) {
+    WordReportWriter w;
+    w.startDocument();
+    const int paragraphs = 30000;  // some 3 MB of markup: several slices
+    for (int i = 1; i <= paragraphs; ++i) {
+        w.typeText(QStringLiteral("Line %1 of the class list").arg(i));
+        if (i < paragraphs) w.typeText(QStringLiteral("\n"));
+    }
+    const qt::Docx docx = qt::finish(w);
+    EXPECT_GT(docx.parts.value(QStringLiteral("word/document.xml")).size(), 2 << 20);
+    const QStringList texts = qt::paragraphTexts(docx.body());
+    ASSERT_EQ(texts.size(), paragraphs);
+    EXPECT_EQ(texts.front(), QStringLiteral("Line 1 of the class list"));
+    EXPECT_EQ(texts.back(), QStringLiteral("Line 30000 of the class list"));
 }
