@@ -1,9 +1,11 @@
 #include "documents/docx_package.h"
 
+#include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <system_error>
 #include <thread>
 
@@ -21,6 +23,7 @@ bool fail(QString* error, const QString& why) {
 // (a slice that is not the last ends on a byte boundary, not on a final block).
 constexpr qsizetype kSlice = qsizetype(1) << 20;
 constexpr qsizetype kWindow = qsizetype(1) << 15;
+constexpr int kMostThreads = 4;
 
 struct Slice {
     QByteArray packed;
@@ -49,35 +52,25 @@ void packSlice(const QByteArray& bytes, qsizetype from, bool last, Slice& out) {
     deflateEnd(&z);
 }
 
-struct Entry {
-    QByteArray name;
-    QByteArray data;  // as stored in the package
-    quint32 crc = 0;
-    quint32 size = 0;
-    bool deflated = false;
+// A part already deflated, as the archive stores it.
+struct PackedPart {
+    QByteArray data;
+    zip_uint64_t size = 0;
+    zip_uint32_t crc = 0;
+    zip_uint64_t readAt = 0;
 };
 
-bool packEntry(const PackagePart& part, Entry& e) {
-    e.name = part.name.toUtf8();
-    e.size = quint32(part.bytes.size());
-    e.deflated = part.compress;
-    if (!part.compress) {
-        e.data = part.bytes;
-        e.crc = quint32(crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(part.bytes.constData()),
-                                size_t(part.bytes.size())));
-        return true;
-    }
-    const qsizetype count = std::max<qsizetype>(1, (part.bytes.size() + kSlice - 1) / kSlice);
+bool deflatePart(const QByteArray& bytes, PackedPart& out) {
+    const qsizetype count = std::max<qsizetype>(1, (bytes.size() + kSlice - 1) / kSlice);
     std::vector<Slice> slices(static_cast<size_t>(count));
     std::atomic<qsizetype> next{0};
     auto work = [&] {
-        for (qsizetype i; (i = next++) < count;)
-            packSlice(part.bytes, i * kSlice, i == count - 1, slices[size_t(i)]);
+        for (qsizetype i; (i = next++) < count;) packSlice(bytes, i * kSlice, i == count - 1, slices[size_t(i)]);
     };
-    const qsizetype helpers = std::min<qsizetype>(count, std::max(1u, std::thread::hardware_concurrency())) - 1;
+    const qsizetype spare = std::min<qsizetype>({count, qsizetype(std::thread::hardware_concurrency()), kMostThreads}) - 1;
     std::vector<std::thread> threads;
     try {
-        for (qsizetype t = 0; t < std::min<qsizetype>(helpers, 3); ++t) threads.emplace_back(work);
+        for (qsizetype t = 0; t < spare; ++t) threads.emplace_back(work);
     } catch (const std::system_error&) {
         // No thread to spare: the slices left are packed here.
     }
@@ -86,83 +79,118 @@ bool packEntry(const PackagePart& part, Entry& e) {
     uLong crc = crc32_z(0L, Z_NULL, 0);
     for (const Slice& s : slices) {
         if (!s.ok) return false;
-        e.data += s.packed;
+        out.data += s.packed;
         crc = crc32_combine(crc, s.crc, z_off_t(s.length));
     }
-    e.crc = quint32(crc);
+    out.size = zip_uint64_t(bytes.size());
+    out.crc = zip_uint32_t(crc);
     return true;
 }
 
-void put16(QByteArray& out, quint32 v) {
-    out += char(v & 0xFF);
-    out += char((v >> 8) & 0xFF);
+// Hands libzip the deflated bytes with their method, sizes and CRC, so the
+// archive copies them as they are instead of deflating the part again.
+zip_int64_t packedSource(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    auto* part = static_cast<PackedPart*>(state);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN: part->readAt = 0; return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t left = zip_uint64_t(part->data.size()) - part->readAt;
+        const zip_uint64_t n = std::min(len, left);
+        std::memcpy(data, part->data.constData() + part->readAt, size_t(n));
+        part->readAt += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+        if (len < sizeof(zip_stat_t)) return -1;
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
+                    ZIP_STAT_ENCRYPTION_METHOD;
+        st->size = part->size;
+        st->comp_size = zip_uint64_t(part->data.size());
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->encryption_method = ZIP_EM_NONE;
+        st->crc = part->crc;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: {
+        zip_error_t none;
+        zip_error_init(&none);
+        return zip_error_to_data(&none, data, len);
+    }
+    case ZIP_SOURCE_FREE: return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: return -1;
+    }
 }
 
-void put32(QByteArray& out, quint32 v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
+// The archive's bytes once it is closed.
+std::optional<QByteArray> readBack(zip_source_t* src, QString* error) {
+    if (zip_source_open(src) < 0) return fail(error, QStringLiteral("the package cannot be read back")), std::nullopt;
+    zip_source_seek(src, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(src);
+    zip_source_seek(src, 0, SEEK_SET);
+    QByteArray out;
+    if (size > 0) {
+        out.resize(qsizetype(size));
+        if (zip_source_read(src, out.data(), zip_uint64_t(size)) != size) out.clear();
+    }
+    zip_source_close(src);
+    if (out.isEmpty()) return fail(error, QStringLiteral("the package is empty")), std::nullopt;
+    return out;
 }
 
-// The fields a local header and a central directory record share.
-void putCommon(QByteArray& out, const Entry& e) {
-    put16(out, 20);  // version needed: deflate
-    put16(out, 0);   // flags
-    put16(out, e.deflated ? 8 : 0);
-    put16(out, 0);                               // time 00:00
-    put16(out, (1 << 9) | (1 << 5) | 1);         // fixed date 1981-01-01: same content, same bytes
-    put32(out, e.crc);
-    put32(out, quint32(e.data.size()));
-    put32(out, e.size);
-    put16(out, quint32(e.name.size()));
-    put16(out, 0);  // extra field
+// One part into the archive; `packed` must live until the archive is closed.
+bool addPart(zip_t* za, const PackagePart& part, PackedPart& packed, QString* error) {
+    const bool deflated = part.compress && deflatePart(part.bytes, packed);
+    if (part.compress && !deflated) return fail(error, QStringLiteral("a part cannot be packed: ") + part.name);
+    zip_source_t* s = deflated
+        ? zip_source_function(za, packedSource, &packed)
+        // The part's bytes stay alive in `parts` until the archive is closed.
+        : zip_source_buffer(za, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0);
+    const QByteArray name = part.name.toUtf8();
+    const zip_int64_t index = s ? zip_file_add(za, name.constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        if (s) zip_source_free(s);
+        return fail(error, QStringLiteral("a part cannot be added: ") + part.name);
+    }
+    if (!deflated) zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_STORE, 0);
+    zip_file_set_mtime(za, zip_uint64_t(index), 315532800 + 86400 * 366, 0);  // fixed: same content, same bytes
+    return true;
 }
 
 }  // namespace
 
 std::optional<QByteArray> zipPackage(const std::vector<PackagePart>& parts, QString* error) {
-    std::vector<Entry> entries(parts.size());
-    qsizetype total = 22;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        // Without zip64 every size and offset must fit in 32 bits.
-        if (parts[i].bytes.size() >= 0x7FFFFFFF || parts[i].name.isEmpty())
-            return fail(error, QStringLiteral("a part cannot be added: ") + parts[i].name), std::nullopt;
-        if (!packEntry(parts[i], entries[i]))
-            return fail(error, QStringLiteral("a part cannot be packed: ") + parts[i].name), std::nullopt;
-        total += 30 + 46 + 2 * entries[i].name.size() + entries[i].data.size();
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    if (!src) return fail(error, QStringLiteral("no memory for the package")), std::nullopt;
+    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &ze);
+    if (!za) {
+        zip_source_free(src);
+        return fail(error, QStringLiteral("the package cannot be made")), std::nullopt;
     }
-    if (total >= 0x7FFFFFFF || entries.size() > 0xFFFF) return fail(error, QStringLiteral("the package is too large")), std::nullopt;
-    QByteArray out;
-    out.reserve(total);
-    std::vector<quint32> offsets;
-    for (const Entry& e : entries) {
-        offsets.push_back(quint32(out.size()));
-        put32(out, 0x04034b50);
-        putCommon(out, e);
-        out += e.name;
-        out += e.data;
+    zip_source_keep(src);
+    std::vector<PackedPart> packed(parts.size());
+    bool ok = true;
+    for (size_t i = 0; ok && i < parts.size(); ++i) ok = addPart(za, parts[i], packed[i], error);
+    if (!ok) {
+        zip_discard(za);
+        zip_source_free(src);
+        return std::nullopt;
     }
-    const quint32 directory = quint32(out.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        put32(out, 0x02014b50);
-        put16(out, 20);  // made by
-        putCommon(out, entries[i]);
-        put16(out, 0);  // comment
-        put16(out, 0);  // disk
-        put16(out, 0);  // internal attributes
-        put32(out, 0);  // external attributes
-        put32(out, offsets[i]);
-        out += entries[i].name;
+    if (zip_close(za) < 0) {
+        zip_discard(za);
+        zip_source_free(src);
+        return fail(error, QStringLiteral("the package cannot be closed")), std::nullopt;
     }
-    const quint32 directorySize = quint32(out.size()) - directory;
-    put32(out, 0x06054b50);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, quint32(entries.size()));
-    put16(out, quint32(entries.size()));
-    put32(out, directorySize);
-    put32(out, directory);
-    put16(out, 0);  // comment
-    return out;
+    auto bytes = readBack(src, error);
+    zip_source_free(src);
+    return bytes;
 }
 
 }  // namespace quenlo::documents
