@@ -71,14 +71,13 @@ void studentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, c
     w.setBold(boldAtEnd);
 }
 
-void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber) {
+void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber, UnreadablePhoto unreadable) {
     const QString path = admissionNumber ? paths::studentPhotoFile(*admissionNumber) : QString();
     if (admissionNumber && checkPhoto(path)) {
         w.typeText(QString());
-        w.insertPicture(path);
-    } else {
-        w.typeText(QStringLiteral("\r\r[Student Photo]"));
+        if (w.insertPicture(path) || unreadable == UnreadablePhoto::EmptyCell) return;
     }
+    w.typeText(QStringLiteral("\r\r[Student Photo]"));
 }
 
 QStringList profileDetailTexts(const StudentValues& s) {
@@ -103,7 +102,7 @@ TableRef profileDetails(WordReportWriter& w, const StudentValues& s, const QStri
     if (w.goToCell(t, 1, 2)) {
         w.setAlignment(Alignment::Centre);
         w.setFontSize(layout.photoSize);
-        studentPhoto(w, s.admissionNumber);
+        studentPhoto(w, s.admissionNumber, layout.unreadablePhoto);
     }
     const CellRef details = w.goToCell(t, 1, 1);
     if (details)

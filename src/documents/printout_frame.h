@@ -67,8 +67,12 @@ void studentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, c
 
 // With the cursor in the photo cell: the picture of the student's photo file
 // at its own size, or two paragraph marks and "[Student Photo]" when there is
-// no file (or no admission number to find it by).
-void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber);
+// no file (or no admission number to find it by). A file that holds no
+// readable picture leaves the cell empty, or gets the placeholder too where
+// the document asks for it (the report cards do).
+enum class UnreadablePhoto { EmptyCell, Placeholder };
+void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber,
+                  UnreadablePhoto unreadable = UnreadablePhoto::EmptyCell);
 
 struct ProfileDetailsLayout {
     double detailsWidth = 300;
@@ -77,6 +81,7 @@ struct ProfileDetailsLayout {
     // Nested at the cursor through this outer cell's tables, fitted to the window.
     std::optional<CellRef> outerCell;
     bool oneAndHalfLines = false;  // set on the whole table before it is filled
+    UnreadablePhoto unreadablePhoto = UnreadablePhoto::EmptyCell;
 };
 
 // The six texts of the details cell of the profile documents.

@@ -171,6 +171,7 @@ void coverWithAttendance(WordReportWriter& w, TableRef page, const CardClass& cl
     layout.photoSize = 8;
     layout.outerCell = CellRef{page, 1, 3};
     layout.oneAndHalfLines = true;
+    layout.unreadablePhoto = UnreadablePhoto::Placeholder;
     profileDetails(w, card.student, coverDetailTexts(card.student), layout);
     w.typeText(kMark);
     w.setLineSpacing(LineSpacing::Single);

@@ -65,7 +65,7 @@ void profileBlock(WordReportWriter& w, const StudentValues& s) {
     if (w.goToCell(outer, 1, 2)) {
         w.setAlignment(Alignment::Centre);
         w.setFontSize(8);
-        studentPhoto(w, s.admissionNumber);
+        studentPhoto(w, s.admissionNumber, UnreadablePhoto::Placeholder);
     }
     w.leaveTable(CellRef{outer, 1, 2}, LeaveForm::DownFromCell);
     w.typeText(kMark);

@@ -199,13 +199,16 @@ TEST_F(PrintButtons, EachStudentOfAClassDocumentGetsHisOwnPhotoOrThePlaceholder)
 // A photo file that holds no picture (a failed copy, an empty file) is left
 // out: the photo cell stays empty, as on the other printouts that show a
 // photo, and every document is still made and valid.
+// A slip leaves the photo cell empty; a report card or a record prints the
+// placeholder, as for a student without a photo.
 TEST_F(PrintButtons, APhotoFileThatIsNoPictureIsLeftOutAndTheDocumentMade) {
     const struct {
         const char* cls;
         const char* button;
+        bool placeholder;
     } cases[] = {
-        {"6-A", "Command6"}, {"6-A", "Command7"},  {"6-A", "Command2"},
-        {"6-A", "Command4"}, {"9-B", "Command15"}, {"9-B", "Command17"},
+        {"6-A", "Command6", false}, {"6-A", "Command7", false},  {"6-A", "Command2", true},
+        {"6-A", "Command4", true},  {"9-B", "Command15", true}, {"9-B", "Command17", true},
     };
     for (const QByteArray& bytes : {QByteArray(), QByteArray("\xFF\xD8\xFF\xE0garbage", 12)}) {
         for (int admNo : {601, 602, 603, 901, 902}) {
@@ -222,7 +225,7 @@ TEST_F(PrintButtons, APhotoFileThatIsNoPictureIsLeftOutAndTheDocumentMade) {
             ASSERT_EQ(documents->documents.size(), before + 1);
             const qt::Docx d = qt::finish(*documents->documents.back().model);
             EXPECT_TRUE(qt::descendants(d.body(), QStringLiteral("w:drawing")).isEmpty());
-            EXPECT_FALSE(qt::textOf(d.body()).contains(QStringLiteral("[Student Photo]")));
+            EXPECT_EQ(qt::textOf(d.body()).contains(QStringLiteral("[Student Photo]")), c.placeholder);
         }
     }
 }
