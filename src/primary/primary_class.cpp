@@ -70,7 +70,9 @@ QString missing(const QString& table, const EvaluationRow& row) {
 }  // namespace
 
 LoadedPrimaryClass loadPrimaryClass(const QString& typedClass, data::Database* db) {
-    if (!classes::isPrimary(typedClass)) return outcome(PrimaryLoad::NoStudents);
+    // A class whose name holds no number counts as 0: it is no class 1 to 5.
+    const int number = classes::classNumber(typedClass);
+    if (number < 1 || number > 5) return outcome(PrimaryLoad::NoStudents);
 
     data::DataControl details(nullptr, db);
     details.setRecordSource(QStringLiteral("SELECT * FROM ClassDetails WHERE ClassName = ?"), {typedClass});

@@ -83,11 +83,17 @@ TEST_F(PrimaryReportWindow, GoRefusesAClassWithoutStudentsOrOutsideOneToFive) {
     ASSERT_TRUE(set.openSchool());
     ASSERT_EQ(set.add(QStringLiteral("Dev"), QStringLiteral("6-A"), QStringLiteral("601"), QStringLiteral("1")),
               data::AddOutcome::Added);
+    // A class with no number in its name counts as 0, below 6 but no class 1 to 5.
+    f.exec(QStringLiteral("INSERT INTO ClassDetails (ClassName) VALUES ('KG-A')"));
+    ASSERT_EQ(set.add(QStringLiteral("Kim"), QStringLiteral("KG-A"), QStringLiteral("701"), QStringLiteral("1")),
+              data::AddOutcome::Added);
+    EXPECT_FALSE(primary::Form21().findChild<QComboBox*>(QStringLiteral("Combo1"))->findText(QStringLiteral("KG-A")) >= 0);
     const struct {
         const char* typed;
         const char* message;
     } cases[] = {{"4-B", "Information|No student record found for the Class : 4-B"},
                  {"6-A", "Information|No student record found for the Class : 6-A"},
+                 {"KG-A", "Information|No student record found for the Class : KG-A"},
                  {"", "Information|No student record found for the Class : "}};
     for (const auto& c : cases) {
         go(QStringLiteral("3-A"));

@@ -33,7 +33,9 @@ Form21::Form21(QWidget* parent) : QWidget(parent) {
     buildClassBar();
     buildPanels();
     buildHiddenSteps();
-    class_->addItems(classes::classList(classes::ClassBound::Below6));
+    QStringList classList = classes::classList(classes::ClassBound::Below6);
+    classList.removeIf([](const QString& c) { return classes::classNumber(c) < 1; });
+    class_->addItems(classList);
     class_->setCurrentIndex(-1);
     class_->setCurrentText(QString());
     setPanelsShown(false);
