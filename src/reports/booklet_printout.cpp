@@ -12,27 +12,7 @@ const QString kMark = QStringLiteral("\r");
 constexpr double kBaseSize = 10;
 
 void setUpDocument(WordReportWriter& w, const CardClass& cls) {
-    w.startDocument();
-    w.setDocumentAuthor(cls.school.name.value_or(QString()));
-    w.setPageLayout(PageLayout::A4Booklet);
-    w.setBaseFont(kBaseSize);
-    w.resetParagraphSpacing();
-    w.setAlignment(Alignment::Centre);
-}
-
-// What every booklet starts from, whatever the one before it left at the cursor.
-void startingFormat(WordReportWriter& w) {
-    w.setAlignment(Alignment::Centre);
-    w.setLineSpacing(LineSpacing::Single);
-    w.setBold(false);
-    w.setUnderline(false);
-    w.setFontSize(kBaseSize);
-}
-
-TableRef spread(WordReportWriter& w, const QList<double>& widths) {
-    const TableRef t = w.addTableAtCursor(1, 3, TableBehaviour::Default, AutoFit::Window, widths);
-    w.setRowHeight(t, 7);
-    return t;
+    setUpCardDocument(w, cls, PageLayout::A4Booklet, kBaseSize);
 }
 
 void backCover(WordReportWriter& w, TableRef page, const CardClass& cls, const StudentCard& card) {
@@ -214,12 +194,12 @@ void coScholasticGrades(WordReportWriter& w, TableRef page, int column, const Co
 }
 
 void writeBookletPages(WordReportWriter& w, const CardClass& cls, const StudentCard& card) {
-    const TableRef first = spread(w, {350, 75, 350});
+    const TableRef first = bookletSpread(w, {350, 75, 350});
     backCover(w, first, cls, card);
     frontCover(w, first, cls, card);
     w.pageBreak(PageBreakForm::AfterOuterTable);
 
-    const TableRef second = spread(w, {365, 45, 365});
+    const TableRef second = bookletSpread(w, {365, 45, 365});
     w.goToCell(second, 1, 1);
     w.setBold(true);
     w.setFontSize(9);
@@ -240,7 +220,7 @@ void writeClassBooklets(WordReportWriter& w, const CardClass& cls, const QVector
     setUpDocument(w, cls);
     for (int i = 0; i < cards.size(); ++i) {
         if (i > 0) w.pageBreak();
-        startingFormat(w);
+        cardStartingFormat(w, kBaseSize);
         writeBookletPages(w, cls, cards[i]);
     }
 }

@@ -13,20 +13,7 @@ constexpr double kStudentSize = 11;
 constexpr double kClassSize = 10;
 
 void setUpDocument(WordReportWriter& w, const CardClass& cls, double size) {
-    w.startDocument();
-    w.setDocumentAuthor(cls.school.name.value_or(QString()));
-    w.setPageLayout(PageLayout::A4Report);
-    w.setBaseFont(size);
-    w.resetParagraphSpacing();
-    w.setAlignment(Alignment::Centre);
-}
-
-void startingFormat(WordReportWriter& w, double size) {
-    w.setAlignment(Alignment::Centre);
-    w.setLineSpacing(LineSpacing::Single);
-    w.setBold(false);
-    w.setUnderline(false);
-    w.setFontSize(size);
+    setUpCardDocument(w, cls, PageLayout::A4Report, size);
 }
 
 void header(WordReportWriter& w, const CardClass& cls) {
@@ -221,7 +208,7 @@ void writeClassProfiles(WordReportWriter& w, const CardClass& cls, const QVector
     setUpDocument(w, cls, kClassSize);
     for (int i = 0; i < cards.size(); ++i) {
         if (i > 0) w.pageBreak();
-        startingFormat(w, kClassSize);
+        cardStartingFormat(w, kClassSize);
         writeProfilePages(w, cls, cards[i]);
     }
 }

@@ -46,6 +46,29 @@ TableRef scaleTable(WordReportWriter& w, TableRef outer, int rows, const QList<d
 
 }  // namespace
 
+void setUpCardDocument(WordReportWriter& w, const CardClass& cls, PageLayout page, double baseSize) {
+    w.startDocument();
+    w.setDocumentAuthor(cls.school.name.value_or(QString()));
+    w.setPageLayout(page);
+    w.setBaseFont(baseSize);
+    w.resetParagraphSpacing();
+    w.setAlignment(Alignment::Centre);
+}
+
+void cardStartingFormat(WordReportWriter& w, double size) {
+    w.setAlignment(Alignment::Centre);
+    w.setLineSpacing(LineSpacing::Single);
+    w.setBold(false);
+    w.setUnderline(false);
+    w.setFontSize(size);
+}
+
+TableRef bookletSpread(WordReportWriter& w, const QList<double>& widths) {
+    const TableRef t = w.addTableAtCursor(1, 3, TableBehaviour::Default, AutoFit::Window, widths);
+    w.setRowHeight(t, 7);
+    return t;
+}
+
 TableRef bookletLogoHeader(WordReportWriter& w, CellRef outerCell, const SchoolInfo& school) {
     const TableRef t = w.addNestedTable(outerCell, 1, 3, TableBehaviour::Default, AutoFit::Window,
                                         NestedAnchor::WholeCell, {70, 200, 70});

@@ -3,6 +3,7 @@
 // over with their own widths and texts. Each is written at the writer's cursor
 // and says where it leaves the cursor.
 
+#include "documents/page_layout.h"
 #include "reports/report_card_content.h"
 
 #include <QList>
@@ -11,6 +12,17 @@
 #include <optional>
 
 namespace quenlo::reports {
+
+// A card's or a record's document, set up once: the school as its author, the
+// page, the base size, centred.
+void setUpCardDocument(documents::WordReportWriter& w, const CardClass& cls, documents::PageLayout page,
+                       double baseSize);
+
+// What every student starts from, whatever the one before left at the cursor.
+void cardStartingFormat(documents::WordReportWriter& w, double size);
+
+// A booklet page's spread: one row of three cells across the landscape page.
+documents::TableRef bookletSpread(documents::WordReportWriter& w, const QList<double>& widths);
 
 // School logo, school name and address, scheme logo, nested over the whole of
 // `outerCell`, 70 | 200 | 70 pt; left from the middle cell.

@@ -30,27 +30,7 @@ RecordForm formOf(CardKind kind) {
 }
 
 void setUpDocument(WordReportWriter& w, const RecordClass& cls) {
-    w.startDocument();
-    w.setDocumentAuthor(cls.card.school.name.value_or(QString()));
-    w.setPageLayout(PageLayout::A4Booklet);
-    w.setBaseFont(kBaseSize);
-    w.resetParagraphSpacing();
-    w.setAlignment(Alignment::Centre);
-}
-
-// What every student's record starts from, whatever the one before left at the cursor.
-void startingFormat(WordReportWriter& w) {
-    w.setAlignment(Alignment::Centre);
-    w.setLineSpacing(LineSpacing::Single);
-    w.setBold(false);
-    w.setUnderline(false);
-    w.setFontSize(kBaseSize);
-}
-
-TableRef spread(WordReportWriter& w, const QList<double>& widths) {
-    const TableRef t = w.addTableAtCursor(1, 3, TableBehaviour::Default, AutoFit::Window, widths);
-    w.setRowHeight(t, 7);
-    return t;
+    setUpCardDocument(w, cls.card, PageLayout::A4Booklet, kBaseSize);
 }
 
 // Below the co-scholastic areas of classes 9-10: the points, the overall
@@ -251,14 +231,14 @@ void writeTeachersRecordPages(WordReportWriter& w, CardKind kind, const RecordCl
                               const StudentRecord& student, RecordRun run) {
     const RecordForm form = formOf(kind);
     const StudentCard& card = student.card;
-    const TableRef first = spread(w, {350, 75, 350});
+    const TableRef first = bookletSpread(w, {350, 75, 350});
     coScholasticGrades(w, first, 1, card.coScholastic, form.lifeSkills);
     if (kind == CardKind::Profile) coScholasticSummary(w, card);
     coverWithHealth(w, first, cls.card, card, form.titleSize);
     w.pageBreak(PageBreakForm::AfterOuterTable);
 
     if (kind == CardKind::Booklet) w.setFontSize(8);
-    const TableRef second = spread(w, kind == CardKind::Booklet ? QList<double>{370, 40, 365} : QList<double>{365, 45, 365});
+    const TableRef second = bookletSpread(w, kind == CardKind::Booklet ? QList<double>{370, 40, 365} : QList<double>{365, 45, 365});
     marksBehindGrades(w, second, cls, student, form);
     if (kind == CardKind::Booklet)
         juniorScholasticSide(w, second, cls.card, card, run);
@@ -277,7 +257,7 @@ void writeClassTeachersRecords(WordReportWriter& w, CardKind kind, const RecordC
     setUpDocument(w, cls);
     for (int i = 0; i < students.size(); ++i) {
         if (i > 0) w.pageBreak();
-        startingFormat(w);
+        cardStartingFormat(w, kBaseSize);
         writeTeachersRecordPages(w, kind, cls, students[i], RecordRun::WholeClass);
     }
 }
