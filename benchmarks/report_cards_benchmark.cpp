@@ -1,19 +1,12 @@
 // How long the report cards of a class of 60 take, from the loaded class to the written .docx.
-#include "data/app_paths.h"
-#include "data/app_settings.h"
-#include "data/database_builder.h"
+#include "benchmark_school.h"
 #include "data/school_schema.h"
-#include "data/student_table_set.h"
 #include "documents/docx_writer.h"
-#include "documents/document_sink.h"
 #include "reports/booklet_printout.h"
 #include "reports/profile_printout.h"
 #include "reports/report_card_rows.h"
 #include "reports/secondary_class.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -22,48 +15,22 @@ using namespace quenlo;
 
 namespace {
 
-class FileSink : public documents::DocumentSink {
-public:
-    explicit FileSink(QString path) : path_(std::move(path)) {}
-    documents::DeliveryResult receive(const documents::FinishedDocument& d) override {
-        QFile f(path_);
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(d.bytes) == d.bytes.size();
-        return {ok, path_, QString()};
-    }
-
-private:
-    QString path_;
-};
-
-void fillClass(data::StudentTableSet& set, const QString& cls, int firstAdm) {
-    QImage photo(240, 320, QImage::Format_RGB32);
-    for (int i = 1; i <= 60; ++i) {
-        set.add(QStringLiteral("Student %1").arg(i), cls, QString::number(firstAdm + i), QString::number(i));
-        photo.fill(QColor::fromHsv(i * 5, 120, 200));
-        photo.save(paths::studentPhotoFile(firstAdm + i), "JPEG", 85);
-    }
-}
+using benchmarks::FileSink;
 
 // A school with a class 7 and a class 9 of 60 students each, every one with a photo and grades.
 struct School {
     QTemporaryDir dir;
     std::optional<reports::SecondaryClass> seven, nine;
     School() {
-        paths::setApplicationFolder(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("Database"));
-        QDir(dir.path()).mkpath(QStringLiteral("Images"));
-        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(o.file, o.databasePassword);
-        data::StudentTableSet set;
-        set.openSchool();
+        benchmarks::openDeliveredSchool(dir.path());
         QImage logo(200, 200, QImage::Format_RGB32);
         logo.fill(Qt::darkGreen);
         logo.save(paths::schoolLogoFile(), "JPEG", 85);
         logo.save(paths::schemeLogoFile(), "JPEG", 80);
-        fillClass(set, QStringLiteral("7-A"), 1000);
-        fillClass(set, QStringLiteral("9-A"), 2000);
+        for (const auto& [classSec, admNoBase] : {std::pair{QStringLiteral("7-A"), 1000}, {QStringLiteral("9-A"), 2000}}) {
+            benchmarks::addStudents(classSec, 60, admNoBase);
+            benchmarks::addStudentPhotos(60, admNoBase);
+        }
         data::Database& db = data::Database::shared();
         db.exec(QStringLiteral("UPDATE StudentProfile SET Sex = 'Girl', DOB = '05-03-2010', House = 'Red', "
                                "MotherName = 'Mother', FatherName = 'Father', Height = '140', Weight = '35'"));
@@ -145,9 +112,4 @@ void ClassBookletsOf60Xml(benchmark::State& state) {
 }  // namespace
 BENCHMARK(ClassBookletsOf60Xml)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmarks::runBenchmarks(argc, argv); }

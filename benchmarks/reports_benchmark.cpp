@@ -1,15 +1,11 @@
 // How long the slips of a class of 60 take, from the loaded class to the
 // .docx on disk (Go excluded): every student with a photo, the school with its logo.
-#include "data/app_paths.h"
-#include "data/app_settings.h"
-#include "data/database_builder.h"
-#include "data/student_table_set.h"
+#include "benchmark_school.h"
 #include "documents/docx_writer.h"
 #include "documents/word_report_writer.h"
 #include "reports/blank_mark_slip.h"
 #include "reports/grade_slips.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -32,23 +28,12 @@ struct ClassOf60 {
     QTemporaryDir dir;
     reports::SecondaryClass cls;
     ClassOf60() {
-        paths::setApplicationFolder(dir.path());
-        QDir(dir.path()).mkpath(QStringLiteral("Database"));
-        QDir(dir.path()).mkpath(QStringLiteral("Images"));
-        data::DeliveredDatabaseOptions o{paths::databaseFile(), QStringLiteral(QUENLO_SCHEMA_DIR),
-                                         QString::fromLatin1(settings::kDeliveredDatabasePassword), "a", "u", 1000};
-        data::buildDeliveredDatabase(o);
-        data::Database::configureShared(o.file, o.databasePassword);
+        benchmarks::openDeliveredSchool(dir.path());
         QImage logo(120, 120, QImage::Format_RGB32);
         logo.fill(Qt::darkCyan);
         logo.save(paths::schoolLogoFile(), "JPG");
-        data::StudentTableSet set;
-        set.openSchool();
-        for (int i = 1; i <= 60; ++i) {
-            set.add(QStringLiteral("Student %1").arg(i), QStringLiteral("7-A"), QString::number(1000 + i),
-                    QString::number(i));
-            photo(i).save(paths::studentPhotoFile(1000 + i), "JPG");
-        }
+        benchmarks::addStudents(QStringLiteral("7-A"), 60, 1000);
+        for (int i = 1; i <= 60; ++i) photo(i).save(paths::studentPhotoFile(1000 + i), "JPG");
         data::Database& db = data::Database::shared();
         db.exec(QStringLiteral("UPDATE OriginalMarks SET \"FA1Sub1Total\" = 17.5, \"FA1Sub2Total\" = 18"));
         db.exec(QStringLiteral("UPDATE ConvertedMarks SET \"FA1Sub1\" = 88, \"FA1Sub2\" = 90"));
