@@ -1,5 +1,5 @@
 // The printed sheets: each area's sheet as a document fixture, the whole
-// class's page breaks, and Print and Print All through the real windows.
+// class's page breaks and spacing, and Print and Print All through the real windows.
 #include "coscholastic/coscholastic_texts.h"
 #include "coscholastic/screens/coscholastic_sheets.h"
 #include "coscholastic/sheet_printout.h"
@@ -27,6 +27,7 @@ struct PrintCase {
     std::vector<int> emptyLinesAfter;  // after each table of the one-student sheet
     int innerBreaks;                   // page breaks inside one sheet
     int sheetsPerPage;                 // of Print All
+    int classMarks;  // Print All: paragraph marks after a sheet's last table, up to the next sheet
     // Rows whose text the sheet types as the office wrote it: block, table row, text.
     std::vector<std::tuple<int, int, const char*>> rows;
 };
@@ -38,10 +39,10 @@ const PrintCase kPrintCases[] = {
      {"[Self Awareness]", "[Problem Solving]", "[Decision Making]", "[Critical Thinking]", "[Creative Thinking]",
       "[Interpersonal Relationship]", "[Effective Communication]", "[Empathy]", "[Managing Emotions]",
       "[Dealing with Stress]"},
-     "************** End of Life Skills ****************", {3, 3, 3, 3, 2, 2, 2, 2, 2, 2}, 2, 1,
+     "************** End of Life Skills ****************", {3, 3, 3, 3, 2, 2, 2, 2, 2, 2}, 2, 1, 2,
      {{4, 7, "N1DIText 27"}, {4, 8, "N1DIText 28"}, {10, 8, "N1DIText 70"}}},
     {AreaId::LifeSkills910, "2A] LIFE SKILLS", 14, 10, {"[Thinking Skills]", "[Social Skills]", "[Emotional Skills]"},
-     "************** End of Life Skills ****************", {1, 1, 1}, 0, 1,
+     "************** End of Life Skills ****************", {1, 1, 1}, 0, 1, 1,
      {{1, 3, "Demonstrates internal/External locus of control"},
       {1, 9, "Demonstrates fluency in ideas - get lots of New ideas"},
       {1, 12, "Average Points"},
@@ -50,17 +51,17 @@ const PrintCase kPrintCases[] = {
       {2, 9, "Demonstrates Leadership Skills, like responsibillity, initiative etc."},
       {3, 3, "Believes in self-self confidance and thinks - I can"},
       {3, 7, "Does not get into unhealthy habits when under stress"}}},
-    {AreaId::WorkEducation, "2B] WORK EDUCATION", 12, 10, {"[Work Education]"}, "", {3}, 0, 2,
+    {AreaId::WorkEducation, "2B] WORK EDUCATION", 12, 10, {"[Work Education]"}, "", {3}, 0, 2, 2,
      {{1, 2, "Has a collaborative approach towards the process of learning"},
       {1, 12, "Average Points:"},
       {1, 13, "Grade:"}}},
     {AreaId::Arts, "2C] VISUAL AND PERFORMING ARTS", 12, 10, {"[Visual Arts]", "[Performing Arts]"},
-     "************** End of Visual and Performing Arts ****************", {3, 3}, 0, 1,
+     "************** End of Visual and Performing Arts ****************", {3, 3}, 0, 1, 3,
      {{1, 6, "Corelates with real life"}, {2, 11, "Displays artistic temperament in all of his/her actions"},
       {2, 12, "Average Points"}, {2, 13, "Grade"}}},
     {AreaId::Attitude, "2D-1] ATTITUDE AND VALUE", 14, 10,
      {"[Attitude Towards Teachers]", "[Attitude Towards Schoolmates]", "[Attitude Towards School Programs]"},
-     "******************************", {1, 1, 1}, 0, 1,
+     "******************************", {1, 1, 1}, 0, 1, 1,
      {{1, 5, "Respects teachers' instructions"},
       {2, 5, "Treats classmates as equals (without superiority or inferiority"},
       {3, 12, "Average Points"}}},
@@ -78,7 +79,7 @@ const PrintCase kPrintCases[] = {
       "[To safeguard public property and to abjure violence]",
       "[To strive towards excellence in all spheres of individual and collective activity which leads to higher level "
       "of performance]"},
-     "************** End of Value System ****************", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 1,
+     "************** End of Value System ****************", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 1, 1,
      {{1, 2, "Is aware of the Directive Principle and Fundamental Rights enshrined in the Constitution"},
       {1, 6, "Average Point:"},
       {10, 7, "Grade:"},
@@ -86,10 +87,11 @@ const PrintCase kPrintCases[] = {
     // Only the blocks whose average reads above 0: the fixture fills blocks 1 and 3.
     {AreaId::CoCurricular, "3A] CO-CURRICULAR ACTIVITIES", 12, 10,
      {"[Literary and Creative Skills]", "[Information and Communication Technology]"},
-     "************** End of Co-Curricular Activities ****************", {1, 1}, 0, 1,
+     "************** End of Co-Curricular Activities ****************", {1, 1}, 0, 1, 1,
      {{3, 9, "Is a keen observer and is able to make decisions"}, {1, 12, "Average Point:"}, {1, 13, "Grade:"}}},
     {AreaId::Health, "3B] HEALTH AND PHYSICAL EDUCATION", 12, 10, {"[Health and Physical Education]"},
-     "******** End of Health and Physical Education ********", {1}, 0, 2,
+     // Print All: the table's one mark, then four in place of the end line.
+     "******** End of Health and Physical Education ********", {1}, 0, 2, 5,
      {{1, 8, "Has undergone training and coaching in the chosen sports"},
       {1, 11, "Takes initiative and interest in Physical Education and Wellness"},
       {1, 12, "Average Point:"}}},
@@ -243,6 +245,25 @@ TEST_P(SheetPrintoutTest, TheWholeClassBreaksPagesAsTheAreaGroupsItsSheetsAndNev
         if (*c.ending) {
             EXPECT_EQ(lines.count(QString::fromLatin1(c.ending)), c.id == AreaId::Health ? 0 : students);
         }
+        // From each sheet's last table to the next sheet: its empty lines, the end line it keeps, its page break.
+        const QString ending = c.id == AreaId::Health ? QString() : QString::fromLatin1(c.ending);
+        qsizetype start = lines.indexOf(QStringLiteral("Green Valley School"));
+        for (int k = 1; k <= students; ++k) {
+            const qsizetype next = k < students ? lines.indexOf(QStringLiteral("Green Valley School"), start + 1)
+                                                : lines.size();
+            ASSERT_GT(next, start) << students << " " << k;
+            const QStringList sheet = lines.mid(start, next - start);
+            QStringList expected(c.classMarks, QString());
+            if (!ending.isEmpty() || k == students) expected << ending;  // the paragraph the cursor stands in
+            if (k < students && k % c.sheetsPerPage == 0) expected << QStringLiteral("<break>");
+            EXPECT_EQ(sheet.mid(sheet.lastIndexOf(QStringLiteral("<table>")) + 1), expected) << students << " " << k;
+            start = next;
+        }
+        int breaksOnEndLine = 0;  // no paragraph mark between the end line and its page break
+        for (const QDomElement& p : qt::children(d.body(), QStringLiteral("w:p")))
+            breaksOnEndLine += !ending.isEmpty() && qt::textOf(p) == ending &&
+                               !qt::descendants(p, QStringLiteral("w:br")).isEmpty();
+        EXPECT_EQ(breaksOnEndLine, ending.isEmpty() ? 0 : between) << students;
     }
 }
 
@@ -363,6 +384,24 @@ TEST_P(SheetPrintWindowTest, PrintWritesTheShownStudentAndPrintAllTheClassFromTh
     EXPECT_EQ(stored(102, 1), "9") << "the print empties no stored mark";
     EXPECT_EQ(stored(103, 3), "2");
     EXPECT_EQ(stored(101, 1), "");
+}
+
+TEST_P(SheetPrintWindowTest, APendingEditThatCannotBeWrittenIsSaidAndNothingIsPrinted) {
+    next();
+    ASSERT_TRUE(db.db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'no'); END")
+                                 .arg(area().table)));
+    typeCell(2, QStringLiteral("4"));  // Bela's pending edit
+    for (const char* button : {GetParam().print, GetParam().printAll}) {
+        sink.clear();
+        click(form.get(), button);
+        EXPECT_EQ(texts(), QStringList({texts::kRecordNotSaved})) << button;
+        EXPECT_EQ(titles(), QStringList({texts::kAttention})) << button;
+        EXPECT_TRUE(documents->documents.empty()) << button;
+        EXPECT_EQ(cell(75)->text(), "Bela") << button;
+        EXPECT_EQ(cell(2)->text(), "4") << "the typed mark stays on screen";
+    }
+    EXPECT_EQ(stored(102, 2), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, SheetPrintWindowTest, ::testing::ValuesIn(kWindowCases),

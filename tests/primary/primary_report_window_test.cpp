@@ -78,7 +78,7 @@ TEST_F(PrimaryReportWindow, OffersThePrimaryClassesAndGoLoadsTheStudentsOnce) {
     EXPECT_EQ(form->loadedClass(), QStringLiteral("3-A"));
 }
 
-TEST_F(PrimaryReportWindow, GoRefusesAClassWithoutStudentsOrOutsideOneToFive) {
+TEST_F(PrimaryReportWindow, GoRefusesAClassWithoutStudentsOutsideOneToFiveOrUnreadable) {
     data::StudentTableSet set;
     ASSERT_TRUE(set.openSchool());
     ASSERT_EQ(set.add(QStringLiteral("Dev"), QStringLiteral("6-A"), QStringLiteral("601"), QStringLiteral("1")),
@@ -91,14 +91,20 @@ TEST_F(PrimaryReportWindow, GoRefusesAClassWithoutStudentsOrOutsideOneToFive) {
     const struct {
         const char* typed;
         const char* message;
+        const char* unreadable = nullptr;  // a table the load reads, gone for this case
     } cases[] = {{"4-B", "Information|No student record found for the Class : 4-B"},
                  {"6-A", "Information|No student record found for the Class : 6-A"},
                  {"KG-A", "Information|No student record found for the Class : KG-A"},
-                 {"", "Information|No student record found for the Class : "}};
+                 {"", "Information|No student record found for the Class : "},
+                 {"3-A", "Attention|The class could not be read.", "ClassDetails"},
+                 {"3-A", "Attention|The class could not be read.", "StudentProfile"}};  // read last
     for (const auto& c : cases) {
         go(QStringLiteral("3-A"));
         ASSERT_TRUE(panelsShown());
+        const QString unreadable = QString::fromLatin1(c.unreadable);
+        if (c.unreadable) f.exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(unreadable));
         go(QString::fromLatin1(c.typed));
+        if (c.unreadable) f.exec(QStringLiteral("ALTER TABLE Gone RENAME TO %1").arg(unreadable));
         EXPECT_EQ(lastMessage(), QString::fromLatin1(c.message));
         EXPECT_FALSE(panelsShown()) << c.typed;
         EXPECT_EQ(students()->count(), 0);
