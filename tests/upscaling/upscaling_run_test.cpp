@@ -90,6 +90,8 @@ TEST_F(UpscalingRunTest, ChoosesTheWeakestRaisableSubjectsInChoiceOrder) {
         const char* pointsEach;  // 5: two subjects, 4: one, 0: none
         const char* first;
         const char* second;
+        // Slot 6, unused in the class details: a grade left from when it was used.
+        Subject leftover = testing::kUnused;
     };
     const std::vector<Case> cases{
         // Of two sixes the higher overall marks first; tens and twos never.
@@ -106,11 +108,15 @@ TEST_F(UpscalingRunTest, ChoosesTheWeakestRaisableSubjectsInChoiceOrder) {
         {{s("A1", 10), s("A2", 9), s("A1", 10), s("A1", 10), s("A1", 10)}, "5", "English", ""},
         {{s("A1", 10), s("A1", 10), s("E2", 2), s("A1", 10), s("A1", 10)}, "5", "", ""},
         {{s("C1", 6), s("C2", 5), s("D", 4), s("E1", 3), s("B2", 7)}, "0", "", ""},
+        // An unused slot is never chosen, even when its grade point would come first.
+        {{s("A1", 10), s("C1", 6), s("B1", 8), s("A1", 10), s("A1", 10)}, "5", "English", "Science", s("E1", 3)},
+        {{s("A1", 10), s("A2", 9, 60), s("A1", 10), s("A1", 10), s("A1", 10)}, "5", "English", "", s("A2", 9, 90)},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const int adm = int(200 + i);
         addStudent(adm, int(i + 1));
         for (int slot = 1; slot <= 5; ++slot) setSubject(adm, slot, cases[i].subjects[size_t(slot - 1)]);
+        setSubject(adm, 6, cases[i].leftover);
         setAllPoints(adm, QString::fromLatin1(cases[i].pointsEach));
         update("FinalGrade", adm, {{QStringLiteral("UpSub1Name"), QStringLiteral("old")}});
     }
@@ -122,6 +128,8 @@ TEST_F(UpscalingRunTest, ChoosesTheWeakestRaisableSubjectsInChoiceOrder) {
         EXPECT_EQ(stored("FinalGrade", int(200 + i), QStringLiteral("UpSub2Name")).toString(),
                   QString::fromLatin1(cases[i].second))
             << i;
+        EXPECT_EQ(overallOf("UpscaledGrades", int(200 + i), 6), QString::fromLatin1(cases[i].leftover.grade)) << i;
+        EXPECT_EQ(pointOf("UpscaledGrades", int(200 + i), 6).toInt(), cases[i].leftover.point) << i;
     }
 }
 
@@ -327,6 +335,7 @@ TEST_F(UpscalingRunTest, ARunThatCannotUseEveryRowWritesNothingAndSaysWhy) {
         std::function<void(UpscalingRunTest&)> spoil;
         const char* says;
         QString cls = k9A;
+        const char* unreadable = nullptr;  // a table renamed away for the run only
     };
     auto sub = [](int slot, const char* col) { return QString::fromLatin1(col).arg(slot); };
     const std::vector<Case> cases{
@@ -347,16 +356,25 @@ TEST_F(UpscalingRunTest, ARunThatCannotUseEveryRowWritesNothingAndSaysWhy) {
          "The converted SA-2 mark of Science of Student 902 (roll 3) is not a number."},
         {"overall", [sub](auto& t) { t.update("ConvertedMarks", 902, {{sub(1, "Sub%1Overall"), QVariant()}}); },
          "The converted overall mark of Hindi of Student 902 (roll 3) is not a number."},
+        {"SA total", [sub](auto& t) { t.update("ConvertedMarks", 902, {{sub(4, "Sub%1SATotal"), QStringLiteral("x")}}); },
+         "The converted SA total of Soc. Sci. of Student 902 (roll 3) is not a number."},
         {"FA total", [sub](auto& t) { t.update("ConvertedMarks", 902, {{sub(5, "Sub%1FATotal"), QVariant()}}); },
          "The converted FA total of Maths of Student 902 (roll 3)"},
         {"grade point", [sub](auto& t) { t.update("Grades", 902, {{sub(2, "Sub%1GP"), QStringLiteral("6.5")}}); },
          "The grade point of English of Student 902 (roll 3) is not a whole number."},
+        // Every subject is C1: the raise to B2 finds no B2 in the scale.
+        {"raised grade not on the scale", [](auto& t) { t.exec(QStringLiteral("UPDATE Settings1 SET \"9P4Grade\" = ''")); },
+         "The grading system has no grade \"B2\"."},
         {"grade outside the table", [sub](auto& t) { t.update("Grades", 902, {{sub(1, "Sub%1Overall"), QStringLiteral("c1")}}); },
          "The grade \"c1\" of Hindi of Student 902 (roll 3) cannot be raised by one step."},
         {"missing row", [](auto& t) { t.exec(QStringLiteral("DELETE FROM UpscaledGrades WHERE AdmNo = 902")); },
          "The row of Student 902 (roll 3) is missing in UpscaledGrades."},
         {"stray row", [](auto& t) { t.exec(QStringLiteral("DELETE FROM FinalGrade WHERE AdmNo = 902")); },
          "The students of class 9-A in ConvertedMarks are not the students of its co-scholastic grades."},
+        {"class details not read", [](auto&) {}, "The class's tables could not be read.", k9A, "ClassDetails"},
+        {"grade scale not read", [](auto&) {}, "The class's tables could not be read.", k9A, "Settings1"},
+        {"marks not read", [](auto&) {}, "The class's tables could not be read.", k9A, "ConvertedMarks"},
+        {"work table not read", [](auto&) {}, "The class's tables could not be read.", k9A, "Upscale"},
         {"work table", [](auto& t) { t.exec(QStringLiteral("DELETE FROM Upscale WHERE SNo = 7")); },
          "The upscaling work table does not hold its seven rows."},
         {"a row that cannot be written",
@@ -376,7 +394,10 @@ TEST_F(UpscalingRunTest, ARunThatCannotUseEveryRowWritesNothingAndSaysWhy) {
         addStudent(950, 1, QStringLiteral("8-A"));
         c.spoil(*this);
         const QString before = snapshot();
+        const QString table = QString::fromLatin1(c.unreadable);
+        if (c.unreadable) exec(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%1Gone\"").arg(table));
         const QString says = refusal(c.cls);
+        if (c.unreadable) exec(QStringLiteral("ALTER TABLE \"%1Gone\" RENAME TO \"%1\"").arg(table));
         EXPECT_TRUE(says.startsWith(QString::fromLatin1(c.says))) << says.toStdString();
         EXPECT_TRUE(says.endsWith(QStringLiteral("Nothing was upscaled and nothing was changed.")));
         EXPECT_EQ(snapshot(), before);
