@@ -68,36 +68,99 @@ protected:
     }
     static QString bodyText(const qt::Docx& d) { return qt::paragraphTexts(d.body()).join(u'|'); }
 
+    // Slot 3 unused and slot 6 used: the five used slots are not slots 1 to
+    // TotalSubjects, and a slot's row number is not its slot number.
+    void leaveAGapAmongTheSubjects() {
+        setClassDetail(QStringLiteral("6-A"), QStringLiteral("Subject3"), QStringLiteral("--"));
+        setClassDetail(QStringLiteral("6-A"), QStringLiteral("Subject6"), QStringLiteral("Computer"));
+    }
+
+    // What every slip of a document shows, the class having the gap above.
+    struct SlipLook {
+        QString title, subtitle;
+        QStringList header;       // the heading cells, their paragraphs joined by '|'
+        QString shade;            // the heading cells' fill; empty: none
+        QList<QStringList> body;  // Bina's subject rows
+        int footerHalfPoints = 0;
+    };
+    // The three students' slips: two to a Legal page, a break after the
+    // second and none after the last, each with its heading and the used subjects.
+    static void expectSlips(const qt::Docx& d, const SlipLook& look) {
+        const QDomElement size = qt::child(d.body(), QStringLiteral("w:sectPr/w:pgSz"));
+        EXPECT_EQ(size.attribute(QStringLiteral("w:w")), "12240") << "Legal";
+        EXPECT_EQ(size.attribute(QStringLiteral("w:h")), "20160");
+        const QList<QDomElement> t = tables(d);
+        ASSERT_EQ(t.size(), 9) << "header, subjects and signatures for each of three slips";
+        EXPECT_EQ(tablesBeforeBreaks(d), QList<int>({6})) << "a break after the second slip, none after the last";
+        const int columns = int(look.header.size());
+        for (int slip = 0; slip < 3; ++slip) {
+            SCOPED_TRACE(slip);
+            EXPECT_EQ(qt::paragraphTexts(qt::cellOf(t[3 * slip], 1, 2)).mid(5),
+                      QStringList({look.title, look.subtitle}));
+            const QDomElement table = t[3 * slip + 1];
+            ASSERT_EQ(qt::children(table, QStringLiteral("w:tr")).size(), look.body.size() + 1);
+            for (int c = 1; c <= columns; ++c) {
+                const QDomElement cell = qt::cellOf(table, 1, c);
+                EXPECT_EQ(qt::paragraphTexts(cell).join(u'|'), look.header[c - 1]);
+                EXPECT_EQ(qt::attribute(cell, QStringLiteral("w:p/w:pPr/w:jc")), c == 2 ? "left" : "center") << c;
+                EXPECT_EQ(qt::attribute(cell, QStringLiteral("w:tcPr/w:shd"), QStringLiteral("w:fill")), look.shade)
+                    << c;
+                ASSERT_FALSE(qt::textRuns(cell).isEmpty());
+                for (const QDomElement& run : qt::textRuns(cell)) EXPECT_TRUE(qt::isBold(run)) << "heading " << c;
+            }
+            for (int r = 0; r < look.body.size(); ++r) {
+                EXPECT_EQ(rowTexts(table, r + 2, 2), look.body[r].mid(0, 2)) << "every slip lists the used subjects";
+                EXPECT_EQ(qt::attribute(qt::cellOf(table, r + 2, 2), QStringLiteral("w:p/w:pPr/w:jc")), "left");
+                for (int c = 1; c <= columns; ++c)
+                    for (const QDomElement& run : qt::textRuns(qt::cellOf(table, r + 2, c)))
+                        EXPECT_FALSE(qt::isBold(run)) << "row " << r + 2 << " column " << c;
+            }
+            // The footer line's size: the grade range is the last text before the next slip's header.
+            QDomElement footer;
+            for (QDomElement e = t[3 * slip + 2].nextSiblingElement();
+                 !e.isNull() && e.tagName() == QLatin1String("w:p"); e = e.nextSiblingElement())
+                if (qt::textOf(e).startsWith(QStringLiteral("[Grade Range"))) footer = e;
+            ASSERT_FALSE(footer.isNull());
+            EXPECT_EQ(qt::attribute(qt::textRuns(footer).first(), QStringLiteral("w:rPr/w:sz")),
+                      QString::number(look.footerHalfPoints));
+        }
+        for (int r = 0; r < look.body.size(); ++r)
+            EXPECT_EQ(rowTexts(t[4], r + 2, columns), look.body[r]) << "Bina's own";
+    }
+
     std::unique_ptr<Form41> form;
 };
 
 TEST_F(SlipsTest, TermSlipsStandTwoToALegalPageWithTheGradesOfTheUsedSubjects) {
-    // Slot 3 is not used: its row is left out and the next subject takes its number.
-    setClassDetail(QStringLiteral("6-A"), QStringLiteral("Subject3"), QStringLiteral("--"));
-    const char* columns[] = {"FA1Sub4", "FA2Sub4Total", "SA1Sub4", "Sub4Term1"};
+    leaveAGapAmongTheSubjects();
+    const char* columns[] = {"FA1Sub%1", "FA2Sub%1Total", "SA1Sub%1", "Sub%1Term1"};
     const char* grades[] = {"A1", "B2", "C1", "B1"};
-    for (int i = 0; i < 4; ++i) set("Grades", 602, QString::fromLatin1(columns[i]), QString::fromLatin1(grades[i]));
+    for (int i = 0; i < 4; ++i) {
+        const QString column = QString::fromLatin1(columns[i]);
+        set("Grades", 602, column.arg(4), QString::fromLatin1(grades[i]));
+        set("Grades", 602, column.arg(3), QStringLiteral("E1"));  // the unused slot's, never printed
+        set("Grades", 602, column.arg(6), QStringLiteral("A2"));
+    }
     set("Grades", 601, QStringLiteral("FA1Sub4"), QStringLiteral("E2"));
     go("6-A");
     const qt::Docx d = print("Command6", QStringLiteral("Grade Slip Term 1 - 6-A.docx"));
-
-    const QDomElement size = qt::child(d.body(), QStringLiteral("w:sectPr/w:pgSz"));
-    EXPECT_EQ(size.attribute(QStringLiteral("w:w")), "12240") << "Legal";
-    EXPECT_EQ(size.attribute(QStringLiteral("w:h")), "20160");
+    expectSlips(d, {QStringLiteral("GRADE SLIP"),
+                    QStringLiteral("TERM - 1  [2024-25]"),
+                    {"S. No.", "Subjects", "FA-1", "FA-2", "SA-1", "Term-1"},
+                    QStringLiteral("00CCFF"),
+                    {{"1", "Hindi", "", "", "", ""},
+                     {"2", "English", "", "", "", ""},
+                     {"3", "Soc. Sci.", "A1", "B2", "C1", "B1"},
+                     {"4", "Maths", "", "", "", ""},
+                     {"5", "Computer", "A2", "A2", "A2", "A2"}},
+                    17});
     const QList<QDomElement> t = tables(d);
-    ASSERT_EQ(t.size(), 9) << "header, grades and signatures for each of three slips";
-    EXPECT_EQ(tablesBeforeBreaks(d), QList<int>({6})) << "a break after the second slip, none after the last";
+    ASSERT_EQ(t.size(), 9);
 
     const QStringList header = qt::paragraphTexts(qt::cellOf(t[3], 1, 2));
     EXPECT_EQ(header, QStringList({"GREEN VALLEY SCHOOL", "Main Road", "Hill Town", "PIN 123456", "", "GRADE SLIP",
                                    "TERM - 1  [2024-25]"}));
     const QDomElement table = t[4];
-    EXPECT_EQ(qt::children(table, QStringLiteral("w:tr")).size(), 5) << "heading and the four used subjects";
-    EXPECT_EQ(rowTexts(table, 1, 6), QStringList({"S. No.", "Subjects", "FA-1", "FA-2", "SA-1", "Term-1"}));
-    EXPECT_EQ(qt::attribute(qt::cellOf(table, 1, 1), QStringLiteral("w:tcPr/w:shd"), QStringLiteral("w:fill")), "00CCFF");
-    for (const QDomElement& run : qt::textRuns(qt::cellOf(table, 1, 3))) EXPECT_TRUE(qt::isBold(run));
-    EXPECT_EQ(rowTexts(table, 2, 2), QStringList({"1", "Hindi"}));
-    EXPECT_EQ(rowTexts(table, 4, 6), QStringList({"3", "Soc. Sci.", "A1", "B2", "C1", "B1"})) << "Bina's own grades";
     EXPECT_EQ(qt::attribute(qt::cellOf(table, 4, 2), QStringLiteral("w:p/w:pPr/w:jc")), "left");
     EXPECT_EQ(qt::attribute(qt::cellOf(table, 4, 3), QStringLiteral("w:p/w:pPr/w:jc")), "center");
     EXPECT_EQ(qt::textOf(qt::cellOf(t[1], 4, 3)), "E2") << "Asha's";
@@ -131,61 +194,78 @@ TEST_F(SlipsTest, PageBreaksFollowEverySecondSlipButTheLast) {
     }
 }
 
-TEST_F(SlipsTest, EachAssessmentPrintsItsOwnMarksAndGradesInBothForms) {
+TEST_F(SlipsTest, EachAssessmentPrintsItsOwnMarksAndGradesInBothFormsTwoToALegalPage) {
     const struct {
         const char* button;
         const char* key;
         const char* subtitle;
-        const char* original;  // slot 2
+        const char* original;  // "%1" is the slot
         const char* result;
         const char* maximum;
         const char* conversion;
+        int mm, converted;  // each its own, so that another assessment's shows
         int footerHalfPoints;
     } cases[] = {
-        {"Command7", "FA-1", "[Formative Assessment  - 1] [2024-25]", "FA1Sub2Total", "FA1Sub2", "FA1MM", "FA1Conv", 17},
-        {"Command8", "FA-2", "[Formative Assessment  - 2] [2024-25]", "FA2Sub2Total", "FA2Sub2Total", "FA2MM", "FA2Conv", 17},
-        {"Command9", "FA-3", "[Formative Assessment  - 3] [2024-25]", "FA3Sub2Total", "FA3Sub2", "FA3MM", "FA3Conv", 17},
-        {"Command10", "FA-4", "[Formative Assessment  - 4] [2024-25]", "FA4Sub2Total", "FA4Sub2Total", "FA4MM", "FA4Conv", 20},
-        {"Command11", "SA-1", "[Summative Assessment - 1]  [2024-25]", "SA1Sub2", "SA1Sub2", "SA1MM", "SA1Conv", 17},
-        {"Command12", "SA-2", "[Summative Assessment - 2] [2024-25]", "SA2Sub2", "SA2Sub2", "SA2MM", "SA2Conv", 17},
+        {"Command7", "FA-1", "[Formative Assessment  - 1] [2024-25]",
+         "FA1Sub%1Total", "FA1Sub%1", "FA1MM", "FA1Conv", 20, 10, 17},
+        {"Command8", "FA-2", "[Formative Assessment  - 2] [2024-25]",
+         "FA2Sub%1Total", "FA2Sub%1Total", "FA2MM", "FA2Conv", 25, 15, 17},
+        {"Command9", "FA-3", "[Formative Assessment  - 3] [2024-25]",
+         "FA3Sub%1Total", "FA3Sub%1", "FA3MM", "FA3Conv", 30, 20, 17},
+        {"Command10", "FA-4", "[Formative Assessment  - 4] [2024-25]",
+         "FA4Sub%1Total", "FA4Sub%1Total", "FA4MM", "FA4Conv", 35, 40, 20},
+        {"Command11", "SA-1", "[Summative Assessment - 1]  [2024-25]",
+         "SA1Sub%1", "SA1Sub%1", "SA1MM", "SA1Conv", 80, 60, 17},
+        {"Command12", "SA-2", "[Summative Assessment - 2] [2024-25]",
+         "SA2Sub%1", "SA2Sub%1", "SA2MM", "SA2Conv", 90, 100, 17},
     };
+    // Bina's original and converted marks and grade by slot (the others' marks
+    // stay 0); slot 3 is unused and never printed.
+    const struct {
+        int slot;
+        double original, converted;
+        const char* grade;
+    } marks[] = {{2, 17.5, 88, "A2"}, {3, 9, 45, "E1"}, {4, 12, 60, "C1"}, {6, 19, 95, "A1"}};
+    leaveAGapAmongTheSubjects();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        setClassDetail(QStringLiteral("6-A"), QString::fromLatin1(c.maximum), 20);
-        setClassDetail(QStringLiteral("6-A"), QString::fromLatin1(c.conversion), 100);
-        set("OriginalMarks", 602, QString::fromLatin1(c.original), 17.5);
-        set("ConvertedMarks", 602, QString::fromLatin1(c.result), 88);
-        set("Grades", 602, QString::fromLatin1(c.result), QStringLiteral("A2"));
-        go("6-A");
-        const QString name = QStringLiteral("Mark Grade Slip %1 - 6-A.docx").arg(QString::fromLatin1(c.key));
-        const qt::Docx grades = print(c.button, name);
-        QList<QDomElement> t = tables(grades);
-        ASSERT_EQ(t.size(), 9);
-        EXPECT_EQ(qt::paragraphTexts(qt::cellOf(t[3], 1, 2)).mid(5),
-                  QStringList({"MARK / GRADE SLIP", QString::fromLatin1(c.subtitle)}));
-        EXPECT_EQ(rowTexts(t[4], 1, 3), QStringList({"S. No.", "Subjects", "Grades"}));
-        EXPECT_EQ(rowTexts(t[4], 3, 3), QStringList({"2", "English", "A2"}));
-        EXPECT_EQ(rowTexts(t[1], 3, 3), QStringList({"2", "English", ""})) << "Asha has no grade";
-
-        get<QRadioButton>(form.get(), "Option4")->click();
-        const qt::Docx marks = print(c.button, name);
-        t = tables(marks);
-        ASSERT_EQ(t.size(), 9);
-        EXPECT_EQ(qt::paragraphTexts(qt::cellOf(t[4], 1, 3)), QStringList({"Original Marks", "[MM = 20]"}));
-        EXPECT_EQ(qt::paragraphTexts(qt::cellOf(t[4], 1, 4)), QStringList({"Converted Marks", "[MM = 100]"}));
-        for (const QDomElement& run : qt::textRuns(qt::cellOf(t[4], 1, 4))) EXPECT_TRUE(qt::isBold(run));
-        EXPECT_EQ(rowTexts(t[4], 3, 5), QStringList({"2", "English", "17.5", "88", "A2"}));
-        for (const QDomElement& run : qt::textRuns(qt::cellOf(t[4], 3, 3))) EXPECT_FALSE(qt::isBold(run));
-        EXPECT_EQ(qt::children(t[4], QStringLiteral("w:tr")).size(), 6) << "the class's five subjects";
-
-        // The footer line's size: the grade range is the last text before the next slip's header.
-        QDomElement footer;
-        for (QDomElement e = t[5].nextSiblingElement(); !e.isNull() && e.tagName() == QLatin1String("w:p");
-             e = e.nextSiblingElement())
-            if (qt::textOf(e).startsWith(QStringLiteral("[Grade Range"))) footer = e;
-        ASSERT_FALSE(footer.isNull());
-        EXPECT_EQ(qt::attribute(qt::textRuns(footer).first(), QStringLiteral("w:rPr/w:sz")),
-                  QString::number(c.footerHalfPoints));
+        setClassDetail(QStringLiteral("6-A"), QString::fromLatin1(c.maximum), c.mm);
+        setClassDetail(QStringLiteral("6-A"), QString::fromLatin1(c.conversion), c.converted);
+        for (const auto& m : marks) {
+            set("OriginalMarks", 602, QString::fromLatin1(c.original).arg(m.slot), m.original);
+            set("ConvertedMarks", 602, QString::fromLatin1(c.result).arg(m.slot), m.converted);
+            set("Grades", 602, QString::fromLatin1(c.result).arg(m.slot), QString::fromLatin1(m.grade));
+        }
+    }
+    const QList<QStringList> gradesOnly = {{"1", "Hindi", ""},
+                                           {"2", "English", "A2"},
+                                           {"3", "Soc. Sci.", "C1"},
+                                           {"4", "Maths", ""},
+                                           {"5", "Computer", "A1"}};
+    const QList<QStringList> marksAndGrades = {{"1", "Hindi", "0", "0", ""},
+                                               {"2", "English", "17.5", "88", "A2"},
+                                               {"3", "Soc. Sci.", "12", "60", "C1"},
+                                               {"4", "Maths", "0", "0", ""},
+                                               {"5", "Computer", "19", "95", "A1"}};
+    for (const auto& c : cases) {
+        for (const bool withMarks : {false, true}) {
+            SCOPED_TRACE(std::string(c.button) + (withMarks ? " with marks" : " grades only"));
+            go("6-A");
+            if (withMarks) get<QRadioButton>(form.get(), "Option4")->click();
+            const qt::Docx d =
+                print(c.button, QStringLiteral("Mark Grade Slip %1 - 6-A.docx").arg(QString::fromLatin1(c.key)));
+            // Unlike the term slip's, the heading row is bold without shading.
+            SlipLook look{QStringLiteral("MARK / GRADE SLIP"), QString::fromLatin1(c.subtitle), {}, QString(),
+                          withMarks ? marksAndGrades : gradesOnly, c.footerHalfPoints};
+            look.header = withMarks ? QStringList({"S. No.", "Subjects",
+                                                   QStringLiteral("Original Marks|[MM = %1]").arg(c.mm),
+                                                   QStringLiteral("Converted Marks|[MM = %1]").arg(c.converted),
+                                                   "Grades"})
+                                    : QStringList({"S. No.", "Subjects", "Grades"});
+            expectSlips(d, look);
+            const QList<QDomElement> t = tables(d);
+            ASSERT_EQ(t.size(), 9);
+            EXPECT_EQ(qt::textOf(qt::cellOf(t[1], 3, int(look.header.size()))), "") << "Asha has no grade";
+        }
     }
 }
 
