@@ -6,8 +6,6 @@
 #include "documents/docx_probe.h"
 #include "marks/marks_fixture.h"
 
-#include <QFile>
-#include <QProcessEnvironment>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -331,12 +329,7 @@ protected:
     qt::Docx last() {
         if (documents->documents.empty()) return {};
         qt::expectValid(documents->documents.back().bytes);
-        // Where QUENLO_KEEP_DOCUMENTS names a folder, the document is also left there to be rendered.
-        const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QUENLO_KEEP_DOCUMENTS"));
-        if (!folder.isEmpty()) {
-            QFile file(folder + u'/' + documents->documents.back().fileName);
-            if (file.open(QIODevice::WriteOnly)) file.write(documents->documents.back().bytes);
-        }
+        qt::keepForLooking(documents->documents.back().bytes, documents->documents.back().fileName);
         return qt::readDocx(documents->documents.back().bytes).value_or(qt::Docx{});
     }
     QStringList studentLines(const qt::Docx& d) {

@@ -72,17 +72,24 @@ void expectValid(const QByteArray& bytes, const QString& name) {
     EXPECT_TRUE(v.valid) << v.output.toStdString();
 }
 
-// With QUENLO_DOCX_OUT set, each document is also left there to be rendered and looked at.
-void keepForLooking(const QByteArray& bytes) {
+void keepForLooking(const QByteArray& bytes, const QString& fileName) {
     const QString folder = qEnvironmentVariable("QUENLO_DOCX_OUT");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (folder.isEmpty() || !info) return;
-    static int count = 0;
-    QFile out(QStringLiteral("%1/%2.%3-%4.docx")
-                  .arg(folder, QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))
-                  .arg(++count));
+    if (folder.isEmpty()) return;
+    QFile out(folder + u'/' + fileName);
     if (out.open(QIODevice::WriteOnly)) out.write(bytes);
 }
+
+namespace {
+// Named for the test that made it.
+void keepUnderTestName(const QByteArray& bytes) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info) return;
+    static int count = 0;
+    keepForLooking(bytes, QStringLiteral("%1.%2-%3.docx")
+                              .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))
+                              .arg(++count));
+}
+}  // namespace
 
 Docx finish(const documents::Document& doc) {
     QString why;
@@ -92,7 +99,7 @@ Docx finish(const documents::Document& doc) {
         return {};
     }
     expectValid(*bytes);
-    keepForLooking(*bytes);
+    keepUnderTestName(*bytes);
     auto docx = readDocx(*bytes);
     if (!docx) {
         ADD_FAILURE() << "the package cannot be read back";

@@ -32,6 +32,9 @@ Validation validateDocx(const QByteArray& bytes, const QString& name = QStringLi
 // Adds a test failure when the package does not validate, and when the
 // validator is missing: a document check never passes unchecked.
 void expectValid(const QByteArray& bytes, const QString& name = QStringLiteral("test"));
+// With QUENLO_DOCX_OUT naming a folder, the bytes are also left there as
+// `fileName`, to be rendered and looked at.
+void keepForLooking(const QByteArray& bytes, const QString& fileName);
 
 // The writer's document packed, checked against the schema and read back.
 Docx finish(const documents::WordReportWriter& w);

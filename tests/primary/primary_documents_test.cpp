@@ -3,8 +3,6 @@
 #include "primary/primary_documents.h"
 #include "primary_fixture.h"
 
-#include <QFile>
-#include <QProcessEnvironment>
 
 namespace qt = quenlo::testing;
 using namespace quenlo;
@@ -41,15 +39,10 @@ protected:
         writeGradeSlips(w, documentContent(c, *students, f.db.db()), evaluation);
         return delivered(w, QStringLiteral("slips%1").arg(evaluation));
     }
-    // Where QUENLO_KEEP_DOCUMENTS names a folder, the document is also left there to be rendered.
     qt::Docx delivered(documents::WordReportWriter& w, const QString& name) {
         EXPECT_TRUE(documents::deliverDocument(w, name).ok);
         const documents::FinishedDocument& d = f.sink->documents.back();
-        const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QUENLO_KEEP_DOCUMENTS"));
-        if (!folder.isEmpty()) {
-            QFile file(folder + u'/' + name + QStringLiteral(".docx"));
-            if (file.open(QIODevice::WriteOnly)) file.write(d.bytes);
-        }
+        qt::keepForLooking(d.bytes, name + QStringLiteral(".docx"));
         return qt::finish(*d.model);
     }
 };

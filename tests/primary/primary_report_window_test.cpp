@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 
@@ -183,7 +182,7 @@ TEST_F(PrimaryReportWindow, ADocumentThatCannotBeWrittenIsSaidSo) {
 
 TEST_F(PrimaryReportWindow, LooksAsDesigned) {
     go(QStringLiteral("3-A"));
-    const QString folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QUENLO_KEEP_DOCUMENTS"));
+    const QString folder = qEnvironmentVariable("QUENLO_DOCX_OUT");
     if (!folder.isEmpty()) form->grab().save(folder + QStringLiteral("/Form21.png"));
     EXPECT_EQ(form->size(), QSize(611, 314));
     EXPECT_EQ(get<QLabel>("Label1(19)")->text(), QStringLiteral("Primary [1-5] : Report Cards / Grade Slips"));
