@@ -96,7 +96,41 @@ int pageBreaks(const QDomElement& container) {
     return n;
 }
 
+// The body's elements page by page, a page ending with the paragraph that breaks it.
+QList<QList<QDomElement>> pagesOf(const QDomElement& body) {
+    QList<QList<QDomElement>> pages{{}};
+    for (QDomElement e = body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("w:sectPr")) continue;
+        pages.back() << e;
+        if (e.tagName() == QLatin1String("w:p") && pageBreaks(e) > 0) pages.append(QList<QDomElement>());
+    }
+    return pages;
+}
+
+// The markup of elements with their texts and page breaks left out.
+QString formattingOf(const QList<QDomElement>& elements) {
+    QString xml;
+    QTextStream s(&xml);
+    for (const QDomElement& e : elements) {
+        const QDomElement copy = e.cloneNode(true).toElement();
+        for (QDomElement t : qt::descendants(copy, QStringLiteral("w:t")))
+            while (t.hasChildNodes()) t.removeChild(t.firstChild());
+        for (const QDomElement& br : qt::descendants(copy, QStringLiteral("w:br"))) {
+            if (br.attribute(QStringLiteral("w:type")) != QLatin1String("page")) continue;
+            const QDomNode run = br.parentNode();
+            run.parentNode().removeChild(run);
+        }
+        copy.save(s, 0);
+    }
+    return xml;
+}
+
 QString cellText(const QDomElement& table, int row, int column) { return qt::textOf(qt::cellOf(table, row, column)); }
+QStringList rowTexts(const QDomElement& table, int row) {
+    QStringList out;
+    for (const QDomElement& c : qt::children(rows(table).value(row - 1), QStringLiteral("w:tc"))) out << qt::textOf(c);
+    return out;
+}
 
 // The text of the paragraphs of a container, its tables left out.
 QString lastParagraphText(const QDomElement& container) {
@@ -197,11 +231,46 @@ TEST(Booklet, AreaTablesNestInTheRightHalfWithTheChosenIndicators) {
     EXPECT_EQ(headings.front(), QStringLiteral("Part 2 - Co Scholastic Areas"));
 }
 
-TEST(Booklet, MiscTableOnlyForNamedSubjects) {
-    StudentCard card = sampleCard();
-    card.misc.clear();
-    const QDomElement left = qt::cellOf(tables(booklet(card).body())[1], 1, 1);
-    EXPECT_EQ(tables(left).size(), 2) << "grades and signatures, no misc table";
+TEST(ReportCards, MiscTableOnlyForNamedSubjectsWhereEachKindPutsIt) {
+    const struct {
+        const char* kind;
+        qt::Docx (*write)(const StudentCard&);
+        QDomElement (*container)(const qt::Docx&);  // the table stands directly in it
+        QString headerFill;
+    } cases[] = {
+        {"booklet", booklet, [](const qt::Docx& d) { return qt::cellOf(tables(d.body())[1], 1, 1); }, QString()},
+        {"profile", profile, [](const qt::Docx& d) { return d.body(); }, QStringLiteral("00CCFF")},
+    };
+    const QStringList header{QStringLiteral("Subjects"), QStringLiteral("Term-1"), QStringLiteral("Term-2"),
+                             QStringLiteral("Overall")};
+    const auto miscTables = [&header](const QList<QDomElement>& candidates) {
+        QList<QDomElement> out;
+        for (const QDomElement& t : candidates)
+            if (rowTexts(t, 1) == header) out << t;
+        return out;
+    };
+    for (const auto& c : cases) {
+        const qt::Docx d = c.write(sampleCard());
+        const auto misc = miscTables(tables(c.container(d)));
+        ASSERT_EQ(misc.size(), 1) << c.kind;
+        EXPECT_EQ(miscTables(qt::descendants(d.body(), QStringLiteral("w:tbl"))).size(), 1) << c.kind;
+        ASSERT_EQ(rows(misc[0]).size(), 2) << c.kind;
+        EXPECT_EQ(rowTexts(misc[0], 2), (QStringList{QStringLiteral("G. K."), QStringLiteral("A1"), QStringLiteral("A2"),
+                                                     QStringLiteral("A1")}))
+            << c.kind;
+        for (int column = 1; column <= 4; ++column) {
+            EXPECT_EQ(qt::attribute(qt::cellOf(misc[0], 1, column), QStringLiteral("w:tcPr/w:shd"), QStringLiteral("w:fill")),
+                      c.headerFill)
+                << c.kind << " column " << column;
+            EXPECT_TRUE(qt::child(qt::cellOf(misc[0], 2, column), QStringLiteral("w:tcPr/w:shd")).isNull()) << c.kind;
+        }
+
+        StudentCard none = sampleCard();
+        none.misc.clear();
+        const qt::Docx without = c.write(none);
+        EXPECT_EQ(tables(c.container(without)).size(), tables(c.container(d)).size() - 1) << c.kind;
+        EXPECT_TRUE(miscTables(qt::descendants(without.body(), QStringLiteral("w:tbl"))).isEmpty()) << c.kind;
+    }
 }
 
 TEST(Profile, ResultLineGivesAVerdictOnlyWhenEveryOverallGradeIsThere) {
@@ -261,33 +330,35 @@ TEST(Profile, PhotoOrItsPlaceholderBesideTheDetails) {
 TEST(ClassDocuments, EveryStudentStartsAlikeAndNoEmptyLastPage) {
     // Two students of one name are both printed, in the order given.
     const QVector<StudentCard> cards{sampleCard("Asha Rani", 501), sampleCard("Asha Rani", 502)};
-    WordReportWriter bw;
-    writeClassBooklets(bw, sampleClass(), cards);
-    const qt::Docx b = qt::finish(bw);
-    const auto spreads = tables(b.body());
-    ASSERT_EQ(spreads.size(), 4);
-    EXPECT_EQ(pageBreaks(b.body()), 3);
-    EXPECT_EQ(pageBreaks(b.body().lastChildElement(QStringLiteral("w:p"))), 0);
-    // The same first paragraph formatting for both students.
-    QDomDocument doc;
-    const auto firstFormat = [](const QDomElement& spread) {
-        QString xml;
-        QTextStream s(&xml);
-        qt::child(paragraphs(qt::cellOf(spread, 1, 1)).front(), QStringLiteral("w:r/w:rPr")).save(s, 0);
-        return xml;
+    const struct {
+        const char* kind;
+        void (*write)(WordReportWriter&, const CardClass&, const QVector<StudentCard>&);
+        int tables;
+        QString firstSize;    // half points
+        QString secondAdmNo;  // on the second student's first page
+        QString lastLine;
+    } cases[] = {
+        {"booklets", writeClassBooklets, 4, QStringLiteral("20"), QStringLiteral("Adm. No: 502      House: "), QString()},
+        {"profiles", writeClassProfiles, 30, QStringLiteral("24"), QStringLiteral("Admission No:502"),
+         QStringLiteral("Result [Qualified / EIOP]: Qualified")},
     };
-    EXPECT_EQ(firstFormat(spreads[0]), firstFormat(spreads[2]));
-    EXPECT_EQ(qt::paragraphTexts(qt::cellOf(tables(qt::cellOf(spreads[2], 1, 3))[1], 1, 1)).value(2),
-              QStringLiteral("Adm. No: 502      House: "));
-
-    WordReportWriter pw;
-    writeClassProfiles(pw, sampleClass(), cards);
-    const qt::Docx p = qt::finish(pw);
-    EXPECT_EQ(pageBreaks(p.body()), 3);
-    EXPECT_EQ(lastParagraphText(p.body()), QStringLiteral("Result [Qualified / EIOP]: Qualified"));
-    const auto headers = tables(p.body());
-    EXPECT_EQ(qt::attribute(paragraphs(qt::cellOf(headers.front(), 1, 2)).front(), QStringLiteral("w:r/w:rPr/w:sz")),
-              QStringLiteral("24"));
+    for (const auto& c : cases) {
+        WordReportWriter w;
+        c.write(w, sampleClass(), cards);
+        const qt::Docx d = qt::finish(w);
+        const auto pages = pagesOf(d.body());
+        ASSERT_EQ(pages.size(), 4) << c.kind;
+        EXPECT_EQ(pageBreaks(d.body()), 3) << c.kind;
+        EXPECT_EQ(tables(d.body()).size(), c.tables) << c.kind;
+        EXPECT_EQ(qt::attribute(qt::textRuns(d.body()).front(), QStringLiteral("w:rPr/w:sz")), c.firstSize) << c.kind;
+        EXPECT_EQ(lastParagraphText(d.body()), c.lastLine) << c.kind;
+        // The second student's two pages carry the very markup of the first's.
+        EXPECT_EQ(formattingOf(pages[0] + pages[1]).toStdString(), formattingOf(pages[2] + pages[3]).toStdString())
+            << c.kind;
+        QString secondFirstPage;
+        for (const QDomElement& e : pages[2]) secondFirstPage += qt::textOf(e);
+        EXPECT_TRUE(secondFirstPage.contains(c.secondAdmNo)) << c.kind;
+    }
 }
 
 namespace {
@@ -295,13 +366,14 @@ namespace {
 struct LoadedClassFixture {
     qt::TestDatabase db;
 
-    void addStudent(const QString& cls, const char* name, int adm, int roll, bool finalRow = true) {
+    // A row in every student table but the one `lacking` names.
+    void addStudent(const QString& cls, const char* name, int adm, int roll, const char* lacking = nullptr) {
         const QVariantList keys{QString::fromUtf8(name), cls, adm, roll};
         const QString cols = QStringLiteral("(StudentName, ClassSec, AdmNo, Roll)");
         QStringList tablesToFill{QStringLiteral("StudentProfile"), QStringLiteral("OriginalMarks"),
                                  QStringLiteral("ConvertedMarks"), QStringLiteral("Grades"),
-                                 QStringLiteral("UpscaledGrades")};
-        if (finalRow) tablesToFill << QStringLiteral("FinalGrade");
+                                 QStringLiteral("UpscaledGrades"), QStringLiteral("FinalGrade")};
+        if (lacking) tablesToFill.removeAll(QString::fromUtf8(lacking));
         for (const QString& t : tablesToFill)
             db.db().exec(QStringLiteral("INSERT INTO ") + t + kSpace + cols + QStringLiteral(" VALUES (?, ?, ?, ?)"), keys);
     }
@@ -354,22 +426,30 @@ TEST(LoadedCards, MiscMarksAreGradedOnTheirWholeMark) {
 }
 
 TEST(LoadedCards, RefusalsSayWhy) {
-    LoadedClassFixture f;
-    f.addStudent(QStringLiteral("9-A"), "Kiran", 31, 1);
-    f.addStudent(QStringLiteral("6-A"), "Meera", 32, 1, false);
-    struct Case {
+    const QString meera = QStringLiteral("Meera");
+    // Kiran has every row, Meera all but the one named; no reason: the class is printed.
+    const struct {
         const char* cls;
         CardKind kind;
+        const char* lacking;
         QString reason;
     } cases[] = {
-        {"9-A", CardKind::Booklet, bookletClassNotice().text},
-        {"6-A", CardKind::Profile, profileClassNotice().text},
-        {"6-A", CardKind::Booklet, missingRowText(QStringLiteral("Meera"), QStringLiteral("FinalGrade"))},
+        {"9-A", CardKind::Booklet, nullptr, bookletClassNotice().text},
+        {"6-A", CardKind::Profile, nullptr, profileClassNotice().text},
+        {"6-A", CardKind::Booklet, "FinalGrade", missingRowText(meera, QStringLiteral("FinalGrade"))},
+        {"6-A", CardKind::Booklet, "Grades", missingRowText(meera, QStringLiteral("Grades"))},
+        {"6-A", CardKind::Booklet, "UpscaledGrades", QString()},
+        {"9-A", CardKind::Profile, "UpscaledGrades", missingRowText(meera, QStringLiteral("UpscaledGrades"))},
+        {"9-A", CardKind::Profile, "Grades", QString()},
+        {"9-A", CardKind::Profile, nullptr, QString()},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        LoadedClassFixture f;
+        f.addStudent(QString::fromUtf8(c.cls), "Kiran", 31, 1);
+        f.addStudent(QString::fromUtf8(c.cls), "Meera", 32, 2, c.lacking);
         const auto loaded = f.cards(c.cls, c.kind);
-        EXPECT_FALSE(loaded.ok()) << c.cls;
-        EXPECT_EQ(loaded.reason(), c.reason) << c.cls;
+        const std::string what = std::string(c.cls) + " lacking " + (c.lacking ? c.lacking : "nothing");
+        EXPECT_EQ(loaded.reason(), c.reason) << what;
+        EXPECT_EQ(loaded.ok() ? loaded->cards.size() : 0, c.reason.isNull() ? 2 : 0) << what;
     }
-    EXPECT_TRUE(f.cards("9-A", CardKind::Profile).ok());
 }

@@ -350,38 +350,60 @@ struct LoadedClassFixture {
 }  // namespace
 
 TEST(LoadedRecords, AnUnusedSlotInTheMiddleGetsNoRowInAnyGrid) {
-    LoadedClassFixture f;
-    f.db.db().exec(QStringLiteral("UPDATE ClassDetails SET Subject3 = '--', Subject7 = 'Sanskrit', TotalSubjects = NULL, "
-                                  "FA1MM = 40 WHERE ClassName = '6-A'"));
-    f.addStudent(QStringLiteral("6-A"), "Asha Rani", 11, 1);
-    f.db.db().exec(QStringLiteral("UPDATE ConvertedMarks SET FA1Sub4 = 77, OverallGTotal = 81 WHERE AdmNo = 11"));
-    f.db.db().exec(QStringLiteral("UPDATE OriginalMarks SET SA2Sub7 = 55, FA1GTotal = 120 WHERE AdmNo = 11"));
-    f.db.db().exec(QStringLiteral("UPDATE Grades SET Sub1Overall = 'A1', Sub1GP = 3, Sub2Overall = '--' WHERE AdmNo = 11"));
-    const auto loaded = f.records("6-A", CardKind::Booklet);
-    ASSERT_TRUE(loaded.ok()) << loaded.reason().toStdString();
-    ASSERT_EQ(loaded->students.size(), 1);
-    const StudentRecord& r = loaded->students[0];
-    QStringList names;
-    for (const MarksRow& m : r.marks.converted) names << m.subject;
-    EXPECT_EQ(names, strings({"Hindi", "English", "Soc. Sci.", "Maths", "Sanskrit"}));
-    ASSERT_EQ(r.marks.original.size(), r.card.grades.subjects.size());
-    ASSERT_EQ(r.marks.converted.size(), r.card.grades.subjects.size());
-    EXPECT_EQ(r.marks.converted[2].values[0], QStringLiteral("77")) << "slot 4 stands in the third row";
-    EXPECT_EQ(r.marks.original.back().values[5], QStringLiteral("55"));
-    EXPECT_EQ(r.marks.convertedTotals[10], QStringLiteral("81"));
-    EXPECT_EQ(r.marks.originalTotals[0], QStringLiteral("120"));
-    EXPECT_EQ(loaded->cls.maxima[0], QStringLiteral("40"));
-    // The grade point follows the scale of the moment, not the stored one.
-    EXPECT_EQ(r.card.grades.subjects[0].point, QStringLiteral("10"));
-    EXPECT_EQ(r.card.grades.subjects[1].point, QStringLiteral("0"));
-    EXPECT_TRUE(r.card.grades.subjects[2].point.isEmpty()) << "an overall grade never made has no point";
+    const struct {
+        const char* cls;
+        CardKind kind;
+        const char* gradeTable;
+        QStringList points;  // of the first three subjects
+    } cases[] = {
+        // Classes 6-8 work the grade point out on the scale of the moment; an
+        // overall grade never made has none.
+        {"6-A", CardKind::Booklet, "Grades", strings({"10", "0", ""})},
+        // Classes 9-10 print the point the upscaling stored.
+        {"9-A", CardKind::Profile, "UpscaledGrades", strings({"3", "", ""})},
+    };
+    for (const auto& c : cases) {
+        LoadedClassFixture f;
+        const QString cls = QString::fromUtf8(c.cls);
+        f.db.db().exec(QStringLiteral("UPDATE ClassDetails SET Subject3 = '--', Subject7 = 'Sanskrit', "
+                                      "TotalSubjects = NULL, FA1MM = 40 WHERE ClassName = ?"),
+                       {cls});
+        f.addStudent(cls, "Asha Rani", 11, 1);
+        f.db.db().exec(QStringLiteral("UPDATE ConvertedMarks SET FA1Sub4 = 77, OverallGTotal = 81 WHERE AdmNo = 11"));
+        f.db.db().exec(QStringLiteral("UPDATE OriginalMarks SET SA2Sub7 = 55, FA1GTotal = 120 WHERE AdmNo = 11"));
+        f.db.db().exec(QStringLiteral("UPDATE ") + QLatin1String(c.gradeTable) +
+                       QStringLiteral(" SET Sub1Overall = 'A1', Sub1GP = 3, Sub2Overall = '--' WHERE AdmNo = 11"));
+        const auto loaded = f.records(c.cls, c.kind);
+        ASSERT_TRUE(loaded.ok()) << c.cls << ": " << loaded.reason().toStdString();
+        ASSERT_EQ(loaded->students.size(), 1) << c.cls;
+        const StudentRecord& r = loaded->students[0];
+        QStringList names;
+        for (const MarksRow& m : r.marks.converted) names << m.subject;
+        EXPECT_EQ(names, strings({"Hindi", "English", "Soc. Sci.", "Maths", "Sanskrit"})) << c.cls;
+        ASSERT_EQ(r.marks.original.size(), r.card.grades.subjects.size()) << c.cls;
+        ASSERT_EQ(r.marks.converted.size(), r.card.grades.subjects.size()) << c.cls;
+        EXPECT_EQ(r.marks.converted[2].values[0], QStringLiteral("77")) << c.cls << ": slot 4 stands in the third row";
+        EXPECT_EQ(r.marks.original.back().values[5], QStringLiteral("55")) << c.cls;
+        EXPECT_EQ(r.marks.convertedTotals[10], QStringLiteral("81")) << c.cls;
+        EXPECT_EQ(r.marks.originalTotals[0], QStringLiteral("120")) << c.cls;
+        EXPECT_EQ(loaded->cls.maxima[0], QStringLiteral("40")) << c.cls;
+        EXPECT_EQ(r.card.grades.subjects[0].scopes[kScopeColumns - 1], QStringLiteral("A1")) << c.cls;
+        QStringList points;
+        for (int i = 0; i < 3; ++i) points << r.card.grades.subjects[i].point;
+        EXPECT_EQ(points, c.points) << c.cls;
 
-    WordReportWriter w;
-    writeTeachersRecord(w, CardKind::Booklet, loaded->cls, r);
-    const qt::Docx d = qt::finish(w);
-    const auto grids = tables(qt::cellOf(tables(d.body())[1], 1, 1));
-    EXPECT_EQ(rows(grids[0]).size(), r.marks.converted.size() + 2);
-    EXPECT_EQ(rows(grids[1]).size(), r.marks.original.size() + 2);
+        WordReportWriter w;
+        writeTeachersRecord(w, c.kind, loaded->cls, r);
+        const qt::Docx d = qt::finish(w);
+        const auto grids = tables(qt::cellOf(tables(d.body())[1], 1, 1));
+        ASSERT_EQ(grids.size(), 2) << c.cls;
+        EXPECT_EQ(rows(grids[0]).size(), r.marks.converted.size() + 2) << c.cls;
+        EXPECT_EQ(rows(grids[1]).size(), r.marks.original.size() + 2) << c.cls;
+        EXPECT_EQ(rowTexts(grids[0], 4).mid(0, 2), strings({"Soc. Sci.", "77"})) << c.cls;
+        const auto grades = tables(qt::cellOf(tables(d.body())[1], 1, 3));
+        ASSERT_FALSE(grades.isEmpty()) << c.cls;
+        EXPECT_EQ(rows(grades[0]).size(), r.card.grades.subjects.size() + 2) << c.cls;
+    }
 }
 
 TEST(LoadedRecords, RefusalsSayWhy) {
