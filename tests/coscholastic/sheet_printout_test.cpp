@@ -131,12 +131,7 @@ SheetContent content(const SheetArea& a, int students) {
     return c;
 }
 
-int pageBreaks(const QDomElement& body) {
-    int n = 0;
-    for (const QDomElement& br : qt::descendants(body, QStringLiteral("w:br")))
-        n += br.attribute(QStringLiteral("w:type")) == QStringLiteral("page");
-    return n;
-}
+using qt::pageBreaks;
 
 double sizeOf(const QDomElement& run) { return qt::attribute(run, QStringLiteral("w:rPr/w:sz")).toDouble() / 2; }
 

@@ -179,4 +179,29 @@ QList<QDomElement> textRuns(const QDomElement& container) {
     return out;
 }
 
+QList<QDomElement> tables(const QDomElement& container) { return children(container, QStringLiteral("w:tbl")); }
+QList<QDomElement> rows(const QDomElement& table) { return children(table, QStringLiteral("w:tr")); }
+
+QString cellText(const QDomElement& table, int row, int column) { return textOf(cellOf(table, row, column)); }
+
+QStringList rowTexts(const QDomElement& table, int row) {
+    QStringList out;
+    for (const QDomElement& c : children(rows(table).value(row - 1), QStringLiteral("w:tc"))) out << textOf(c);
+    return out;
+}
+
+QStringList gridWidths(const QDomElement& table) {
+    QStringList out;
+    for (const QDomElement& col : descendants(child(table, QStringLiteral("w:tblGrid")), QStringLiteral("w:gridCol")))
+        out << col.attribute(QStringLiteral("w:w"));
+    return out;
+}
+
+int pageBreaks(const QDomElement& container) {
+    int n = 0;
+    for (const QDomElement& br : descendants(container, QStringLiteral("w:br")))
+        if (br.attribute(QStringLiteral("w:type")) == QLatin1String("page")) ++n;
+    return n;
+}
+
 }  // namespace quenlo::testing

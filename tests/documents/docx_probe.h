@@ -49,5 +49,11 @@ QDomElement child(const QDomElement& parent, const QString& path);  // "w:pPr/w:
 QString attribute(const QDomElement& parent, const QString& path, const QString& name = QStringLiteral("w:val"));
 bool isBold(const QDomElement& run);
 QList<QDomElement> textRuns(const QDomElement& container);  // runs holding text, anywhere inside
+QList<QDomElement> tables(const QDomElement& container);  // its own tables, not nested ones
+QList<QDomElement> rows(const QDomElement& table);
+QString cellText(const QDomElement& table, int row, int column);
+QStringList rowTexts(const QDomElement& table, int row);  // a text a cell
+QStringList gridWidths(const QDomElement& table);  // the columns' widths in twips, as written
+int pageBreaks(const QDomElement& container);  // page breaks anywhere inside
 
 }  // namespace quenlo::testing

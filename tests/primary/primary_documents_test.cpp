@@ -49,12 +49,7 @@ protected:
 
 QList<QDomElement> bodyTables(const qt::Docx& d) { return children(d.body(), QStringLiteral("w:tbl")); }
 
-QStringList gridWidths(const QDomElement& table) {
-    QStringList out;
-    for (const QDomElement& c : descendants(qt::child(table, QStringLiteral("w:tblGrid")), QStringLiteral("w:gridCol")))
-        out << c.attribute(QStringLiteral("w:w"));
-    return out;
-}
+using qt::gridWidths;
 
 QString cellAlignment(const QDomElement& table, int row, int column) {
     const QDomElement p = children(cellOf(table, row, column), QStringLiteral("w:p")).value(0);

@@ -78,23 +78,13 @@ qt::Docx profile(const StudentCard& card) {
     return qt::finish(w);
 }
 
-QList<QDomElement> tables(const QDomElement& container) { return qt::children(container, QStringLiteral("w:tbl")); }
-QList<QDomElement> rows(const QDomElement& table) { return qt::children(table, QStringLiteral("w:tr")); }
+using qt::cellText;
+using qt::gridWidths;
+using qt::pageBreaks;
+using qt::rows;
+using qt::rowTexts;
+using qt::tables;
 QList<QDomElement> paragraphs(const QDomElement& c) { return qt::children(c, QStringLiteral("w:p")); }
-
-QStringList gridWidths(const QDomElement& table) {
-    QStringList out;
-    for (const QDomElement& col : qt::descendants(qt::child(table, QStringLiteral("w:tblGrid")), QStringLiteral("w:gridCol")))
-        out << col.attribute(QStringLiteral("w:w"));
-    return out;
-}
-
-int pageBreaks(const QDomElement& container) {
-    int n = 0;
-    for (const QDomElement& br : qt::descendants(container, QStringLiteral("w:br")))
-        if (br.attribute(QStringLiteral("w:type")) == QLatin1String("page")) ++n;
-    return n;
-}
 
 // The body's elements page by page, a page ending with the paragraph that breaks it.
 QList<QList<QDomElement>> pagesOf(const QDomElement& body) {
@@ -125,12 +115,6 @@ QString formattingOf(const QList<QDomElement>& elements) {
     return xml;
 }
 
-QString cellText(const QDomElement& table, int row, int column) { return qt::textOf(qt::cellOf(table, row, column)); }
-QStringList rowTexts(const QDomElement& table, int row) {
-    QStringList out;
-    for (const QDomElement& c : qt::children(rows(table).value(row - 1), QStringLiteral("w:tc"))) out << qt::textOf(c);
-    return out;
-}
 
 // The text of the paragraphs of a container, its tables left out.
 QString lastParagraphText(const QDomElement& container) {

@@ -88,29 +88,13 @@ qt::Docx record(CardKind kind, const StudentRecord& r = sampleRecord()) {
     return qt::finish(w);
 }
 
-QList<QDomElement> tables(const QDomElement& container) { return qt::children(container, QStringLiteral("w:tbl")); }
-QList<QDomElement> rows(const QDomElement& table) { return qt::children(table, QStringLiteral("w:tr")); }
+using qt::cellText;
+using qt::gridWidths;
+using qt::pageBreaks;
+using qt::rows;
+using qt::rowTexts;
+using qt::tables;
 
-QStringList gridWidths(const QDomElement& table) {
-    QStringList out;
-    for (const QDomElement& col : qt::descendants(qt::child(table, QStringLiteral("w:tblGrid")), QStringLiteral("w:gridCol")))
-        out << col.attribute(QStringLiteral("w:w"));
-    return out;
-}
-
-int pageBreaks(const QDomElement& container) {
-    int n = 0;
-    for (const QDomElement& br : qt::descendants(container, QStringLiteral("w:br")))
-        if (br.attribute(QStringLiteral("w:type")) == QLatin1String("page")) ++n;
-    return n;
-}
-
-QString cellText(const QDomElement& table, int row, int column) { return qt::textOf(qt::cellOf(table, row, column)); }
-QStringList rowTexts(const QDomElement& table, int row) {
-    QStringList out;
-    for (const QDomElement& c : qt::children(rows(table).value(row - 1), QStringLiteral("w:tc"))) out << qt::textOf(c);
-    return out;
-}
 QStringList cellParagraphs(const QDomElement& table, int row, int column) {
     return qt::paragraphTexts(qt::cellOf(table, row, column));
 }
