@@ -3,8 +3,7 @@
 // cannot be found, and the photo each student of a class document gets.
 #include "data/app_paths.h"
 #include "documents/docx_probe.h"
-#include "marks/marks_fixture.h"
-#include "reports/screens/report_window.h"
+#include "reports/report_window_fixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,29 +15,18 @@ namespace {
 
 namespace qt = quenlo::testing;
 
-class PrintButtons : public marks::testing::MarksTest {
+class PrintButtons : public ReportWindowTest {
 protected:
     void SetUp() override {
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 601, 1);
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 602, 2);
-        addStudent(QStringLiteral("Bina"), QStringLiteral("6-A"), 603, 3);
-        addStudent(QStringLiteral("Dev"), QStringLiteral("9-B"), 901, 1);
-        addStudent(QStringLiteral("Eka"), QStringLiteral("9-B"), 902, 2);
-        form = std::make_unique<Form41>();
-        showActive(form.get());
+        openWith({{"Asha", "6-A", 601, 1}, {"Asha", "6-A", 602, 2}, {"Bina", "6-A", 603, 3}, {"Dev", "9-B", 901, 1},
+                  {"Eka", "9-B", 902, 2}});
     }
-    void go(const char* cls) {
-        typeInto(form.get(), "Combo3", QString::fromLatin1(cls));
-        click(form.get(), "Command13");
-        ASSERT_TRUE(form->hasLoadedClass()) << cls;
-        sink.clear();
-    }
+    void go(const char* cls) { ReportWindowTest::go(QString::fromLatin1(cls)); }
     // The student lists stand on their first student, so that a one-student
     // button has its student.
     void chooseFirstStudent() {
         for (const char* list : {"Combo1", "Combo2"}) get<QComboBox>(form.get(), list)->setCurrentIndex(0);
     }
-    std::unique_ptr<Form41> form;
 };
 
 TEST_F(PrintButtons, EveryButtonSaysWhenItsDocumentCannotBeWritten) {

@@ -1,35 +1,18 @@
 // The report cards' buttons of the secondary report window: their guards and
 // the documents they hand on.
 #include "documents/docx_probe.h"
-#include "marks/marks_fixture.h"
-#include "reports/screens/report_window.h"
+#include "reports/report_window_fixture.h"
 
 #include <QComboBox>
 
 namespace quenlo::reports {
 namespace {
 
-class ReportCardButtons : public marks::testing::MarksTest {
+class ReportCardButtons : public ReportWindowTest {
 protected:
     void SetUp() override {
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 601, 1);
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 602, 2);
-        addStudent(QStringLiteral("Bina"), QStringLiteral("6-A"), 603, 3);
-        addStudent(QStringLiteral("Dev"), QStringLiteral("9-B"), 901, 1);
-        form = std::make_unique<Form41>();
-        showActive(form.get());
+        openWith({{"Asha", "6-A", 601, 1}, {"Asha", "6-A", 602, 2}, {"Bina", "6-A", 603, 3}, {"Dev", "9-B", 901, 1}});
     }
-    void go(const QString& cls) {
-        typeInto(form.get(), "Combo3", cls);
-        click(form.get(), "Command13");
-        sink.clear();
-    }
-    QStringList documentNames() const {
-        QStringList out;
-        for (const auto& d : documents->documents) out << d.fileName;
-        return out;
-    }
-    std::unique_ptr<Form41> form;
 };
 
 TEST_F(ReportCardButtons, NoStudentChosenGivesEachButtonsOwnMessage) {

@@ -1,6 +1,4 @@
-#include "reports/screens/report_window.h"
-
-#include "marks/marks_fixture.h"
+#include "reports/report_window_fixture.h"
 #include "support/layout_check.h"
 #include "ui/twips.h"
 
@@ -11,20 +9,11 @@
 namespace quenlo::reports {
 namespace {
 
-class Form41Test : public marks::testing::MarksTest {
+class Form41Test : public ReportWindowTest {
 protected:
     void SetUp() override {
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 601, 1);
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 602, 2);
-        addStudent(QStringLiteral("Bina"), QStringLiteral("6-A"), 603, 3);
-        addStudent(QStringLiteral("Dev"), QStringLiteral("9-B"), 901, 1);
-        addStudent(QStringLiteral("Eka"), QStringLiteral("5-A"), 501, 1);
-        form = std::make_unique<Form41>();
-        showActive(form.get());
-    }
-    void go(const QString& cls) {
-        typeInto(form.get(), "Combo3", cls);
-        click(form.get(), "Command13");
+        openWith({{"Asha", "6-A", 601, 1}, {"Asha", "6-A", 602, 2}, {"Bina", "6-A", 603, 3}, {"Dev", "9-B", 901, 1},
+                  {"Eka", "5-A", 501, 1}});
     }
     QPushButton* button(const char* name) { return get<QPushButton>(form.get(), name); }
     QComboBox* list(const char* name) { return get<QComboBox>(form.get(), name); }
@@ -42,8 +31,6 @@ protected:
         return out;
     }
     QPoint at(int left, int top) { return QPoint(ui::twips(left), ui::twips(top)); }
-
-    std::unique_ptr<Form41> form;
 };
 
 QStringList sorted(QStringList l) {
@@ -81,7 +68,7 @@ TEST_F(Form41Test, GoShowsTheButtonsThatSuitTheClassWhereTheyBelong) {
     const QPoint parkedAt[] = {at(5880, 7200), at(5880, 7680), at(7320, 7200), at(7320, 7680)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cls);
-        go(QString::fromLatin1(c.cls));
+        pressGo(QString::fromLatin1(c.cls));
         EXPECT_TRUE(sink.shown().isEmpty());
         ASSERT_TRUE(form->hasLoadedClass());
         EXPECT_EQ(form->loadedClass().className, QString::fromLatin1(c.cls));
@@ -103,10 +90,10 @@ TEST_F(Form41Test, ARefusedGoLeavesNothingOfTheClassBefore) {
     ASSERT_TRUE(db.db().exec(QStringLiteral("DELETE FROM UpscaledGrades WHERE ClassSec = '9-B'")));
     for (const char* refused : {"5-A", "7-A", "", "9-B"}) {
         SCOPED_TRACE(refused);
-        go(QStringLiteral("6-A"));
+        pressGo(QStringLiteral("6-A"));
         ASSERT_TRUE(form->hasLoadedClass());
         sink.clear();
-        go(QString::fromLatin1(refused));
+        pressGo(QString::fromLatin1(refused));
         EXPECT_EQ(texts(), QStringList({QStringLiteral("No student record found for the Class : ") +
                                         QString::fromLatin1(refused)}));
         EXPECT_EQ(titles(), QStringList({"Information"}));
@@ -128,12 +115,12 @@ TEST_F(Form41Test, AClassThatCannotBeReadSaysSoAndLeavesNothingBehind) {
                  {"UpscaledGrades", "9-B"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
-        go(QString::fromLatin1(c.cls));
+        pressGo(QString::fromLatin1(c.cls));
         ASSERT_TRUE(form->hasLoadedClass());
         const QString table = QString::fromLatin1(c.table);
         ASSERT_TRUE(db.db().exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table)));
         sink.clear();
-        go(QString::fromLatin1(c.cls));
+        pressGo(QString::fromLatin1(c.cls));
         EXPECT_EQ(texts(), QStringList({"The class could not be read."}));
         EXPECT_EQ(titles(), QStringList({"Attention"}));
         EXPECT_FALSE(form->hasLoadedClass());
@@ -144,12 +131,12 @@ TEST_F(Form41Test, AClassThatCannotBeReadSaysSoAndLeavesNothingBehind) {
 }
 
 TEST_F(Form41Test, ASecondGoHoldsOnlyTheNewClass) {
-    go(QStringLiteral("6-A"));
+    pressGo(QStringLiteral("6-A"));
     EXPECT_EQ(items("Combo1"), QStringList({"Asha", "Asha", "Bina"}));
     EXPECT_EQ(items("Combo2"), items("Combo1"));
     EXPECT_EQ(list("Combo1")->currentText(), "") << "nothing chosen";
     get<QRadioButton>(form.get(), "Option4")->click();
-    go(QStringLiteral("9-B"));
+    pressGo(QStringLiteral("9-B"));
     EXPECT_EQ(items("Combo1"), QStringList({"Dev"}));
     EXPECT_EQ(items("Combo2"), QStringList({"Dev"}));
     EXPECT_EQ(form->loadedClass().students.size(), 1);
@@ -162,7 +149,7 @@ TEST_F(Form41Test, TwoStudentsOfOneNameAreEachPrintedByTheirListItem) {
     form->attach(QStringLiteral("Command1"), [&](Form41& f) {
         if (auto admNo = f.goToStudent(QStringLiteral("Combo1"))) printed << *admNo;
     });
-    go(QStringLiteral("6-A"));
+    pressGo(QStringLiteral("6-A"));
     for (int i : {0, 1}) {
         list("Combo1")->setCurrentIndex(i);
         click(form.get(), "Command1");
@@ -188,7 +175,7 @@ TEST_F(Form41Test, EveryShownControlStaysInsideTheWindowAndItsBox) {
     quenlo::testing::grabScreen(form.get(), QStringLiteral("Form41-empty"));
     quenlo::testing::expectControlsInside(form.get());
     for (const char* cls : {"6-A", "9-B"}) {
-        go(QString::fromLatin1(cls));
+        pressGo(QString::fromLatin1(cls));
         quenlo::testing::grabScreen(form.get(), QStringLiteral("Form41-") + QString::fromLatin1(cls));
         quenlo::testing::expectControlsInside(form.get());
         quenlo::testing::expectInsideFrame(form.get(), QStringLiteral("Shape1"),
@@ -201,7 +188,7 @@ TEST_F(Form41Test, EveryShownControlStaysInsideTheWindowAndItsBox) {
 
 TEST_F(Form41Test, APrintoutStopsForAStudentWithoutARowItNeeds) {
     ASSERT_TRUE(db.db().exec(QStringLiteral("DELETE FROM FinalGrade WHERE AdmNo = 603")));
-    go(QStringLiteral("6-A"));
+    pressGo(QStringLiteral("6-A"));
     EXPECT_TRUE(form->studentsHaveRows({StudentTable::Grades, StudentTable::OriginalMarks}));
     EXPECT_TRUE(sink.shown().isEmpty());
     EXPECT_FALSE(form->studentsHaveRows({StudentTable::Grades, StudentTable::FinalGrade}));

@@ -1,10 +1,9 @@
 // The slips of the secondary report window, printed through the window and
 // read back from the document.
-#include "reports/screens/report_window.h"
+#include "reports/report_window_fixture.h"
 
 #include "data/app_paths.h"
 #include "documents/docx_probe.h"
-#include "marks/marks_fixture.h"
 
 #include <QImage>
 #include <QRadioButton>
@@ -14,7 +13,7 @@ namespace {
 
 namespace qt = quenlo::testing;
 
-class SlipsTest : public marks::testing::MarksTest {
+class SlipsTest : public ReportWindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(db.db().exec(QStringLiteral(
@@ -22,17 +21,9 @@ protected:
             "SchoolAddress2 = 'Hill Town', SchoolAddress3 = 'PIN 123456', SessionY = '2024-25', "
             "Principal = 'R. Sen', ExamIncharge = 'K. Pal'")));
         setClassDetail(QStringLiteral("6-A"), QStringLiteral("ClassTeacher"), QStringLiteral("M. Roy"));
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 601, 1);
-        addStudent(QStringLiteral("Bina"), QStringLiteral("6-A"), 602, 2);
-        addStudent(QStringLiteral("Chandra"), QStringLiteral("6-A"), 603, 3);
-        addStudent(QStringLiteral("Dev"), QStringLiteral("9-B"), 901, 1);
-        form = std::make_unique<Form41>();
+        openWith({{"Asha", "6-A", 601, 1}, {"Bina", "6-A", 602, 2}, {"Chandra", "6-A", 603, 3}, {"Dev", "9-B", 901, 1}});
     }
-    void go(const char* cls) {
-        typeInto(form.get(), "Combo3", QString::fromLatin1(cls));
-        click(form.get(), "Command13");
-        ASSERT_TRUE(form->hasLoadedClass()) << cls;
-    }
+    void go(const char* cls) { ReportWindowTest::go(QString::fromLatin1(cls)); }
     void set(const char* table, int admNo, const QString& column, const QVariant& value) {
         ASSERT_TRUE(db.db().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE AdmNo = ?")
                                      .arg(QString::fromLatin1(table), data::quoteIdentifier(column)),
@@ -127,8 +118,6 @@ protected:
         for (int r = 0; r < look.body.size(); ++r)
             EXPECT_EQ(rowTexts(t[4], r + 2, columns), look.body[r]) << "Bina's own";
     }
-
-    std::unique_ptr<Form41> form;
 };
 
 TEST_F(SlipsTest, TermSlipsStandTwoToALegalPageWithTheGradesOfTheUsedSubjects) {

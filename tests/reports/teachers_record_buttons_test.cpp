@@ -1,35 +1,18 @@
 // The teachers' records' buttons of the secondary report window: their guard
 // and the documents they hand on.
 #include "documents/docx_probe.h"
-#include "marks/marks_fixture.h"
-#include "reports/screens/report_window.h"
+#include "reports/report_window_fixture.h"
 
 #include <QComboBox>
 
 namespace quenlo::reports {
 namespace {
 
-class TeachersRecordButtons : public marks::testing::MarksTest {
+class TeachersRecordButtons : public ReportWindowTest {
 protected:
     void SetUp() override {
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 601, 1);
-        addStudent(QStringLiteral("Asha"), QStringLiteral("6-A"), 602, 2);
-        addStudent(QStringLiteral("Dev"), QStringLiteral("9-B"), 901, 1);
-        addStudent(QStringLiteral("Esha"), QStringLiteral("9-B"), 902, 2);
-        form = std::make_unique<Form41>();
-        showActive(form.get());
+        openWith({{"Asha", "6-A", 601, 1}, {"Asha", "6-A", 602, 2}, {"Dev", "9-B", 901, 1}, {"Esha", "9-B", 902, 2}});
     }
-    void go(const QString& cls) {
-        typeInto(form.get(), "Combo3", cls);
-        click(form.get(), "Command13");
-        sink.clear();
-    }
-    QStringList documentNames() const {
-        QStringList out;
-        for (const auto& d : documents->documents) out << d.fileName;
-        return out;
-    }
-    std::unique_ptr<Form41> form;
 };
 
 TEST_F(TeachersRecordButtons, NoStudentChosenStopsBothOneStudentButtons) {
