@@ -6,6 +6,7 @@
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/database_builder.h"
+#include "data/school_schema.h"
 #include "data/student_table_set.h"
 #include "documents/document_sink.h"
 
@@ -62,6 +63,36 @@ inline void addStudentPhotos(int count, int admNoBase) {
         photo.fill(QColor::fromHsv(i * 5, 120, 200));
         photo.save(paths::studentPhotoFile(admNoBase + i), "JPEG", 85);
     }
+}
+
+// "A = value, B = value, ..." over the columns, for an UPDATE.
+inline QString setAll(const QStringList& columns, const QString& value) {
+    QStringList out;
+    for (const QString& c : columns) out << data::quoteIdentifier(c) + QStringLiteral(" = ") + value;
+    return out.join(QStringLiteral(", "));
+}
+
+// The converted-mark and grade columns of slots 1 to `subjects`, every scope.
+inline QStringList resultColumns(int subjects) {
+    QStringList out;
+    for (int slot = 1; slot <= subjects; ++slot)
+        for (schema::Scope s : schema::kScopes) out << schema::resultColumn(s, slot);
+    return out;
+}
+
+// Classes 7-A and 9-A of 60 students each (AdmNo from 1001 and 2001), every
+// one with a photo, the profile's details and B1 in every grade of five subjects.
+inline void addGradedSecondaryClasses() {
+    for (const auto& [classSec, admNoBase] : {std::pair{QStringLiteral("7-A"), 1000}, {QStringLiteral("9-A"), 2000}}) {
+        addStudents(classSec, 60, admNoBase);
+        addStudentPhotos(60, admNoBase);
+    }
+    data::Database& db = data::Database::shared();
+    db.exec(QStringLiteral("UPDATE StudentProfile SET Sex = 'Girl', DOB = '05-03-2010', House = 'Red', "
+                           "MotherName = 'Mother', FatherName = 'Father', Height = '140', Weight = '35'"));
+    for (const char* table : {"Grades", "UpscaledGrades"})
+        db.exec(QStringLiteral("UPDATE ") + QLatin1String(table) + QStringLiteral(" SET ") +
+                setAll(resultColumns(5), QStringLiteral("'B1'")) + QStringLiteral(", CGPA = 7.4"));
 }
 
 // Writes each document over the last one in a file of its own.

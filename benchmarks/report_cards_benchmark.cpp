@@ -27,20 +27,8 @@ struct School {
         logo.fill(Qt::darkGreen);
         logo.save(paths::schoolLogoFile(), "JPEG", 85);
         logo.save(paths::schemeLogoFile(), "JPEG", 80);
-        for (const auto& [classSec, admNoBase] : {std::pair{QStringLiteral("7-A"), 1000}, {QStringLiteral("9-A"), 2000}}) {
-            benchmarks::addStudents(classSec, 60, admNoBase);
-            benchmarks::addStudentPhotos(60, admNoBase);
-        }
+        benchmarks::addGradedSecondaryClasses();
         data::Database& db = data::Database::shared();
-        db.exec(QStringLiteral("UPDATE StudentProfile SET Sex = 'Girl', DOB = '05-03-2010', House = 'Red', "
-                               "MotherName = 'Mother', FatherName = 'Father', Height = '140', Weight = '35'"));
-        QStringList set9;
-        for (int slot = 1; slot <= 5; ++slot)
-            for (schema::Scope s : schema::kScopes)
-                set9 << data::quoteIdentifier(schema::resultColumn(s, slot)) + QStringLiteral(" = 'B1'");
-        for (const char* table : {"Grades", "UpscaledGrades"})
-            db.exec(QStringLiteral("UPDATE ") + QLatin1String(table) + QStringLiteral(" SET ") +
-                    set9.join(QStringLiteral(", ")) + QStringLiteral(", CGPA = 7.4"));
         db.exec(QStringLiteral("UPDATE FinalGrade SET LS1DI = 'Knows their strengths.', LS1G = 'A', "
                                "MiscSub1T1 = 84.5, MiscSub1T2 = 90, MiscSub1Total = 87, Goal = 'Doctor'"));
         seven = *reports::loadSecondaryClass(db, QStringLiteral("7-A"));

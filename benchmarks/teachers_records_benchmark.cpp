@@ -17,12 +17,6 @@ namespace {
 
 using benchmarks::FileSink;
 
-QString setAll(const QStringList& columns, const QString& value) {
-    QStringList out;
-    for (const QString& c : columns) out << data::quoteIdentifier(c) + QStringLiteral(" = ") + value;
-    return out.join(QStringLiteral(", "));
-}
-
 // A school with a class 7 and a class 9 of 60 students each, every one with a
 // photo, marks and grades in five subjects.
 struct School {
@@ -30,23 +24,13 @@ struct School {
     std::optional<reports::SecondaryClass> seven, nine;
     School() {
         benchmarks::openDeliveredSchool(dir.path());
-        for (const auto& [classSec, admNoBase] : {std::pair{QStringLiteral("7-A"), 1000}, {QStringLiteral("9-A"), 2000}}) {
-            benchmarks::addStudents(classSec, 60, admNoBase);
-            benchmarks::addStudentPhotos(60, admNoBase);
-        }
+        benchmarks::addGradedSecondaryClasses();
         data::Database& db = data::Database::shared();
-        db.exec(QStringLiteral("UPDATE StudentProfile SET Sex = 'Girl', DOB = '05-03-2010', House = 'Red', "
-                               "MotherName = 'Mother', FatherName = 'Father', Height = '140', Weight = '35'"));
-        QStringList results, raw;
-        for (int slot = 1; slot <= 5; ++slot) {
-            for (schema::Scope s : schema::kScopes) results << schema::resultColumn(s, slot);
+        QStringList raw;
+        for (int slot = 1; slot <= 5; ++slot)
             for (schema::Exam e : schema::kExams) raw << schema::rawMarkColumn(e, slot);
-        }
-        for (const char* table : {"Grades", "UpscaledGrades"})
-            db.exec(QStringLiteral("UPDATE ") + QLatin1String(table) + QStringLiteral(" SET ") +
-                    setAll(results, QStringLiteral("'B1'")) + QStringLiteral(", CGPA = 7.4"));
-        db.exec(QStringLiteral("UPDATE ConvertedMarks SET ") + setAll(results, QStringLiteral("74")));
-        db.exec(QStringLiteral("UPDATE OriginalMarks SET ") + setAll(raw, QStringLiteral("31.5")));
+        db.exec(QStringLiteral("UPDATE ConvertedMarks SET ") + benchmarks::setAll(benchmarks::resultColumns(5), QStringLiteral("74")));
+        db.exec(QStringLiteral("UPDATE OriginalMarks SET ") + benchmarks::setAll(raw, QStringLiteral("31.5")));
         db.exec(QStringLiteral("UPDATE FinalGrade SET LS1DI = 'Knows their strengths.', LS1G = 'A', Upscale = '1', "
                                "UpSub1Name = 'Maths', MiscSub1T1 = 84.5, MiscSub1T2 = 90, MiscSub1Total = 87"));
         seven = *reports::loadSecondaryClass(db, QStringLiteral("7-A"));
