@@ -262,9 +262,11 @@ void OneStudentScreen::go() {
     QString className;
     const ClassLoad load = loadClass(typed, className);
     if (load == ClassLoad::Refused) return;
-    if (load == ClassLoad::NoStudents) {
+    if (load != ClassLoad::Found) {
+        // No class of the last Go stays behind rows that are now another class's, or none.
         loadedClass_.clear();
         setEntryShown(false);
+        if (load == ClassLoad::NotRead) return message(this, texts_.notRead, kAttention);
         return message(this, texts_.noStudentsNamesClass ? texts_.noStudents + typed : texts_.noStudents, kInformation);
     }
     loadedClass_ = className;

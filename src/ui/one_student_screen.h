@@ -110,6 +110,7 @@ struct StudentScreenTexts {
     bool noStudentsNamesClass = true;  // false: the text stands alone
     QString notFound = QStringLiteral("Record not found.");
     QString rowsUnpaired = QStringLiteral("The rows of the tables do not belong to the same students.");
+    QString notRead = QStringLiteral("The class could not be read.");
 };
 
 // What a screen's Go found.
@@ -117,6 +118,7 @@ enum class ClassLoad {
     Found,       // the class has students; the entry area is shown
     NoStudents,  // the entry area is hidden and the user is told
     Refused,     // the screen told the user why; nothing changes
+    NotRead,     // its rows could not be read: the entry area is hidden and the user is told
 };
 
 enum class StudentMove { First, Previous, Next, Last };

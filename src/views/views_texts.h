@@ -5,9 +5,6 @@
 
 namespace quenlo::views::texts {
 
-inline const QString kClassNotRead = QStringLiteral("The class could not be read.");
-inline const QString kAttention = QStringLiteral("Attention");
-
 // The names of the documents; the student's name or the class follows.
 QString documentName(int view, const QString& who);
 

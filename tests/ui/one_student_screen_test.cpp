@@ -41,8 +41,9 @@ public:
     }
 
     ClassLoad loadClass(const QString& typed, QString& className) override {
-        data::openClassRows(*rows, QStringLiteral("StudentProfile"), typed,
-                            QStringLiteral("StudentName, Roll, AdmNo, ClassSec, MotherName"));
+        if (!data::openClassRows(*rows, QStringLiteral("StudentProfile"), typed,
+                                 QStringLiteral("StudentName, Roll, AdmNo, ClassSec, MotherName")))
+            return ClassLoad::NotRead;
         data::openClassRows(*grades, QStringLiteral("FinalGrade"), typed,
                             QStringLiteral("StudentName, Roll, AdmNo, ClassSec, MiscSub1Total"));
         if (rows->recordCount() == 0) return ClassLoad::NoStudents;
@@ -114,6 +115,19 @@ TEST_F(OneStudentScreenTest, GoShowsTheClassAndThePairedRowsFollowEveryMove) {
     ASSERT_EQ(sink.count(), 1);
     EXPECT_EQ(sink.last().text, QStringLiteral("No student record found for the Class : 7-A"));
     EXPECT_EQ(sink.last().title, QStringLiteral("Information"));
+}
+
+TEST_F(OneStudentScreenTest, AClassThatCannotBeReadIsSaidAndLeavesNoClassLoaded) {
+    go(QStringLiteral("6-A"));
+    ASSERT_TRUE(form->isEntryShown());
+    ASSERT_TRUE(db.db().exec(QStringLiteral("ALTER TABLE StudentProfile RENAME TO StudentProfileGone")));
+    go(QStringLiteral("6-A"));
+    EXPECT_FALSE(form->isEntryShown());
+    EXPECT_TRUE(form->loadedClass().isEmpty()) << "nothing prints for the class before";
+    ASSERT_EQ(sink.count(), 1);
+    EXPECT_EQ(sink.last().text, QStringLiteral("The class could not be read."));
+    EXPECT_EQ(sink.last().title, QStringLiteral("Attention"));
+    ASSERT_TRUE(db.db().exec(QStringLiteral("ALTER TABLE StudentProfileGone RENAME TO StudentProfile")));
 }
 
 TEST_F(OneStudentScreenTest, SaveWritesThePairedRowsAndNeverPairsTwoStudents) {

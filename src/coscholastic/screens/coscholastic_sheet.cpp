@@ -235,11 +235,7 @@ ui::ClassLoad CoScholasticSheet::loadClass(const QString& typed, QString& classN
         rows_->close();
         return ui::ClassLoad::NoStudents;
     }
-    if (!data::openClassRows(*rows_, area_.table, typed, rowColumns(area_))) {
-        setEntryShown(false);
-        ui::message(this, texts::kClassNotRead, texts::kAttention);
-        return ui::ClassLoad::Refused;
-    }
+    if (!data::openClassRows(*rows_, area_.table, typed, rowColumns(area_))) return ui::ClassLoad::NotRead;
     if (rows_->recordCount() == 0) {
         rows_->close();
         return ui::ClassLoad::NoStudents;

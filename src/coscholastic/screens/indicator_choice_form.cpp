@@ -306,7 +306,8 @@ ui::ClassLoad Form37::loadClass(const QString& typed, QString& className) {
     fillSentenceLists();
     const bool opened =
         data::openClassRows(*rows_, QString::fromLatin1(schema::table::kFinalGrade), typed, rowColumns());
-    if (!opened || rows_->recordCount() == 0) return ui::ClassLoad::NoStudents;
+    if (!opened) return ui::ClassLoad::NotRead;
+    if (rows_->recordCount() == 0) return ui::ClassLoad::NoStudents;
     const std::array<const char*, 4> keyColumns{"Roll", "StudentName", "ClassSec", "AdmNo"};
     for (size_t i = 0; i < keys_.size(); ++i) ui::bind(keys_[i], rows_, QString::fromLatin1(keyColumns[i]));
     for (size_t i = 0; i < choices_.size(); ++i) ui::bind(choices_[i], rows_, QString::fromLatin1(kFields[i]));

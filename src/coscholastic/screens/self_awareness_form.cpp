@@ -127,11 +127,8 @@ ui::ClassLoad Form36::loadClass(const QString& typed, QString& className) {
         rows_->close();
         return ui::ClassLoad::NoStudents;
     }
-    if (!data::openClassRows(*rows_, QString::fromLatin1(schema::table::kFinalGrade), typed, rowColumns())) {
-        setEntryShown(false);
-        ui::message(this, texts::kClassNotRead, texts::kAttention);
-        return ui::ClassLoad::Refused;
-    }
+    if (!data::openClassRows(*rows_, QString::fromLatin1(schema::table::kFinalGrade), typed, rowColumns()))
+        return ui::ClassLoad::NotRead;
     if (rows_->recordCount() == 0) {
         rows_->close();
         return ui::ClassLoad::NoStudents;

@@ -116,7 +116,8 @@ ui::ClassLoad Form22::loadClass(const QString& typed, QString& className) {
         marks_[2]->setToolTip(formula);
         marks_[5]->setToolTip(formula);
     }
-    if (!opened || rows_->recordCount() == 0) return ui::ClassLoad::NoStudents;
+    if (!opened) return ui::ClassLoad::NotRead;
+    if (rows_->recordCount() == 0) return ui::ClassLoad::NoStudents;
     className = detailsOfClass(*classDetails_, typed).className;
     ui::bind(roll_, rows_, QStringLiteral("Roll"));
     ui::bind(name_, rows_, QStringLiteral("StudentName"));

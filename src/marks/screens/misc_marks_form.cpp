@@ -129,7 +129,7 @@ ui::ClassLoad Form13::loadClass(const QString& typed, QString& className) {
     const bool opened = data::openClassRows(*rows_, QStringLiteral("FinalGrade"), typed, rowColumns());
     if (!opened || rows_->recordCount() == 0) {
         details_ = {};
-        return ui::ClassLoad::NoStudents;
+        return opened ? ui::ClassLoad::NoStudents : ui::ClassLoad::NotRead;
     }
     details_ = detailsOfClass(*classDetails_, typed);
     ui::bind(roll_, rows_, QStringLiteral("Roll"));

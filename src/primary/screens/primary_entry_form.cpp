@@ -179,8 +179,10 @@ void PrimaryEntryForm::buildBoxes() {
 
 ui::ClassLoad PrimaryEntryForm::loadClass(const QString& typed, QString& className) {
     const QString columns = selectedColumns(layout_.area);
+    bool read = true;
     for (int e = 1; e <= 3; ++e)
-        data::openClassRows(*evaluations_[size_t(e - 1)], schema::primaryEvaluationTable(e), typed, columns);
+        read = data::openClassRows(*evaluations_[size_t(e - 1)], schema::primaryEvaluationTable(e), typed, columns) && read;
+    if (!read) return ui::ClassLoad::NotRead;
     if (evaluations_[0]->recordCount() == 0) return ui::ClassLoad::NoStudents;
     if (!classPaired()) {
         for (data::DataControl* rows : evaluations_) rows->close();

@@ -165,7 +165,8 @@ ui::ClassLoad Form9::loadClass(const QString& typed, QString& className) {
     work_->setRowCount(0);
     const bool opened = data::openClassRows(*rows_, QString::fromLatin1(schema::table::kFinalGrade), typed,
                                             studentColumns());
-    if (!opened || rows_->recordCount() == 0) return ui::ClassLoad::NoStudents;
+    if (!opened) return ui::ClassLoad::NotRead;
+    if (rows_->recordCount() == 0) return ui::ClassLoad::NoStudents;
     className = typed;
     auto plan = planClass(typed, data::Database::shared());
     if (plan) plan_ = std::move(*plan);

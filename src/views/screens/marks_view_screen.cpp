@@ -249,11 +249,7 @@ ui::ClassLoad MarksViewScreen::loadClass(const QString& typed, QString& classNam
     ViewClass cls;
     const ClassRead read = readViewClass(*details_, typed, cls);
     if (read == ClassRead::NoRow) return ui::ClassLoad::NoStudents;
-    if (read == ClassRead::Failed || !openViewRows(*rows_, view_, cls.className)) {
-        setEntryShown(false);
-        ui::message(this, texts::kClassNotRead, texts::kAttention);
-        return ui::ClassLoad::Refused;
-    }
+    if (read == ClassRead::Failed || !openViewRows(*rows_, view_, cls.className)) return ui::ClassLoad::NotRead;
     if (rows_->recordCount() == 0) return ui::ClassLoad::NoStudents;
     bindStudent();
     for (int n = 0; n < subjects_.size(); ++n) subjects_[n]->setText(documents::fieldText(cls.subjects[size_t(n)]));
