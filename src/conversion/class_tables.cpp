@@ -61,11 +61,6 @@ QStringList gradeColumns() {
     return c;
 }
 
-QString columnList(const QStringList& columns) {
-    QStringList quoted;
-    for (const QString& c : columns) quoted << data::quoteIdentifier(c);
-    return quoted.join(QStringLiteral(", "));
-}
 
 // Dates and Yes/No read as the data controls read them; a cell of any other
 // kind is taken as stored.
@@ -352,8 +347,8 @@ bool ClassTables::read(TableRows& rows, const QStringList& columns, int marks, c
     }
     const int first = 1 + int(keys.size());
     rows.width = int(rows.names.size());
-    const QString select = data::quoteIdentifier(rows.table) + QStringLiteral(".rowid, ") + columnList(keys) +
-                           QStringLiteral(", ") + columnList(columns);
+    const QString select = data::quoteIdentifier(rows.table) + QStringLiteral(".rowid, ") + data::quotedList(keys) +
+                           QStringLiteral(", ") + data::quotedList(columns);
     data::Statement* st = db_.cachedStatement(data::classRowsQuery(rows.table, select));
     if (!st || !st->bindText(1, className.toUtf8())) return false;
     rows.cells = takeSpare(spare().cells);

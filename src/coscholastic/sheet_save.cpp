@@ -28,9 +28,7 @@ QString storedText(const QVariant& v) {
 }
 
 QString columnList(const QStringList& columns) {
-    QStringList quoted{QStringLiteral("\"AdmNo\""), QStringLiteral("\"StudentName\"")};
-    for (const QString& c : columns) quoted << data::quoteIdentifier(c);
-    return quoted.join(QStringLiteral(", "));
+    return data::quotedList(QStringList{QStringLiteral("AdmNo"), QStringLiteral("StudentName")} << columns);
 }
 
 std::optional<QVector<StudentRow>> classRows(data::Database& db, const QString& table, const QString& className,

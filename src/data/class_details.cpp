@@ -42,9 +42,7 @@ QStringList columns() {
 }
 
 QString allRowsQuery() {
-    QStringList quoted;
-    for (const QString& c : columns()) quoted << data::quoteIdentifier(c);
-    return QStringLiteral("SELECT ") + quoted.join(u", ") + QStringLiteral(" FROM ClassDetails");
+    return QStringLiteral("SELECT ") + data::quotedList(columns()) + QStringLiteral(" FROM ClassDetails");
 }
 
 QString activityTotal(const Five& maxima) {

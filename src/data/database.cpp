@@ -409,4 +409,11 @@ QString quoteIdentifier(const QString& name) {
     return u'"' + q + u'"';
 }
 
+QString quotedList(const QStringList& names) {
+    QStringList quoted;
+    quoted.reserve(names.size());
+    for (const QString& n : names) quoted << quoteIdentifier(n);
+    return quoted.join(QStringLiteral(", "));
+}
+
 }  // namespace quenlo::data

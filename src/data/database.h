@@ -164,5 +164,7 @@ private:
 
 // Quotes an identifier for SQL: "9P1Min".
 QString quoteIdentifier(const QString& name);
+// The identifiers quoted and joined with ", ", as a SELECT names its columns.
+QString quotedList(const QStringList& names);
 
 }  // namespace quenlo::data

@@ -66,8 +66,8 @@ MarksGridPlan summativePlan(const ClassMarksDetails& d, Exam exam) {
 
 QString MarksGridPlan::selectList() const {
     QStringList names;
-    for (const MarksGridColumn& c : columns) names << data::quoteIdentifier(c.field);
-    return names.join(QStringLiteral(", "));
+    for (const MarksGridColumn& c : columns) names << c.field;
+    return data::quotedList(names);
 }
 
 GridChoice planGrid(const ClassMarksDetails& details, const QString& examText, const QString& subjectText) {

@@ -41,11 +41,7 @@ std::optional<qint16> wholeNumberIn(const QVariant& v) {
     return numbers::toInt16(*d);
 }
 
-QString columnList(const QStringList& columns) {
-    QStringList quoted{QStringLiteral("rowid")};
-    for (const QString& c : columns) quoted << data::quoteIdentifier(c);
-    return quoted.join(QStringLiteral(", "));
-}
+QString columnList(const QStringList& columns) { return QStringLiteral("rowid, ") + data::quotedList(columns); }
 
 // The class's rows of a table, rowid first and AdmNo second.
 std::optional<QVector<data::Row>> readRows(data::Database& db, const QString& table, QStringList columns,
@@ -323,9 +319,7 @@ data::Result<ClassRules> loadClassRules(const QString& className, data::Database
     if (number != 9 && number != 10) return Result::failure(refusal::notUpscalingClass(className));
     QStringList columns = slotColumns(schema::subjectColumn);
     columns << QStringLiteral("TotalSubjects") << QStringLiteral("ClassName");
-    QStringList quoted;
-    for (const QString& c : columns) quoted << data::quoteIdentifier(c);
-    const auto rows = db.select(QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) +
+    const auto rows = db.select(QStringLiteral("SELECT ") + data::quotedList(columns) +
                                     QStringLiteral(" FROM \"ClassDetails\" WHERE \"ClassName\" = ?"),
                                 {className});
     if (!rows) return Result::failure(refusal::notRead());

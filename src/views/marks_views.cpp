@@ -23,11 +23,6 @@ std::optional<Exam> examOfScope(Scope scope) {
 
 QString keyColumns() { return QStringLiteral("StudentName, Roll, AdmNo, ClassSec"); }
 
-QString joined(const QStringList& columns) {
-    QStringList quoted;
-    for (const QString& c : columns) quoted << QLatin1Char('"') + c + QLatin1Char('"');
-    return quoted.join(QStringLiteral(", "));
-}
 
 }  // namespace
 
@@ -65,7 +60,7 @@ QString viewTable(MarksView view) {
 
 bool openViewRows(data::DataControl& rows, MarksView view, const QString& className) {
     const QString columns = view == MarksView::OriginalMarks
-                                ? keyColumns() + QStringLiteral(", ") + joined(gridColumns(view))
+                                ? keyColumns() + QStringLiteral(", ") + data::quotedList(gridColumns(view))
                                 : QStringLiteral("*");
     return data::openClassRows(rows, viewTable(view), className, columns);
 }

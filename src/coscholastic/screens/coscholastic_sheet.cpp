@@ -54,10 +54,9 @@ int clientHeight(const SheetArea& a, const SheetLayout& l) {
 }
 
 QString rowColumns(const SheetArea& a) {
-    QStringList c{QStringLiteral("\"Roll\""), QStringLiteral("\"StudentName\""), QStringLiteral("\"AdmNo\""),
-                  QStringLiteral("\"ClassSec\"")};
-    for (const QString& column : a.cellColumns()) c << data::quoteIdentifier(column);
-    return c.join(QStringLiteral(", "));
+    return data::quotedList(QStringList{QStringLiteral("Roll"), QStringLiteral("StudentName"), QStringLiteral("AdmNo"),
+                                        QStringLiteral("ClassSec")}
+                            << a.cellColumns());
 }
 
 }  // namespace

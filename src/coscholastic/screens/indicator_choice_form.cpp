@@ -41,10 +41,10 @@ const std::array<const char*, 10> kLifeSkillCaptions{
     "10 - Dealing with Stress:"};
 
 QString rowColumns() {
-    QStringList columns{QStringLiteral("\"StudentName\""), QStringLiteral("\"ClassSec\""), QStringLiteral("\"AdmNo\""),
-                        QStringLiteral("\"Roll\"")};
-    for (const char* f : kFields) columns << data::quoteIdentifier(QString::fromLatin1(f));
-    return columns.join(QStringLiteral(", "));
+    QStringList columns{QStringLiteral("StudentName"), QStringLiteral("ClassSec"), QStringLiteral("AdmNo"),
+                        QStringLiteral("Roll")};
+    for (const char* f : kFields) columns << QString::fromLatin1(f);
+    return data::quotedList(columns);
 }
 
 // A white figure leaning on a large green plus sign, on white.

@@ -27,8 +27,7 @@ QString selectedColumns(schema::PrimaryArea area) {
     QStringList columns{QStringLiteral("AdmNo"), QStringLiteral("StudentName"), QStringLiteral("Roll"),
                         QStringLiteral("ClassSec")};
     columns << schema::primaryItemColumns(area);
-    for (QString& c : columns) c = data::quoteIdentifier(c);
-    return columns.join(QStringLiteral(", "));
+    return data::quotedList(columns);
 }
 
 QLabel* makeStyledLabel(QWidget* form, const LabelDesign& label) {
