@@ -54,22 +54,27 @@ ComboLock* comboLock() {
 
 }  // namespace
 
-static bool crispInDesignedFace(double pointSize) {
-    // The designed face is a bitmap of these pixel sizes alone; scaled, it blurs.
-    const int pixels = int(std::lround(pointSize * 96 / 72));
-    return (pixels == 13 || pixels == 16 || pixels == 20) &&
+static bool drawnExactlyByDesignedFace(const QFont& f) {
+    // The designed face is a bitmap of one size (13 px as Qt loads it), regular and upright:
+    // any other size, bold or italic would come out at that size, plain.
+    const double pixels = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96 / 72;
+    return std::lround(pixels) == 13 && !f.bold() && f.style() == QFont::StyleNormal &&
            QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+}
+
+QFont designFace(QFont asked) {
+    // Otherwise metric-compatible stand-ins, so designed widths hold.
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    if (drawnExactlyByDesignedFace(asked)) families.prepend(QStringLiteral("MS Sans Serif"));
+    asked.setFamilies(families);
+    return asked;
 }
 
 QFont designFont(double pointSize, bool bold) {
     QFont f;
-    // Otherwise metric-compatible stand-ins, so designed widths hold.
-    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
-    if (crispInDesignedFace(pointSize)) families.prepend(QStringLiteral("MS Sans Serif"));
-    f.setFamilies(families);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
-    return f;
+    return designFace(f);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, Place place, const Font& font) {
@@ -146,7 +151,8 @@ QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Pla
 
 void setBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
+    // A box paints its text area in Base; a label or a panel paints Window.
+    p.setColor(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window, colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -156,7 +162,13 @@ void setFont(QWidget* w, double points, bool bold, bool underline) {
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
-    w->setFont(f);
+    w->setFont(designFace(f));
+}
+
+void setBold(QWidget* w, bool bold) {
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(designFace(f));
 }
 
 void setLocked(QLineEdit* box, bool locked) { box->setReadOnly(locked); }

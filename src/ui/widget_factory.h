@@ -21,7 +21,10 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 0;  // twips
 };
 
-// "MS Sans Serif" at the point size, or the nearest sans serif the desktop has.
+// The face that draws `asked` as designed: the bitmap "MS Sans Serif" only for
+// plain upright text at its one size, else the outline stand-in of that size
+// and weight. Every font a control or a painter takes passes through here.
+QFont designFace(QFont asked);
 QFont designFont(double pointSize = 8.25, bool bold = false);
 
 // The light blue of the frames and title bands.
@@ -54,6 +57,8 @@ QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Pla
 void setBackground(QWidget* w, const QColor& colour);
 // Font in points, as designed.
 void setFont(QWidget* w, double points, bool bold = false, bool underline = false);
+// Bold on or off, the size kept.
+void setBold(QWidget* w, bool bold);
 // A locked box shows its text and takes none.
 void setLocked(QLineEdit* box, bool locked);
 void setLocked(QComboBox* box, bool locked);

@@ -19,17 +19,34 @@
 namespace quenlo::ui {
 namespace {
 
-// The designed face where its bitmap is crisp (13, 16 and 20 pixels), else the metric stand-in.
-TEST(DesignFont, TheDesignedFaceAtItsBitmapSizesOnly) {
+// The designed face only for plain upright text at the one size its bitmap has
+// (13 px); every other size, bold or italic takes the outline stand-in.
+TEST(DesignFont, TheDesignedFaceForPlainTextAtItsOneSizeOnly) {
     ASSERT_TRUE(QFile::exists(QString::fromLatin1(kDesignedFaceFile))) << "fonts-wine is not installed";
     loadDesignedFaces();
     const struct {
         double points;
+        bool bold;
         const char* family;
-    } cases[] = {{9.75, "MS Sans Serif"}, {12, "MS Sans Serif"}, {15, "MS Sans Serif"},
-                 {8.25, "Liberation Sans"}, {13.5, "Liberation Sans"}};
+    } cases[] = {{9.75, false, "MS Sans Serif"},  {9.75, true, "Liberation Sans"}, {12, false, "Liberation Sans"},
+                 {15, false, "Liberation Sans"},  {8.25, false, "Liberation Sans"}, {8.25, true, "Liberation Sans"},
+                 {13.5, true, "Liberation Sans"}};
     for (const auto& c : cases)
-        EXPECT_EQ(QFontInfo(designFont(c.points)).family(), QString::fromLatin1(c.family)) << c.points;
+        EXPECT_EQ(QFontInfo(designFont(c.points, c.bold)).family(), QString::fromLatin1(c.family))
+            << c.points << (c.bold ? " bold" : "");
+    QFont italic = designFont(9.75);
+    italic.setItalic(true);
+    EXPECT_EQ(QFontInfo(designFace(italic)).family(), QStringLiteral("Liberation Sans"));
+
+    // A control made bold later, or resized, leaves the bitmap too.
+    QWidget w;
+    w.setFont(designFont(9.75));
+    setBold(&w, true);
+    EXPECT_EQ(QFontInfo(w.font()).family(), QStringLiteral("Liberation Sans"));
+    setFont(&w, 9.75, false);
+    EXPECT_EQ(QFontInfo(w.font()).family(), QStringLiteral("MS Sans Serif"));
+    setFont(&w, 12, false);
+    EXPECT_EQ(QFontInfo(w.font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST(Twips, FifteenToAPixelRoundedToTheNearest) {

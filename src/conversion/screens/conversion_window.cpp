@@ -22,10 +22,7 @@ QPixmap pictureStrip(QSize size) {
     pixmap.fill(QColor(224, 232, 255));
     QPainter p(&pixmap);
     p.setPen(QColor(128, 128, 255));
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPointSize(14);
-    p.setFont(f);
+    p.setFont(ui::designFont(14, true));
     p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("MARKS  \u2192  CONVERTED MARKS  \u2192  GRADES  \u2192  CGPA"));
     return pixmap;
 }

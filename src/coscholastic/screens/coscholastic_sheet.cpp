@@ -3,6 +3,7 @@
 #include "coscholastic/coscholastic_texts.h"
 #include "coscholastic/screens/mark_cells.h"
 #include "coscholastic/screens/sheet_layout.h"
+#include "coscholastic/screens/sheet_picture.h"
 #include "coscholastic/sheet_save.h"
 #include "coscholastic/sheet_texts.h"
 #include "data/class_numbers.h"
@@ -38,11 +39,7 @@ void paint(QWidget* w, const QColor& colour, std::optional<bool> bold = std::nul
     p.setColor(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window, colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-    if (bold) {
-        QFont f = w->font();
-        f.setBold(*bold);
-        w->setFont(f);
-    }
+    if (bold) ui::setBold(w, *bold);
 }
 
 int bottomOf(const ui::Place& p) { return p.top + p.height; }
@@ -86,9 +83,11 @@ void CoScholasticSheet::buildControls() {
                                           .captionPoints = 9.75,
                                           .box = {f.left + 960, top, 1455, 360},
                                           .go = {f.left + 2880, top, 1095, 375},
+                                          .face = layout_.goInClassType ? ui::Font(ui::designFont(9.75, true))
+                                                                        : ui::Font(),
                                           .bound = area_.classes});
-    QLabel* image = ui::makePicture(this, QStringLiteral("Image1"), layout_.imageHidden, true);
-    ui::setBackground(image, QColor(235, 235, 250));
+    QLabel* image = ui::makePicture(this, QStringLiteral("Image1"), layout_.imageHidden, false);
+    showSheetPicture(image);
     image->lower();
     entryArea().setPicture(image, layout_.imageHidden, layout_.imageShown);
     buildStudentLine();
@@ -113,7 +112,7 @@ void CoScholasticSheet::buildStudentLine() {
     const std::array<std::tuple<QString, QString, ui::Place, int, ui::Place>, 4> keys{{
         {QStringLiteral("Label8"), QStringLiteral("Adm No."), l.admLabel, kAdmNoBox, l.admBox},
         {l.classSecLabelName, QStringLiteral("Class-Sec:"), l.classSecLabel, kClassBox, l.classSecBox},
-        {QStringLiteral("Label3"), QStringLiteral("Roll No:"), l.rollLabel, kRollBox, l.rollBox},
+        {QStringLiteral("Label3"), l.rollCaption, l.rollLabel, kRollBox, l.rollBox},
         {QStringLiteral("Label4"), QStringLiteral("Student Name:"), l.nameLabel, kNameBox, l.nameBox},
     }};
     for (const auto& [labelName, caption, labelPlace, index, boxPlace] : keys) {

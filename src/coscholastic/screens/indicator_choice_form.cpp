@@ -241,9 +241,9 @@ void Form37::buildAreas3() {
 void Form37::buildNavigation() {
     ui::EntryArea& entry = entryArea();
     entry.frame("Shape5", {120, 6960, 3255, 1215});
-    ui::setFont(entry.label("Label6", QStringLiteral("Navigate:"), {240, 7200, 1300, 255}), 9.75, true);
+    ui::setFont(entry.label("Label6", QStringLiteral("Navigate:"), {240, 7200, 1300, 255}), 9.75);
     ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc1"), {1680, 7080, 1575, 495});
-    ui::setFont(entry.label("Label5", QStringLiteral("Enter Roll No."), {240, 7740, 1400, 255}), 9.75, true);
+    ui::setFont(entry.label("Label5", QStringLiteral("Enter Roll No."), {240, 7740, 1400, 255}), 9.75);
     findRoll_ = ui::makeTextBox(this, QStringLiteral("Text3"), {1680, 7680, 735, 350}, ui::designFont(9.75));
     auto* find = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Find"), {2520, 7680, 735, 375},
                                 ui::designFont(9.75));

@@ -1,6 +1,7 @@
 #include "coscholastic/screens/self_awareness_form.h"
 
 #include "coscholastic/coscholastic_texts.h"
+#include "coscholastic/screens/sheet_picture.h"
 #include "coscholastic/self_awareness_printout.h"
 #include "data/class_numbers.h"
 #include "data/data_control.h"
@@ -56,8 +57,8 @@ void Form36::buildControls() {
                                           .goName = QStringLiteral("Command5"),
                                           .go = {7920, 480, 1095, 375},
                                           .bound = classes::ClassBound::Above5});
-    QLabel* image = ui::makePicture(this, QStringLiteral("Image1"), {120, 1320, 9015, 6110}, true);
-    ui::setBackground(image, QColor(235, 235, 250));
+    QLabel* image = ui::makePicture(this, QStringLiteral("Image1"), {120, 1320, 9015, 6110}, false);
+    showSheetPicture(image);
     image->lower();
     ui::EntryArea& entry = entryArea();
     entry.setPicture(image, {120, 1320, 9015, 6110}, {5520, 1320, 3615, 3855});
@@ -77,14 +78,16 @@ void Form36::buildControls() {
     const struct {
         const char* caption;
         int top, labelHeight, labelWidth;
-    } texts[] = {{"My Goals:", 3000, 240, 4995},
-                 {"Strength:", 4080, 240, 4995},
-                 {"My Interest and Hobbies:", 5160, 240, 4995},
+    } texts[] = {{"My Goals:", 3000, 345, 4995},
+                 {"Strength:", 4080, 345, 4995},
+                 {"My Interest and Hobbies:", 5160, 345, 4995},
                  {"Responsibilities Discharged / Exceptional Achievements:", 6240, 465, 3435}};
     for (int i = 0; i < 4; ++i) {
         QLabel* label = ui::makeLabel(this, QStringLiteral("Label2(%1)").arg(i + 1), QString::fromLatin1(texts[i].caption),
                                       {120, texts[i].top, texts[i].labelWidth, texts[i].labelHeight}, bold);
         label->setWordWrap(true);
+        // It reaches under its box: the caption stands at its top.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* box = new QPlainTextEdit(this);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i + 1));
         box->setFont(ui::designFont(9.75));

@@ -54,6 +54,7 @@ SheetLayout lifeSkills68() {
     l.buttonsLeft = 8760;
     l.buttonsTop = 7920;
     l.printIsCommand5 = true;
+    l.rollCaption = QStringLiteral("Roll:");
     return l;
 }
 
@@ -99,6 +100,7 @@ SheetLayout workEducation() {
     l.buttonsLeft = 8040;
     l.buttonsTop = 7920;
     l.buttonsRowStep = 480;
+    l.goInClassType = true;
     return l;
 }
 
@@ -134,11 +136,14 @@ SheetLayout attitude() {
     l.navBoxOffset = 1680;
     l.buttonsLeft = 11040;
     l.buttonsTop = 7440;
+    l.goInClassType = true;
     return l;
 }
 
 SheetLayout valueSystem() {
     SheetLayout l = lifeSkills68();
+    l.width = 10980;
+    l.rollCaption = QStringLiteral("Roll No:");
     l.classSecLabelName = QStringLiteral("Label1(7)");
     l.header = {120, 2400, 10800, 450};
     l.totalsFromTexts = false;
@@ -192,6 +197,7 @@ SheetLayout health() {
     l.navFrame = {6720, 6120, 3615, 1335};
     l.buttonsLeft = 8040;
     l.buttonsTop = 7560;
+    l.goInClassType = true;
     return l;
 }
 

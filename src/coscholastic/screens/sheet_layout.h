@@ -38,6 +38,8 @@ struct SheetLayout {
     std::optional<ui::Place> extraLabel;  // Form33's "Descriptive Indicators", Form34's hint
     QString extraText;
     bool printIsCommand5 = false;  // Form29 names its buttons the other way round
+    bool goInClassType = false;    // "Go" in the 9.75 pt bold of "Class:" and the list
+    QString rollCaption = QStringLiteral("Roll No:");
 };
 
 const SheetLayout& sheetLayout(AreaId id);

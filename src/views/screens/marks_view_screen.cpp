@@ -85,7 +85,7 @@ void MarksViewScreen::buildOriginalMarks() {
     addClassBar({.title = QStringLiteral("View Original Marks"),
                  .titleName = QStringLiteral("Label1(0)"),
                  .titlePlace = {240, 240, 5400, 465},
-                 .titlePoints = 13.5,
+                 .titleBox = true,
                  .frame = {6960, 240, 3615, 615},
                  .captionPlace = {7080, 420, 735, 255},
                  .box = {7800, 360, 1455, 360},
@@ -148,9 +148,10 @@ void MarksViewScreen::buildResults() {
     addClassBar({.title = grades ? QStringLiteral("View Converted Grades") : QStringLiteral("View Converted Marks"),
                  .titleName = QStringLiteral("Label1(0)"),
                  .titlePlace = {240, 240, 3855, 465},
+                 .titleBox = !grades,
                  .titlePoints = 13.5,
                  .frame = {5760, 240, 4095, 615},
-                 .captionPlace = {5880, 420, 855, 255},
+                 .captionPlace = {5880, 360, 855, 255},
                  .box = {6720, 360, 1455, 360},
                  .goName = QStringLiteral("Command9"),
                  .go = {8640, 360, 1095, 375},
@@ -161,16 +162,22 @@ void MarksViewScreen::buildResults() {
         ui::setBackground(l, kCyan);
         return l;
     };
-    student("Label1(26)", QStringLiteral("Adm No:"), {240, 1560, 855, 360}, false);
-    admNo_ = student("Label1(27)", {}, {1200, 1560, 855, 360}, true);
+    // The converted marks give their student lines the larger type.
+    auto header = [&](const char* name, const QString& text, ui::Place p, bool bold) {
+        QLabel* l = student(name, text, p, bold);
+        if (!grades) ui::setFont(l, 9.75, bold);
+        return l;
+    };
+    header("Label1(26)", QStringLiteral("Adm No:"), {240, 1560, 855, 360}, false);
+    admNo_ = header("Label1(27)", {}, {1200, 1560, 855, 360}, true);
     admNo_->setAlignment(Qt::AlignCenter);
-    student("Label1(28)", QStringLiteral("Class:"), {2280, 1560, 855, 360}, false);
-    classSec_ = student("Label1(29)", {}, {3360, 1560, 975, 360}, true);
-    student("Label1(9)", QStringLiteral("Roll No:"), {240, 2040, 855, 360}, false);
-    roll_ = student("Label1(10)", {}, {1200, 2040, 855, 360}, true);
+    header("Label1(28)", QStringLiteral("Class:"), {2280, 1560, 855, 360}, false);
+    classSec_ = header("Label1(29)", {}, {3360, 1560, 975, 360}, true);
+    header("Label1(9)", QStringLiteral("Roll No:"), {240, 2040, 855, 360}, false);
+    roll_ = header("Label1(10)", {}, {1200, 2040, 855, 360}, true);
     roll_->setAlignment(Qt::AlignCenter);
-    student("Label1(11)", QStringLiteral("Name:"), {2280, 2040, 855, 360}, false);
-    name_ = student("Label1(12)", {}, {3360, 2040, 3495, 360}, true);
+    header("Label1(11)", QStringLiteral("Name:"), {2280, 2040, 855, 360}, false);
+    name_ = header("Label1(12)", {}, {3360, 2040, 3495, 360}, true);
     overallCaption_ = student("Label1(21)", QStringLiteral("Overall:"), {7440, 2040, 1335, 360}, false);
     overall_ = entryArea().keyBox("Text1(0)", {9120, 2040, 750, 360});
     overall_->setToolTip(QStringLiteral("Sum of all \"Over All\" column of each subject and divided by number of subjects."));
