@@ -59,15 +59,15 @@ QString nameOf(QWidget* form, QWidget* w) {
                                                                     : w->objectName());
 }
 
-// The room the label's text needs at its font, beyond what it has.
-bool captionFits(QLabel* label) {
+// The room the label's text needs at its font, and the room it has.
+std::pair<QSize, QSize> captionRoom(QLabel* label) {
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                       -label->margin());
     int flags = int(label->alignment());
     if (label->wordWrap()) flags |= Qt::TextWordWrap;
     const QRect need = label->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)), flags,
                                                          label->text());
-    return need.width() <= room.width() && need.height() <= room.height();
+    return {need.size(), room.size()};
 }
 
 class ScreenTypeTest : public ShellTest {
@@ -163,11 +163,17 @@ TEST_F(ScreenTypeTest, EveryCaptionFitsItsLabelWhole) {
     forEveryWindow([&](QWidget* form) {
         for (QLabel* label : form->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
-            if (!captionFits(label))
-                cut.insert(nameOf(form, label) + QStringLiteral(" \"") + label->text() + u'"');
+            const auto [need, room] = captionRoom(label);
+            if (need.width() > room.width() || need.height() > room.height())
+                cut.insert(nameOf(form, label) + QStringLiteral(" \"%1\" needs %2 x %3 px in %4 x %5")
+                                                     .arg(label->text())
+                                                     .arg(need.width())
+                                                     .arg(need.height())
+                                                     .arg(room.width())
+                                                     .arg(room.height()));
         }
     });
-    for (const QString& c : cut) ADD_FAILURE() << c.toStdString() << " needs more room than its label has";
+    for (const QString& c : cut) ADD_FAILURE() << c.toStdString();
 }
 
 // The type a few controls are given by their designs, against what they were built with.

@@ -45,7 +45,7 @@ void paint(QWidget* w, const QColor& colour, std::optional<bool> bold = std::nul
 int bottomOf(const ui::Place& p) { return p.top + p.height; }
 
 int clientHeight(const SheetArea& a, const SheetLayout& l) {
-    const int grid = l.gridTop + (a.cellsPerBlock() - 1) * l.rowStep + l.cellHeight;
+    const int grid = rowTop(l, a.cellsPerBlock()) + l.cellHeight;
     return std::max({grid, bottomOf(l.imageHidden), bottomOf(l.navFrame), l.buttonsTop + l.buttonsRowStep + 400}) +
            120;
 }
@@ -155,19 +155,21 @@ void CoScholasticSheet::buildGrid() {
         h->setAlignment(Qt::AlignCenter);
     }
     for (int r = 1; r <= a.cellsPerBlock(); ++r) {
-        const int top = l.gridTop + (r - 1) * l.rowStep;
+        const bool tall = l.tallRows.contains(r);
+        const int top = rowTop(l, r), cellTop = top + (tall ? l.tallRowExtra / 2 : 0);
         const bool total = r > a.marksPerBlock;
         QString text;
         if (total && !l.totalsFromTexts) text = r == a.marksPerBlock + 1 ? kAverageLabel : kGradeLabel;
         if (!total && a.blocks == 1) text = sheetTexts_.indicators.value(0).value(r - 1);
         const ui::Place place = total && !l.totalsFromTexts
                                     ? ui::Place{l.totalsLabelLeft, top, l.totalsLabelWidth, family ? 345 : 330}
-                                    : ui::Place{l.rowLabelLeft, top + l.rowLabelOffset, l.rowLabelWidth, l.rowLabelHeight};
+                                    : ui::Place{l.rowLabelLeft, top + l.rowLabelOffset, l.rowLabelWidth,
+                                                l.rowLabelHeight + (tall ? l.tallRowExtra : 0)};
         rowLabels.add(r, gridLabel(QString(), text, place, total && !l.totalsFromTexts));
         for (int b = 1; b <= a.blocks; ++b) {
             const int cell = a.markCell(b, r);
             QLineEdit* box = text1_.add(cell, ui::makeTextBox(this, QString(),
-                                                              {l.gridLeft + (b - 1) * l.colStep, top, l.cellWidth,
+                                                              {l.gridLeft + (b - 1) * l.colStep, cellTop, l.cellWidth,
                                                                l.cellHeight},
                                                               ui::designFont(family ? 8.25 : 9.75, true)));
             box->setAlignment(Qt::AlignCenter);

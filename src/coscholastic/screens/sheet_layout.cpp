@@ -25,6 +25,8 @@ void familyGrid(SheetLayout& l, int headerTop, int cellsLeft) {
     l.headTop = headerTop;
     l.gridLeft = cellsLeft;
     l.gridTop = headerTop + 480;
+    // Two lines of an indicator need the gap down to the next row.
+    l.rowLabelHeight = l.rowStep - 15;
 }
 
 SheetLayout lifeSkills68() {
@@ -171,7 +173,9 @@ SheetLayout coCurricular() {
     l.headWidth = 495;
     l.colStep = 720;
     l.cellWidth = 500;
-    l.rowLabelHeight = 420;
+    // Some indicators of the fifth and sixth rows take three lines.
+    l.tallRows = {5, 6};
+    l.tallRowExtra = 180;
     l.imageShown = {8160, 2640, 3735, 3255};
     l.imageHidden = {120, 1200, 11775, 7575};
     l.navFrame = {8160, 6120, 3735, 1335};
@@ -202,6 +206,13 @@ SheetLayout health() {
 }
 
 }  // namespace
+
+int rowTop(const SheetLayout& l, int r) {
+    int top = l.gridTop + (r - 1) * l.rowStep;
+    for (int tall : l.tallRows)
+        if (tall < r) top += l.tallRowExtra;
+    return top;
+}
 
 const SheetLayout& sheetLayout(AreaId id) {
     static const std::array<SheetLayout, 8> all{lifeSkills68(), lifeSkills910(), workEducation(), arts(),

@@ -7,6 +7,7 @@
 #include "coscholastic/sheet_area.h"
 #include "ui/widget_factory.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -29,6 +30,10 @@ struct SheetLayout {
     int headTop = 0, headWidth = 1200, headHeight = 345;
     int gridLeft = 0, gridTop = 0, colStep = 1440, rowStep = 480, cellWidth = 1200, cellHeight = 360;
     int rowLabelLeft = 120, rowLabelWidth = 4995, rowLabelHeight = 345, rowLabelOffset = 0;
+    // Rows whose texts take a line more than the others: taller by this much,
+    // their cells in the middle of the row.
+    QList<int> tallRows;
+    int tallRowExtra = 0;
     int totalsLabelLeft = 3600, totalsLabelWidth = 1515;  // "Average Points:" and "Grade:"
     bool totalsFromTexts = false;  // their captions come with the indicator texts
     ui::Place imageShown, imageHidden;
@@ -43,5 +48,8 @@ struct SheetLayout {
 };
 
 const SheetLayout& sheetLayout(AreaId id);
+
+// The top of grid row r (from 1), below the taller rows above it.
+int rowTop(const SheetLayout& l, int r);
 
 }  // namespace quenlo::coscholastic
