@@ -4,12 +4,12 @@
 #include "shell_fixture.h"
 
 #include "data/student_table_set.h"
+#include "support/layout_check.h"
 #include "app/screen_registry.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -18,10 +18,6 @@
 #include <cmath>
 #include <iostream>
 #include <set>
-
-#ifndef QUENLO_GRAB_DIR
-#define QUENLO_GRAB_DIR "grabs"
-#endif
 
 namespace quenlo::app {
 namespace {
@@ -98,26 +94,22 @@ protected:
             check(form);
             loadAClass(form);
             check(form);
+            // For a person to look at: <build>/screens/<window>-type.png, a cell focused where it has one.
+            const auto look = [form] { quenlo::testing::grabScreen(form, form->objectName() + QStringLiteral("-type")); };
+            bool looked = false;
             // The sheets' labels change with the focused cell: every box in turn.
-            bool grabbed = false;
             for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
                 if (!box->isVisibleTo(form) || box->isReadOnly()) continue;
                 box->setFocus();
                 QCoreApplication::processEvents();
                 check(form);
-                if (!grabbed) grabbed = grab(form);
+                if (!looked) look();
+                looked = true;
             }
-            if (!grabbed) grab(form);
+            if (!looked) look();
             closeScreen(form);
             messages.clear();
         }
-    }
-
-    // For a person to look at: <build>/grabs/type/<window>.png.
-    bool grab(QWidget* form) {
-        const QString folder = QStringLiteral(QUENLO_GRAB_DIR "/type");
-        QDir().mkpath(folder);
-        return form->grab().save(folder + u'/' + form->objectName() + QStringLiteral(".png"));
     }
 
     void loadAClass(QWidget* form) {
