@@ -1,6 +1,7 @@
 // Every window driven from the keyboard: its Tab chain walked with real Tab
 // keys over three students a class, and the keys that must not stay in a box.
 #include "shell_fixture.h"
+#include "support/layout_check.h"
 
 #include "analysis/screens/marks_chart_form.h"
 #include "conversion/screens/conversion_window.h"
@@ -313,6 +314,7 @@ TEST_F(KeyboardTest, TheNavigatorNamesTheLoadedClassWhereItHasACaptionAndShowsIt
         auto* navigator = form->findChild<ui::NavigationBar*>();
         ASSERT_NE(navigator, nullptr) << w.window;
         EXPECT_EQ(navigator->caption(), QString::fromLatin1(w.caption)) << w.window;
+        quenlo::testing::grabScreen(navigator, QString::fromLatin1(w.window) + QStringLiteral("-navigator"));
         auto* caption = navigator->findChild<QLabel*>(QStringLiteral("Caption"));
         EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width())
             << w.window << " cuts " << caption->text().toStdString();
