@@ -46,7 +46,8 @@ QMdiSubWindow* addChildWindow(QMdiArea* area, QWidget* form, const ChildWindowSt
     }
     window->setWindowFlags(flags);
     window->setWindowTitle(form->windowTitle());
-    window->setWindowIcon(form->windowIcon());
+    // A screen without an icon of its own carries the program's, as the main window does.
+    window->setWindowIcon(form->testAttribute(Qt::WA_SetWindowIcon) ? form->windowIcon() : area->window()->windowIcon());
     area->addSubWindow(window);
     addGroup(form, style.group);
     // A fixed border: the frame grows around the fixed client and no further.

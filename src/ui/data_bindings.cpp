@@ -10,6 +10,12 @@
 #include <QPlainTextEdit>
 
 namespace quenlo::ui {
+namespace {
+
+// A tab pasted into a box is a space in the field: a stored tab breaks the lines of a printout.
+QVariant fieldValue(QString text) { return QVariant(text.replace(u'\t', u' ')); }
+
+}  // namespace
 
 FieldBinding::FieldBinding(QWidget* widget, data::DataControl* control, const QString& column, const QString& format)
     : QObject(widget), widget_(widget), control_(control), column_(column), format_(format) {
@@ -32,7 +38,7 @@ void FieldBinding::refresh() {
 bool FieldBinding::handOver() {
     if (!edited_) return true;
     edited_ = false;
-    const bool taken = control_ && control_->hasCurrentRow() && control_->setValue(column_, QVariant(shownText()));
+    const bool taken = control_ && control_->hasCurrentRow() && control_->setValue(column_, fieldValue(shownText()));
     if (!taken) {
         if (keepRefused_)
             edited_ = true;
@@ -44,7 +50,7 @@ bool FieldBinding::handOver() {
 }
 
 bool FieldBinding::showsRefusedText() const {
-    return control_ && control_->columnIndex(column_) >= 0 && !control_->accepts(column_, QVariant(shownText()));
+    return control_ && control_->columnIndex(column_) >= 0 && !control_->accepts(column_, fieldValue(shownText()));
 }
 
 void FieldBinding::columnChanged(int column) {

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 namespace quenlo::ui {
 namespace {
@@ -15,7 +16,8 @@ QToolButton* arrow(QWidget* parent, const char* name, Qt::ArrowType type, const 
     // An arrow has no caption of its own to be read out.
     b->setAccessibleName(tip);
     b->setAutoRaise(false);
-    b->setFocusPolicy(Qt::NoFocus);
+    // A button like any other: the keyboard reaches it by Tab.
+    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 
@@ -42,6 +44,7 @@ NavigationBar::NavigationBar(QWidget* parent, data::DataControl* control) : QWid
     layout->addWidget(caption_, 1);
     layout->addWidget(nextButton);
     layout->addWidget(lastButton);
+    arrows_ = {firstButton, previousButton, nextButton, lastButton};
     connect(firstButton, &QToolButton::clicked, this, &NavigationBar::first);
     connect(previousButton, &QToolButton::clicked, this, &NavigationBar::previous);
     connect(nextButton, &QToolButton::clicked, this, &NavigationBar::next);
@@ -51,7 +54,23 @@ NavigationBar::NavigationBar(QWidget* parent, data::DataControl* control) : QWid
 
 void NavigationBar::setDataControl(data::DataControl* control) { control_ = control; }
 
-void NavigationBar::setCaption(const QString& caption) { caption_->setText(caption); }
+void NavigationBar::setCaption(const QString& caption) {
+    caption_->setText(caption);
+    fitCaption();
+}
+
+void NavigationBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitCaption();
+}
+
+// On a narrow bar the arrows give up width, so that the caption shows whole.
+void NavigationBar::fitCaption() {
+    const QString text = caption_->text();
+    const int needed = text.isEmpty() ? 0 : caption_->fontMetrics().horizontalAdvance(text) + 2 * caption_->margin() + 4;
+    const int arrow = std::clamp((width() - needed) / int(arrows_.size()), 12, std::max(12, height()));
+    for (QToolButton* b : arrows_) b->setFixedWidth(arrow);
+}
 
 QString NavigationBar::caption() const { return caption_->text(); }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class QLabel;
+class QResizeEvent;
 class QToolButton;
 
 namespace quenlo::ui {
@@ -33,9 +34,15 @@ public:
     void next();
     void last();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitCaption();
+
     QPointer<data::DataControl> control_;
     QLabel* caption_;
+    QList<QToolButton*> arrows_;
 };
 
 }  // namespace quenlo::ui

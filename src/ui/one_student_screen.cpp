@@ -149,8 +149,9 @@ bool OneStudentScreen::rowsPaired() const {
     return true;
 }
 
-NavigationBar* OneStudentScreen::addNavigator(const QString& name, Place where) {
+NavigationBar* OneStudentScreen::addNavigator(const QString& name, Place where, NavigatorCaption caption) {
     navigator_ = new NavigationBar(this, rows_);
+    navigatorCaption_ = caption;
     navigator_->setObjectName(name);
     place(navigator_, where);
     return navigator_;
@@ -265,12 +266,13 @@ void OneStudentScreen::go() {
     if (load != ClassLoad::Found) {
         // No class of the last Go stays behind rows that are now another class's, or none.
         loadedClass_.clear();
+        if (navigator_) navigator_->setCaption(QString());
         setEntryShown(false);
         if (load == ClassLoad::NotRead) return message(this, texts_.notRead, kAttention);
         return message(this, texts_.noStudentsNamesClass ? texts_.noStudents + typed : texts_.noStudents, kInformation);
     }
     loadedClass_ = className;
-    if (navigator_) navigator_->setCaption(className);
+    if (navigator_ && navigatorCaption_ == NavigatorCaption::ClassName) navigator_->setCaption(className);
     setEntryShown(true);
 }
 

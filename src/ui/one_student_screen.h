@@ -161,7 +161,9 @@ protected:
     // row for row; a row that is not the same student (by AdmNo) stops the
     // screen's steps with a message.
     void pairWithStudentRows(data::DataControl* partner);
-    NavigationBar* addNavigator(const QString& name, Place place);
+    // Its caption names the loaded class, unless the screen's navigator has none.
+    enum class NavigatorCaption { ClassName, None };
+    NavigationBar* addNavigator(const QString& name, Place place, NavigatorCaption caption = NavigatorCaption::ClassName);
     // For a screen with navigation buttons of its own: the current rows are
     // written first, and a row that cannot be written keeps the student shown.
     // Next on the last student and Previous on the first stay there.
@@ -201,6 +203,7 @@ private:
     QList<QPointer<data::DataControl>> partners_;
     QList<QPointer<data::DataControl>> failed_;
     NavigationBar* navigator_ = nullptr;
+    NavigatorCaption navigatorCaption_ = NavigatorCaption::ClassName;
     QString loadedClass_;
 };
 

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace quenlo::ui {
 
-// Null entries are passed over, so a list may name controls a view leaves out.
+// Null entries are passed over, so a list may name controls a view leaves out. A control
+// that takes no focus itself (a navigator) stands for the parts of it that do.
 void setTabChain(const QList<QWidget*>& order);
 inline void setTabChain(std::initializer_list<QWidget*> order) { setTabChain(QList<QWidget*>(order)); }
 

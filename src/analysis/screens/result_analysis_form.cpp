@@ -7,6 +7,7 @@
 #include "ui/child_windows.h"
 #include "ui/messages.h"
 #include "ui/printout_delivery.h"
+#include "ui/tab_order.h"
 #include "ui/widget_factory.h"
 
 #include <QComboBox>
@@ -67,6 +68,15 @@ Form44::Form44(QWidget* parent) : QWidget(parent) {
     buildBar();
     buildGrid();
     buildButtons();
+    // Down each column of the table, then the buttons as they stand.
+    QList<QWidget*> chain{class_, findChild<QWidget*>(QStringLiteral("Command10"))};
+    for (int j = 1; j <= kGrades; ++j)
+        for (int row = 1; row <= kRows; ++row) chain << cells_[countCell(row, j)];
+    for (int row = 1; row <= kRows; ++row) chain << cells_[scoreCell(row)];
+    for (const ScopeButton& b : kSingleButtons) chain << findChild<QWidget*>(QString::fromLatin1(b.name));
+    for (const ScopeButton& b : kTermButtons) chain << findChild<QWidget*>(QString::fromLatin1(b.name));
+    chain << findChild<QWidget*>(QStringLiteral("Command8")) << findChild<QWidget*>(QStringLiteral("Command9"));
+    ui::setTabChain(chain);
     class_->addItems(classes::classList(classes::ClassBound::Above5));
     class_->setCurrentIndex(-1);
     class_->setCurrentText(QString());

@@ -8,6 +8,7 @@
 #include "ui/control_array.h"
 #include "ui/data_bindings.h"
 #include "ui/messages.h"
+#include "ui/tab_order.h"
 #include "ui/twips.h"
 #include "ui/value_text.h"
 
@@ -76,6 +77,18 @@ Form62::Form62(QWidget* parent) : QWidget(parent) {
     for (int k = 0; k < kAssessments; ++k) buildAssessment(k, 120 + k * 2940);
     buildSummative();
     buildSubjects();
+    // Down each column of each block, the blocks from left to right, then the buttons.
+    QList<QWidget*> chain{combo1_, findChild<QWidget*>(QStringLiteral("Command3")), text37_, text8_, sa1_, sa2_};
+    for (int k = 0; k < kAssessments; ++k) {
+        for (QLineEdit* box : names_[k]) chain << box;
+        for (QLineEdit* box : maxima_[k]) chain << box;
+        chain << totals_[k];
+    }
+    for (QLineEdit* box : subjects_) chain << box;
+    chain << totalSubjects_;
+    for (QLineEdit* box : misc_) chain << box;
+    chain << command1_ << command2_ << command6_;
+    ui::setTabChain(chain);
     load();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/messages.h"
 #include "ui/navigation_bar.h"
 #include "ui/printout_delivery.h"
+#include "ui/tab_order.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -206,6 +207,14 @@ void CoScholasticSheet::buildNavigation() {
     auto* printAll = ui::makeButton(this, l.printIsCommand5 ? QStringLiteral("Command1") : QStringLiteral("Command5"),
                                     QStringLiteral("Print All"), {x + 1200, y + dy, 1000, 400});
     entryArea() << clear << save << print << printAll;
+
+    // Down each block in index order, then the next block; the student line and the class bar last.
+    QList<QWidget*> chain;
+    for (int cell = 1; cell <= area_.cellCount(); ++cell) chain << text1_[cell];
+    chain << navigator() << findRoll_ << findButton_ << clear << save << print << printAll;
+    for (int key : {kAdmNoBox, kClassBox, kRollBox, kNameBox}) chain << text1_[key];
+    chain << classBar().classBox << classBar().go;
+    ui::setTabChain(chain);
     connect(clear, &QPushButton::clicked, this, &CoScholasticSheet::clearAll);
     connect(save, &QPushButton::clicked, this, &CoScholasticSheet::save);
     addPrint(print, [this] { printSheets(SheetRun::OneStudent); });

@@ -100,6 +100,32 @@ private:
     bool typed_ = false;
 };
 
+// Keeps a sentence box showing the start of its sentence when the focus comes by
+// Tab (which selects the whole text and puts the cursor at its end) and when it leaves.
+class ShowsStart : public QObject {
+public:
+    explicit ShowsStart(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            // After the box has done its own handling of the focus.
+            QMetaObject::invokeMethod(this, &ShowsStart::showStart, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void showStart() {
+        QLineEdit* edit = box_->lineEdit();
+        if (!edit) return;
+        const qsizetype length = edit->text().size();
+        if (!box_->hasFocus()) edit->setCursorPosition(0);
+        else if (length > 0 && edit->selectedText() == edit->text()) edit->setSelection(int(length), -int(length));
+    }
+
+    QComboBox* box_;
+};
+
 }  // namespace
 
 Form37::Form37(QWidget* parent)
@@ -146,6 +172,7 @@ void Form37::buildControls() {
 
 QComboBox* Form37::choiceBox(const char* name, ui::Place place) {
     QComboBox* box = ui::makeComboBox(this, QString::fromLatin1(name), place);
+    new ShowsStart(box);
     entryArea() << box;
     return box;
 }
@@ -242,7 +269,7 @@ void Form37::buildNavigation() {
     ui::EntryArea& entry = entryArea();
     entry.frame("Shape5", {120, 6960, 3255, 1215});
     ui::setFont(entry.label("Label6", QStringLiteral("Navigate:"), {240, 7200, 1300, 255}), 9.75);
-    ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc1"), {1680, 7080, 1575, 495});
+    ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc1"), {1680, 7080, 1575, 495}, NavigatorCaption::None);
     ui::setFont(entry.label("Label5", QStringLiteral("Enter Roll No."), {240, 7740, 1400, 255}), 9.75);
     findRoll_ = ui::makeTextBox(this, QStringLiteral("Text3"), {1680, 7680, 735, 350}, ui::designFont(9.75));
     auto* find = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Find"), {2520, 7680, 735, 375},
@@ -255,7 +282,9 @@ void Form37::buildNavigation() {
     addSave(save, [] { return true; });
     connect(clear, &QPushButton::clicked, this, &Form37::clearAll);
     QList<QWidget*> chain{classBar().classBox, classBar().go};
-    for (QComboBox* box : choices_) chain << box;
+    for (int i = 0; i < kActivity1; ++i) chain << choices_[i];
+    // The health rows as they read: activity, level, sentence.
+    for (int i : {kActivity1, kLevel1, kHealth1, kActivity2, kLevel2, kHealth2}) chain << choices_[i];
     chain << navigator << findRoll_ << find << save << clear;
     ui::setTabChain(chain);
 }

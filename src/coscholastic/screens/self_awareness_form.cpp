@@ -113,8 +113,8 @@ void Form36::buildControls() {
     addFind(findRoll, find);
     addPrint(print, [this] { printAll(); });
 
-    ui::setTabChain({bar.classBox, bar.go, textBoxes_[0], textBoxes_[1], textBoxes_[2], textBoxes_[3], save, clear,
-                     print, navigator, findRoll, find});
+    ui::setTabChain({bar.classBox, bar.go, textBoxes_[0], textBoxes_[1], textBoxes_[2], textBoxes_[3], navigator,
+                     findRoll, find, save, clear, print});
     connect(findRoll, &QLineEdit::textEdited, this, [this, find] { ui::setDefaultButton(this, find); });
     connect(save, &QPushButton::clicked, this, &Form36::save);
     connect(clear, &QPushButton::clicked, this, &Form36::clearAll);

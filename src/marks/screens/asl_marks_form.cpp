@@ -100,8 +100,9 @@ void Form22::buildControls() {
     entry << findRoll_ << findButton << navigator << saveButton << printButton;
     addHideShowButtons(QStringLiteral("Command2"), QStringLiteral("Command3"));
 
-    ui::setTabChain({bar.classBox, bar.go, marks_[0], marks_[1], marks_[3], marks_[4], saveButton, printButton,
-                     findRoll_, findButton, navigator});
+    // Down each column of the marks (the totals too), the find row, then the buttons below it.
+    ui::setTabChain({bar.classBox, bar.go, marks_[0], marks_[3], marks_[1], marks_[4], marks_[2], marks_[5],
+                     findRoll_, findButton, navigator, saveButton, printButton});
     addSave(saveButton, [this] { return setTotals(); });
     addFind(findRoll_, findButton);
     addPrint(printButton, [this] { print(); });

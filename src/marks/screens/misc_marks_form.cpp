@@ -108,8 +108,9 @@ void Form13::buildControls() {
     for (QLineEdit* box : marks_) entry << box;
     addHideShowButtons(QStringLiteral("Command5"), QStringLiteral("Command7"));
 
-    ui::setTabChain({bar.classBox, bar.go, marks_[0], marks_[1], marks_[2], marks_[3], marks_[4], marks_[5],
-                     saveButton, clearButton, printButton, navigator, findRoll_, findButton});
+    // Down the Term - 1 column, then the Term - 2 column.
+    ui::setTabChain({bar.classBox, bar.go, marks_[0], marks_[2], marks_[4], marks_[1], marks_[3], marks_[5],
+                     clearButton, saveButton, printButton, navigator, findRoll_, findButton});
     addSave(saveButton, [this] { return setTotals(); });
     addFind(findRoll_, findButton);
     addPrint(printButton, [this] { printAll(); });

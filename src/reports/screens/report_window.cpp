@@ -7,6 +7,7 @@
 #include "ui/messages.h"
 #include "ui/printout_delivery.h"
 #include "ui/twips.h"
+#include "ui/tab_order.h"
 #include "ui/widget_factory.h"
 
 #include <QComboBox>
@@ -91,6 +92,13 @@ Form41::Form41(QWidget* parent) : QWidget(parent) {
     class_->setCurrentText(QString());
     setPanelShown(false);
     attachPrintButtons(*this);
+    // Each panel's list before its buttons; of each pair of buttons only the pair that suits the class is shown.
+    QList<QWidget*> chain{class_, findChild<QWidget*>(QStringLiteral("Command13")), gradeOnly_, marksAndGrades_};
+    for (const char* name : {"Command7", "Command8", "Command11", "Command6", "Command9", "Command10", "Command12",
+                             "Combo1", "Command1", "Command2", "Command14", "Command15", "Combo2", "Command3",
+                             "Command4", "Command16", "Command17", "Command5"})
+        chain << findChild<QWidget*>(QString::fromLatin1(name));
+    ui::setTabChain(chain);
 }
 
 void Form41::buildBar() {

@@ -198,6 +198,7 @@ void Form4::buildDetails() {
     address->setObjectName(QStringLiteral("Text14"));
     ui::placeTwips(address, b1, row(6), w1, 660);
     address->setToolTip(QStringLiteral("Enter full address of the student."));
+    address->setTabChangesFocus(true);
     ui::bind(address, &profiles_, QStringLiteral("Address"));
     loadedView_ << address;
 

@@ -146,6 +146,8 @@ void Form9::buildGrid() {
         work_->setHeaderData(int(c), Qt::Horizontal, QString::fromLatin1(kWorkColumns[c].name));
     grid_->setModel(work_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Nothing is typed in it: Tab goes on to the next control, the arrows move between cells.
+    grid_->setTabKeyNavigation(false);
     grid_->verticalHeader()->setDefaultSectionSize(ui::twips(255));
     for (size_t c = 0; c < kWorkColumns.size(); ++c) grid_->setColumnWidth(int(c), ui::twips(kWorkColumns[c].width));
     grid_->setColumnHidden(kNewGP, true);

@@ -129,7 +129,7 @@ void MarksViewScreen::buildOriginalMarks() {
 
     entryArea().frame("Shape1", {6960, 4800, 3615, 1215});
     entryArea().label("Label2", QStringLiteral("Navigate"), {7080, 4920, 975, 255});
-    ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc1"), {8040, 4860, 2400, 375});
+    ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc1"), {8040, 4860, 2400, 375}, NavigatorCaption::None);
     entryArea().label("Label5", QStringLiteral("Enter Roll No."), {7080, 5490, 1335, 255});
     auto* search = ui::makeTextBox(this, QStringLiteral("Text3"), {8400, 5430, 735, 315});
     auto* find = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Find"), {9240, 5400, 1215, 375});
@@ -213,7 +213,7 @@ void MarksViewScreen::buildResults() {
 
     entryArea().frame("Shape1", {1800, 7320, 3615, 1215});
     entryArea().label("Label2", QStringLiteral("Navigate"), {1920, 7560, 1455, 255});
-    ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc1"), {3360, 7440, 1935, 495});
+    ui::NavigationBar* navigator = addNavigator(QStringLiteral("Adodc1"), {3360, 7440, 1935, 495}, NavigatorCaption::None);
     entryArea().label("Label5", QStringLiteral("Enter Roll No."), {1920, 8055, 1455, 255});
     auto* search = ui::makeTextBox(this, QStringLiteral("Text3"), {3360, 8040, 735, 350});
     auto* find = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Find"), {4320, 8040, 975, 375});
