@@ -101,9 +101,10 @@ TEST_F(Form37Test, PickingASkillRefillsItsRowsSentencesAndTypingDoesNot) {
     EXPECT_TRUE(items("Combo1(18)").isEmpty()) << "row 02 is untouched";
     type("Combo3", QStringLiteral("Scientific Skill"));
     EXPECT_TRUE(items("Combo1(18)").isEmpty());
-    QTest::keyClick(box("Combo3")->lineEdit(), Qt::Key_Up);  // a pick with the keys: the skill above
+    // A pick with the keys; the typed text chose no entry, so the first is taken.
+    QTest::keyClick(box("Combo3")->lineEdit(), Qt::Key_Down);
     EXPECT_EQ(box("Combo3")->currentText(), "Literary and Creative Skill");
-    EXPECT_EQ(items("Combo1(18)").first(), "Composes poems or lyrics.");
+    EXPECT_EQ(items("Combo1(18)").value(0), "Composes poems or lyrics.");
 
     choose(form.get(), "Combo1(17)", QStringLiteral("Is innovative in ideas."));
     click(form.get(), "Command4");
