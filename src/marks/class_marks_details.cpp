@@ -54,7 +54,7 @@ int classDetailsRow(const data::DataControl& c, const QString& className) {
     const int column = c.columnIndex(QStringLiteral("ClassName"));
     for (int row = 0; row < c.recordCount(); ++row) {
         const QVariant v = c.valueAt(row, column);
-        if (!data::isNull(v) && v.toString().compare(className, Qt::CaseInsensitive) == 0) return row;
+        if (!data::isNull(v) && v.toString() == className) return row;
     }
     return -1;
 }

@@ -45,8 +45,8 @@ void openClassDetails(data::DataControl& classDetails);
 // The row of an open ClassDetails control.
 ClassMarksDetails readClassDetails(const data::DataControl& classDetails, int row);
 
-// The row of the class in an open ClassDetails control, names compared
-// without regard to case as the table compares them; -1 when none.
+// The row of the class in an open ClassDetails control, the name matched
+// exactly as the class's rows are; -1 when none.
 int classDetailsRow(const data::DataControl& classDetails, const QString& className);
 
 // The details of the typed class; a class without a row keeps the name as typed.

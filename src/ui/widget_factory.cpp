@@ -52,6 +52,17 @@ ComboLock* comboLock() {
     return lock;
 }
 
+// What is typed into a list stays as typed. Left alone, the list completes a
+// typed "A" to the first entry that begins with it ("A*"), and on Return or on
+// losing the focus takes the first entry equal to the text ignoring case, so
+// that the screen never sees what was typed and one of two equal names is
+// chosen for the clerk. Only a pick from the list chooses an entry.
+void keepTypedText(QComboBox* c) {
+    c->setCompleter(nullptr);
+    QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+    QObject::disconnect(c->lineEdit(), &QLineEdit::returnPressed, c, nullptr);
+}
+
 }  // namespace
 
 static bool drawnExactlyByDesignedFace(const QFont& f) {
@@ -97,7 +108,10 @@ QLineEdit* makePasswordBox(QWidget* parent, const QString& name, Place place) {
 QComboBox* makeComboBox(QWidget* parent, const QString& name, Place place, bool editable) {
     auto* c = placed(new QComboBox(parent), name, place, {});
     c->setEditable(editable);
-    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        keepTypedText(c);
+    }
     return c;
 }
 

@@ -37,6 +37,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, Pla
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, Place place, const Font& font = {});
 // Shows "*" for each character typed.
 QLineEdit* makePasswordBox(QWidget* parent, const QString& name, Place place);
+// An editable list keeps what is typed: it completes nothing and picks no entry for the text.
 QComboBox* makeComboBox(QWidget* parent, const QString& name, Place place, bool editable = true);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Place place,
                         const Font& font = {});

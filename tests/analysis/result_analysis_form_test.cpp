@@ -46,7 +46,8 @@ TEST_F(Form44Test, GoShowsThePanelOnlyForAClassWithStudentsOfSixToTen) {
     auto* list = get<QComboBox>(form.get(), "Combo1");
     EXPECT_EQ(list->itemText(0), "10-A");
     EXPECT_EQ(list->findText(QStringLiteral("5-A")), -1);
-    for (const char* cls : {"7-A", "5-A", ""}) {
+    // A class is taken as typed: "6-a" names no class.
+    for (const char* cls : {"7-A", "5-A", "", "6-a"}) {
         sink.clear();
         go(QString::fromLatin1(cls));
         EXPECT_EQ(texts(), QStringList({QStringLiteral("No student record found for the Class : ") + QString::fromLatin1(cls)}));
@@ -54,7 +55,7 @@ TEST_F(Form44Test, GoShowsThePanelOnlyForAClassWithStudentsOfSixToTen) {
         EXPECT_FALSE(button("Command3")->isVisible());
     }
     sink.clear();
-    go("6-a");
+    go("6-A");
     EXPECT_TRUE(sink.shown().isEmpty());
     EXPECT_EQ(form->loadedClass(), "6-A");
     EXPECT_TRUE(button("Command15")->isVisible());

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QMdiSubWindow>
 
 namespace quenlo::app {
@@ -135,6 +137,34 @@ TEST_F(MenuScreensTest, EveryWindowNamesItsDataControlsAndEveryButtonCanBeReadOu
         }
         closeScreen(form);
     }
+}
+
+TEST_F(MenuScreensTest, EveryEditableListOfEveryWindowKeepsWhatIsTypedIntoIt) {
+    loginAsAdministrator();
+    QApplication::setActiveWindow(main.get());
+    QStringList typedInto;
+    for (const MenuScreen& line : kMenuScreens) {
+        choose(line.item);
+        QWidget* form = main->area()->activeSubWindow()->widget();
+        for (QComboBox* box : form->findChildren<QComboBox*>()) {
+            if (!box->isEditable()) continue;
+            const std::string where = std::string(line.window) + " " + box->objectName().toStdString();
+            EXPECT_EQ(box->completer(), nullptr) << where;
+            if (!box->isVisible() || !box->isEnabled() || box->lineEdit()->isReadOnly() || box->count() == 0) continue;
+            // The first letter of the first entry, typed and left by Tab, stays a letter.
+            const QString typed = box->itemText(0).left(1);
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(box->currentText(), typed) << where;
+            typedInto << QString::fromLatin1(line.window) + u' ' + box->objectName();
+        }
+        closeScreen(form);
+    }
+    // The class boxes of the windows, the exam list of Form10 and the session of the school.
+    for (const char* box : {"Form12 Combo2", "Form14 Combo1(0)", "Form21 Combo1", "Form10 Combo2", "Form29 Combo1",
+                            "Form37 Combo6", "Form44 Combo1", "Form41 Combo3", "Form62 Combo1", "Form8 Combo2"})
+        EXPECT_TRUE(typedInto.contains(QString::fromLatin1(box))) << box << " in " << typedInto.join(u',').toStdString();
 }
 
 TEST_F(MenuScreensTest, TheLimitedUserReachesNoWindowOutsideViewPrint) {

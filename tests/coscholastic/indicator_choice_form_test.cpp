@@ -101,9 +101,10 @@ TEST_F(Form37Test, PickingASkillRefillsItsRowsSentencesAndTypingDoesNot) {
     EXPECT_TRUE(items("Combo1(18)").isEmpty()) << "row 02 is untouched";
     type("Combo3", QStringLiteral("Scientific Skill"));
     EXPECT_TRUE(items("Combo1(18)").isEmpty());
-    QTest::keyClick(box("Combo3")->lineEdit(), Qt::Key_Up);  // a pick with the keys: the skill above
+    // A pick with the keys; the typed text chose no entry, so the first is taken.
+    QTest::keyClick(box("Combo3")->lineEdit(), Qt::Key_Down);
     EXPECT_EQ(box("Combo3")->currentText(), "Literary and Creative Skill");
-    EXPECT_EQ(items("Combo1(18)").first(), "Composes poems or lyrics.");
+    EXPECT_EQ(items("Combo1(18)").value(0), "Composes poems or lyrics.");
 
     choose(form.get(), "Combo1(17)", QStringLiteral("Is innovative in ideas."));
     click(form.get(), "Command4");
@@ -136,6 +137,31 @@ TEST_F(Form37Test, SaveStoresWhatTheBoxesShowAndSaysSoOnlyAfterTheWrite) {
     EXPECT_EQ(titles(), QStringList({"Attention"}));
     EXPECT_FALSE(texts().contains("Current record saved successfully."));
     EXPECT_EQ(field(102, "WE1DI"), "Works with care");
+}
+
+TEST_F(Form37Test, EveryChoiceStoresWhatWasTypedNeverALongerSentence) {
+    go(QStringLiteral("6-A"));
+    const std::pair<QString, const char*> boxes[] = {
+        {"Combo1(1)", "LS1DI"},   {"Combo1(2)", "LS2DI"},   {"Combo1(3)", "LS3DI"},   {"Combo1(4)", "LS4DI"},
+        {"Combo1(5)", "LS5DI"},   {"Combo1(6)", "LS6DI"},   {"Combo1(7)", "LS7DI"},   {"Combo1(8)", "LS8DI"},
+        {"Combo1(9)", "LS9DI"},   {"Combo1(10)", "LS10DI"}, {"Combo1(11)", "WE1DI"},  {"Combo1(12)", "VPA1DI"},
+        {"Combo1(13)", "AV1DI"},  {"Combo1(14)", "AV2DI"},  {"Combo1(15)", "AV3DI"},  {"Combo1(16)", "AV4DI"},
+        {"Combo2", "CSA1ADI"},    {"Combo1(17)", "CSA1BDI"}, {"Combo3", "CSA2ADI"},   {"Combo1(18)", "CSA2BDI"},
+        {"Combo1(23)", "HPE1ADI"}, {"Combo1(19)", "HPE1BDI"}, {"Combo4", "HPE1CDI"}, {"Combo1(24)", "HPE2ADI"},
+        {"Combo1(20)", "HPE2BDI"}, {"Combo5", "HPE2CDI"}};
+    // The first letters of the box's first entry, which the box must not complete.
+    std::vector<QString> typed;
+    for (const auto& [name, field] : boxes) {
+        QComboBox* b = box(qPrintable(name));
+        typed.push_back(b->count() ? b->itemText(0).left(4) : QStringLiteral("Own"));
+        typeAndTab(form.get(), qPrintable(name), typed.back());
+    }
+    click(form.get(), "Command4");
+    EXPECT_EQ(texts(), QStringList({"Current record saved successfully."}));
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        EXPECT_EQ(box(qPrintable(boxes[i].first))->currentText(), typed[i]) << boxes[i].second;
+        EXPECT_EQ(field(102, boxes[i].second), typed[i]) << boxes[i].second;
+    }
 }
 
 TEST_F(Form37Test, FindMovesToTheRollAndWritesTheRowItLeaves) {

@@ -186,6 +186,7 @@ TEST_F(Form10Test, GoRefusesAnythingButTheFixedExamsAndUsedSlots) {
         QStringList messages;
     } cases[] = {
         {"6-Z", "FA1", "Sub1 : Hindi", {"Select Class"}},
+        {"6-a", "FA1", "Sub1 : Hindi", {"Select Class"}},
         {"3-A", "FA1", "Sub1 : Hindi", {"Select Class"}},
         {"6-A", "FA5", "Sub1 : Hindi", {"Select Exam"}},
         {"6-A", "FA1\" FROM Settings --", "Sub1", {"Select Exam"}},

@@ -58,8 +58,8 @@ protected:
         QTest::mouseClick(get<QPushButton>(form, button), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-    // Types into an editable list's box and leaves it, as a user does
-    // without opening the list; a text that the list holds counts as chosen.
+    // Puts a text into an editable list's box and leaves it; like typing, it
+    // chooses no entry of the list (typeAndTab types it key by key).
     void typeInto(QWidget* form, const char* combo, const QString& text) {
         auto* box = get<QComboBox>(form, combo);
         box->setFocus();
@@ -71,6 +71,15 @@ protected:
         form->show();
         QApplication::setActiveWindow(form);
         QCoreApplication::processEvents();
+    }
+    // Typed key by key into the box, which has the focus, and left by Tab, as a clerk does.
+    void typeAndTab(QWidget* form, const char* box, const QString& text) {
+        auto* w = get<QWidget>(form, box);
+        w->setFocus(Qt::TabFocusReason);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == w || w->isAncestorOf(focused)) << box;
+        QTest::keyClicks(focused, text);
+        QTest::keyClick(focused, Qt::Key_Tab);
     }
     // Picks an entry of the list, which runs the screen's choice handler.
     void choose(QWidget* form, const char* combo, const QString& text) {

@@ -324,6 +324,35 @@ TEST_F(PrimaryTest, TheGradeListsOfferTheUsedPrimaryGradesAndTakeAnyText) {
     EXPECT_EQ(stored(2, 102, QStringLiteral("MathASConcept")).toString(), QStringLiteral("B+"));
 }
 
+// As a clerk types: into the box that has the focus, leaving it by Tab.
+void typeAndTab(QWidget* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused == box || box->isAncestorOf(focused)) << box->objectName().toStdString();
+    QTest::keyClicks(focused, text);
+    QTest::keyClick(focused, Qt::Key_Tab);
+}
+
+TEST_F(PrimaryTest, EveryItemBoxStoresTheGradeExactlyAsTyped) {
+    for (const ScreenCase& screen : kScreens) {
+        open(screen.make());
+        if (form->layout().textBoxes) continue;
+        go(QStringLiteral("3-A"));
+        // "A" is the beginning of "A*", the first grade of the list; "c" that of "C".
+        for (const QString typed : {QStringLiteral("A"), QStringLiteral("c")}) {
+            for (const BoxSpec& b : form->layout().boxes) typeAndTab(get<QComboBox>(boxName(b)), typed);
+            sink.clear();
+            click("Command8");
+            EXPECT_EQ(sink.last().text, QStringLiteral("Current record saved successfully.")) << screen.name;
+            for (const BoxSpec& b : form->layout().boxes) {
+                EXPECT_EQ(shown(b), typed) << screen.name << " " << boxName(b).toStdString();
+                EXPECT_EQ(stored(b.evaluation, 102, b.column).toString(), typed)
+                    << screen.name << " " << b.column.toStdString() << " of evaluation " << b.evaluation;
+            }
+        }
+    }
+}
+
 TEST_F(PrimaryTest, TheFocusWalksTheItemsColumnByColumn) {
     for (bool personality : {false, true}) {
         open(personality ? static_cast<PrimaryEntryForm*>(new Form19) : new Form17);

@@ -138,6 +138,43 @@ TEST_F(PrimaryReportWindow, PrintSelectedTakesTheChosenItemsStudentAndNeedsAChoi
     EXPECT_EQ(messages.count(), 3);
 }
 
+TEST_F(PrimaryReportWindow, ATypedNameOrClassIsTakenAsTypedNeverCompletedOrPickedForTheClerk) {
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+    // Typed as a clerk types, ended by Return or not, and left by Tab.
+    const auto typeAndTab = [](QComboBox* box, const QString& text, bool enter = false) {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        if (enter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    // "3" begins 3-A and 3-B, and names no class.
+    typeAndTab(get<QComboBox>("Combo1"), QStringLiteral("3"));
+    click("Command6");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Information|No student record found for the Class : 3"));
+    EXPECT_FALSE(panelsShown());
+    typeAndTab(get<QComboBox>("Combo1"), QStringLiteral("3-A"));
+    click("Command6");
+    ASSERT_TRUE(panelsShown());
+
+    const int said = messages.count();
+    // Asha is the name of two students; "asha" and "Bel" name nobody.
+    for (bool enter : {false, true}) {
+        for (const char* typed : {"asha", "Asha", "Bel"}) {
+            typeAndTab(students(), QString::fromLatin1(typed), enter);
+            EXPECT_EQ(students()->currentText(), QString::fromLatin1(typed));
+            click("Command1");
+            EXPECT_EQ(lastMessage(), QStringLiteral("Select Student|Select a student from the list.")) << typed;
+        }
+    }
+    EXPECT_EQ(messages.count(), said + 6);
+    EXPECT_TRUE(f.sink->documents.empty());
+    typeAndTab(students(), QStringLiteral("Bela"));
+    click("Command1");
+    ASSERT_EQ(f.sink->documents.size(), 1u);
+    EXPECT_EQ(printedAdmNos(), QStringList{"302"});
+}
+
 TEST_F(PrimaryReportWindow, PrintsTheClassOfTheLastGoNotTheTypedText) {
     go(QStringLiteral("3-A"));
     get<QComboBox>("Combo1")->setCurrentText(QStringLiteral("1-A"));

@@ -171,6 +171,31 @@ TEST_F(Form41Test, TwoStudentsOfOneNameAreEachPrintedByTheirListItem) {
     }
 }
 
+TEST_F(Form41Test, ATypedNameIsNeverCompletedOrPickedForTheClerk) {
+    QList<qint64> printed;
+    const std::pair<const char*, const char*> panels[] = {{"Combo1", "Command1"}, {"Combo2", "Command3"}};
+    for (const auto& [name, button] : panels)
+        form->attach(QString::fromLatin1(button), [&printed, list = QString::fromLatin1(name)](Form41& f) {
+            if (auto admNo = f.goToStudent(list)) printed << *admNo;
+        });
+    pressGo(QStringLiteral("6-A"));
+    for (const auto& [name, button] : panels) {
+        // Two students are named Asha, whatever the case; "Bin" only begins a name.
+        for (const char* typed : {"Asha", "asha", "Bin"}) {
+            sink.clear();
+            typeAndTab(form.get(), name, QString::fromLatin1(typed));
+            EXPECT_EQ(list(name)->currentText(), QString::fromLatin1(typed));
+            click(form.get(), button);
+            EXPECT_TRUE(printed.isEmpty()) << name << " " << typed;
+            EXPECT_EQ(texts(), QStringList({"Record for selected student not found."})) << name << " " << typed;
+        }
+    }
+    // The window names a student by his name in any case.
+    typeAndTab(form.get(), "Combo2", QStringLiteral("bina"));
+    click(form.get(), "Command3");
+    EXPECT_EQ(printed, QList<qint64>({603}));
+}
+
 TEST_F(Form41Test, EveryShownControlStaysInsideTheWindowAndItsBox) {
     quenlo::testing::grabScreen(form.get(), QStringLiteral("Form41-empty"));
     quenlo::testing::expectControlsInside(form.get());

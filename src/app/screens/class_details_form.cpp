@@ -95,12 +95,8 @@ Form62::Form62(QWidget* parent) : QWidget(parent) {
 void Form62::buildClassChoice() {
     ui::makeShape(this, shape(1), {9240, 240, 5055, 600});
     ui::makeLabel(this, label(31), QStringLiteral("Select Class:"), {9360, 405, 1095, 300});
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setEditable(true);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_ = ui::makeComboBox(this, QStringLiteral("Combo1"), {10560, 360, 2055, 375});
     combo1_->setFont(ui::designFont(9.75, true));
-    ui::placeTwips(combo1_, 10560, 360, 2055, 375);
     auto* command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Go"), {kMainLeft, 360, 1455, 400});
     connect(command3, &QPushButton::clicked, this, &Form62::go);
 

@@ -98,14 +98,11 @@ Form8::Form8(QWidget* parent) : QWidget(parent) {
             const QString field = QString::fromLatin1(line.field);
             if (line.caption) spoken = QString::fromLatin1(line.caption).remove(u':');
             if (name == u"Combo2") {
-                auto* combo = new QComboBox(box);
-                combo->setObjectName(name);
-                combo->setEditable(true);
+                QComboBox* combo = ui::makeComboBox(box, name, {boxLeft, top, boxWidth, kBoxHeight});
                 combo->setFont(ui::designFont(9.75));
                 combo->addItems({QStringLiteral("2010-11"), QStringLiteral("2011-12"), QStringLiteral("2012-13"),
                                  QStringLiteral("2013-14"), QStringLiteral("2014-15"), QStringLiteral("2015-16"),
                                  QStringLiteral("2016-17")});
-                ui::placeTwips(combo, boxLeft, top, boxWidth, kBoxHeight);
                 combo->setAccessibleName(spoken);
                 ui::bind(combo, adodc1_, field);
             } else {

@@ -12,15 +12,12 @@
 #include "ui/tab_order.h"
 #include "ui/widget_factory.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <functional>
 
 namespace quenlo::coscholastic {
 namespace {
@@ -65,40 +62,6 @@ QPixmap approvalPicture() {
     g.drawEllipse(QPointF(104, 76), 6, 6);
     return p;
 }
-
-// Runs `picked` when the user picks an entry of the box's list, with the
-// mouse or the keys, but not when a typed text that equals an entry is left.
-class PickWatch : public QObject {
-public:
-    PickWatch(QComboBox* box, std::function<void(const QString&)> picked) : QObject(box), picked_(std::move(picked)) {
-        box->view()->installEventFilter(this);
-        if (QLineEdit* edit = box->lineEdit()) {
-            edit->installEventFilter(this);
-            connect(edit, &QLineEdit::textEdited, this, [this] { typed_ = true; });
-        }
-        connect(box, &QComboBox::textActivated, this, [this](const QString& text) {
-            if (!typed_) picked_(text);
-            typed_ = false;
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool listShown = event->type() == QEvent::Show;
-        const bool keyPick = event->type() == QEvent::KeyPress && isPickKey(static_cast<QKeyEvent*>(event)->key());
-        if (listShown || keyPick) typed_ = false;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static bool isPickKey(int key) {
-        return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
-               key == Qt::Key_Home || key == Qt::Key_End;
-    }
-
-    std::function<void(const QString&)> picked_;
-    bool typed_ = false;
-};
 
 // Keeps a sentence box showing the start of its sentence when the focus comes by
 // Tab (which selects the whole text and puts the cursor at its end) and when it leaves.
@@ -261,8 +224,9 @@ void Form37::buildAreas3() {
         choices_[box]->setCurrentIndex(-1);
     }
     // A pick refills the row's sentences; typing a skill name does not.
-    new PickWatch(choices_[kSkill1], [this](const QString& skill) { refillSkillSentences(choices_[kSkill1Sentence], skill); });
-    new PickWatch(choices_[kSkill2], [this](const QString& skill) { refillSkillSentences(choices_[kSkill2Sentence], skill); });
+    for (auto [skill, sentences] : {std::pair{kSkill1, kSkill1Sentence}, {kSkill2, kSkill2Sentence}})
+        connect(choices_[skill], &QComboBox::textActivated, this,
+                [this, sentences](const QString& picked) { refillSkillSentences(choices_[sentences], picked); });
 }
 
 void Form37::buildNavigation() {

@@ -171,7 +171,7 @@ void Form10::go() {
     if (!present) return;
     // Only a class of the list, as ClassDetails holds it, is loaded.
     const QString typedClass = class_->currentText();
-    const int listed = class_->findText(typedClass, Qt::MatchFixedString);
+    const int listed = class_->findText(typedClass, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     const int row = listed < 0 ? -1 : classDetailsRow(*classDetails_, typedClass);
     if (row < 0) return refuseSelection(GridRefusal::Class);
 
