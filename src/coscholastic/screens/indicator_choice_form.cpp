@@ -13,6 +13,7 @@
 #include "ui/widget_factory.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
