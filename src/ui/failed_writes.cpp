@@ -1,13 +1,12 @@
-#include "marks/screens/failed_writes.h"
+#include "ui/failed_writes.h"
 
-#include "marks/marks_texts.h"
 #include "ui/messages.h"
 
-namespace quenlo::marks {
+namespace quenlo::ui {
 
 bool rowWritten(QWidget* form, bool written, const QString& notSaved) {
-    if (!written) ui::message(form, notSaved, texts::attention());
+    if (!written) message(form, notSaved, QStringLiteral("Attention"));
     return written;
 }
 
-}  // namespace quenlo::marks
+}  // namespace quenlo::ui
