@@ -147,7 +147,8 @@ TEST(StartUpTest, EveryKindOfFileIsToldApartAndAForeignOneIsLeftAsItIs) {
         {"a plain database",
          [](auto& t) {
              const QString plain = t.folder() + QStringLiteral("/plain.db");
-             ASSERT_TRUE(t.db().exec(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), {plain}));
+             ASSERT_TRUE(QFile(plain).open(QIODevice::WriteOnly));  // the connection creates no file
+             ASSERT_TRUE(t.db().exec(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), {plain})) << t.db().lastError().toStdString();
              ASSERT_TRUE(t.db().exec(QStringLiteral("CREATE TABLE plain.Settings1 (PG1Grade TEXT)")));
              ASSERT_TRUE(t.db().exec(QStringLiteral("DETACH DATABASE plain")));
              data::Database::resetShared();
@@ -174,7 +175,9 @@ TEST(StartUpTest, EveryKindOfFileIsToldApartAndAForeignOneIsLeftAsItIs) {
             EXPECT_EQ(messages.last().text.contains(t.file()), c.named);
             EXPECT_FALSE(data::Database::shared().isOpen());
         }
-        if (c.named) EXPECT_EQ(bytesOf(t.file()), before) << "never written to";
+        if (c.named) {
+            EXPECT_EQ(bytesOf(t.file()), before) << "never written to";
+        }
         main->close();
         testing::dropClosedWindows();
     }
