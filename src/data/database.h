@@ -20,7 +20,7 @@ namespace quenlo::data {
 // Busy: another copy of the program held the file past the busy timeout.
 // ReadOnly: the file or its folder cannot be written.
 // Empty: a file of no bytes. NotSchool: a database, but not the school's.
-// The last two are left as they are: neither is opened for writing.
+// The last two are left as they are: nothing is written to either.
 enum class OpenStatus { Ok, Missing, NotOpenable, Busy, ReadOnly, Empty, NotSchool };
 
 class Database;
