@@ -17,7 +17,7 @@ void openMainWindow() {
     // Once, after the start-up window has gone; the program goes on without the file.
     QTimer::singleShot(0, main, [main] {
         auto& db = data::Database::shared();
-        if (!db.isOpen()) ui::message(main, data::Database::openFailureMessage(db.lastOpenStatus()));
+        if (!db.isOpen()) ui::message(main, db.lastOpenFailure());
     });
 }
 

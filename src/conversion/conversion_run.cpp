@@ -116,7 +116,7 @@ ConversionResult convertClass(const QString& className, ProgressSink* progress) 
 }
 
 ConversionResult convertClass(const QString& className, data::Database& db, ProgressSink* progress) {
-    if (!db.isOpen() && !db.ensureOpen()) return refused(data::Database::openFailureMessage(db.lastOpenStatus()));
+    if (!db.isOpen() && !db.ensureOpen()) return refused(db.lastOpenFailure());
     // Begun before the first read, so that what is read is what is written over.
     data::Transaction transaction(db);
     if (!transaction.isActive()) return refused(refusal::notSaved());

@@ -4,6 +4,8 @@
 #include "data/app_settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -12,13 +14,14 @@ namespace quenlo::data {
 // ---- Statement
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_), failed_(other.failed_) {
+    : owner_(other.owner_), db_(other.db_), stmt_(other.stmt_), failed_(other.failed_) {
     other.stmt_ = nullptr;
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         if (stmt_) sqlite3_finalize(stmt_);
+        owner_ = other.owner_;
         db_ = other.db_;
         stmt_ = other.stmt_;
         failed_ = other.failed_;
@@ -110,6 +113,11 @@ QByteArrayView Statement::textAt(int i) const {
 
 bool Statement::step() {
     if (!stmt_ || failed_) return false;
+    // Outside the transaction it belonged to, a write would commit on its own.
+    if (owner_ && owner_->transactionEnded() && !sqlite3_stmt_readonly(stmt_)) {
+        failed_ = true;
+        return false;
+    }
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE) failed_ = true;
@@ -223,11 +231,34 @@ bool isWritable(sqlite3* db, const QString& file) {
            QFileInfo(QFileInfo(file).absolutePath()).isWritable();
 }
 
+// The school's file is always keyed; a plain database shows its format in
+// its first bytes, which a keyed one never does.
+bool isPlainDatabase(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+bool hasTable(sqlite3* db, const char* name) {
+    sqlite3_stmt* st = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)", -1, &st,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(st, 1, name, -1, SQLITE_STATIC) == SQLITE_OK)
+        found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
 }  // namespace
 
 OpenStatus Database::open(const QString& file, const QString& password) {
     close();
-    if (!QFileInfo(file).isFile()) return lastStatus_ = OpenStatus::Missing;
+    triedFile_ = file;
+    const QFileInfo info(file);
+    if (!info.isFile()) return lastStatus_ = OpenStatus::Missing;
+    // The engine would take an empty file for a new database and key it at the first write.
+    if (info.size() == 0) return lastStatus_ = OpenStatus::Empty;
+    if (isPlainDatabase(file)) return lastStatus_ = OpenStatus::NotSchool;
     sqlite3* db = nullptr;
     const QByteArray path = file.toUtf8();
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -242,6 +273,7 @@ OpenStatus Database::open(const QString& file, const QString& password) {
     bool ok = !key.isEmpty() && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK;
     ok = ok && sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
     OpenStatus status = ok ? OpenStatus::Ok : key.isEmpty() ? OpenStatus::NotOpenable : failureOf(db);
+    if (status == OpenStatus::Ok && !hasTable(db, "Settings1")) status = OpenStatus::NotSchool;
     if (status == OpenStatus::Ok && !isWritable(db, file)) status = OpenStatus::ReadOnly;
     if (status != OpenStatus::Ok) {
         sqlite3_close(db);
@@ -262,7 +294,8 @@ void Database::close() {
     }
 }
 
-QString Database::openFailureMessage(OpenStatus status) {
+QString Database::openFailureMessage(OpenStatus status, const QString& file) {
+    const QString named = QDir::toNativeSeparators(file);
     switch (status) {
     case OpenStatus::Ok:
         return QString();
@@ -275,6 +308,14 @@ QString Database::openFailureMessage(OpenStatus status) {
     case OpenStatus::ReadOnly:
         return QStringLiteral("The school database cannot be written: the file or its folder is read-only. "
                               "Give the program's user the right to write them.");
+    case OpenStatus::Empty:
+        return QStringLiteral("The file \"%1\" is empty: it holds no school database. "
+                              "The program does not use it and writes nothing to it.")
+            .arg(named);
+    case OpenStatus::NotSchool:
+        return QStringLiteral("The file \"%1\" is a database, but not the school database. "
+                              "The program does not use it and writes nothing to it.")
+            .arg(named);
     case OpenStatus::NotOpenable:
         break;
     }
@@ -290,7 +331,7 @@ Statement Database::prepare(const QString& sql) {
         sqlite3_finalize(stmt);
         return {};
     }
-    return Statement(db_, stmt);
+    return Statement(this, db_, stmt);
 }
 
 Statement* Database::cachedStatement(const QString& sql) {
@@ -352,6 +393,7 @@ const TableInfo* Database::tableInfo(const QString& table) {
 // timeout, for another copy of the program to finish), so that what a write
 // checks first cannot be changed by another writer before it is written.
 bool Database::beginSavepoint() {
+    if (transactionEnded()) return false;
     const bool outermost = depth_ == 0 && db_ && sqlite3_get_autocommit(db_);
     const QString sql = outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT quenlo_%1").arg(depth_ + 1);
     if (!exec(sql)) return false;
@@ -361,7 +403,7 @@ bool Database::beginSavepoint() {
 }
 
 bool Database::releaseSavepoint() {
-    if (depth_ == 0) return false;
+    if (depth_ == 0 || transactionEnded()) return false;
     const bool commit = depth_ == 1 && ownsTransaction_;
     if (!exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE quenlo_%1").arg(depth_))) return false;
     --depth_;
@@ -370,7 +412,9 @@ bool Database::releaseSavepoint() {
 
 void Database::rollbackSavepoint() {
     if (depth_ == 0) return;
-    if (depth_ == 1 && ownsTransaction_) {
+    if (transactionEnded()) {
+        // The engine has undone it already.
+    } else if (depth_ == 1 && ownsTransaction_) {
         exec(QStringLiteral("ROLLBACK"));
     } else {
         exec(QStringLiteral("ROLLBACK TO quenlo_%1").arg(depth_));
@@ -378,6 +422,8 @@ void Database::rollbackSavepoint() {
     }
     --depth_;
 }
+
+bool Database::transactionEnded() const { return depth_ > 0 && db_ && sqlite3_get_autocommit(db_); }
 
 // ---- Transaction
 
@@ -389,7 +435,7 @@ Transaction::~Transaction() {
 
 bool Transaction::commit() {
     if (!active_) return false;
-    if (!db_.releaseSavepoint()) {
+    if (!isActive() || !db_.releaseSavepoint()) {
         rollback();
         return false;
     }

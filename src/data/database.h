@@ -16,10 +16,14 @@ struct sqlite3_stmt;
 
 namespace quenlo::data {
 
-// NotOpenable: the key does not open the file, or it is no school database.
+// NotOpenable: the key does not open the file, or it is no database at all.
 // Busy: another copy of the program held the file past the busy timeout.
 // ReadOnly: the file or its folder cannot be written.
-enum class OpenStatus { Ok, Missing, NotOpenable, Busy, ReadOnly };
+// Empty: a file of no bytes. NotSchool: a database, but not the school's.
+// The last two are left as they are: nothing is written to either.
+enum class OpenStatus { Ok, Missing, NotOpenable, Busy, ReadOnly, Empty, NotSchool };
+
+class Database;
 
 struct ColumnInfo {
     QString name;
@@ -43,7 +47,7 @@ enum class StoredType { Null, Integer, Real, Text, Blob };
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Statement(const Database* owner, sqlite3* db, sqlite3_stmt* stmt) : owner_(owner), db_(db), stmt_(stmt) {}
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     Statement(Statement&& other) noexcept;
@@ -78,6 +82,7 @@ public:
 private:
     bool bound(int rc);
 
+    const Database* owner_ = nullptr;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
@@ -108,8 +113,10 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
     OpenStatus lastOpenStatus() const { return lastStatus_; }
-    // The one message a user sees when the file cannot be opened.
-    static QString openFailureMessage(OpenStatus status);
+    // The one message a user sees when the file cannot be opened; some name the file.
+    static QString openFailureMessage(OpenStatus status, const QString& file = QString());
+    // That message for the last open.
+    QString lastOpenFailure() const { return openFailureMessage(lastStatus_, triedFile_); }
 
     Statement prepare(const QString& sql);
     // A statement kept prepared for as long as the connection stays open, reset
@@ -131,10 +138,14 @@ public:
     bool releaseSavepoint();
     void rollbackSavepoint();
     int transactionDepth() const { return depth_; }
+    // An I/O error, a full disk or a trigger's RAISE(ROLLBACK) ends the
+    // transaction inside the engine; every level begun since is then gone.
+    bool transactionEnded() const;
 
 private:
     sqlite3* db_ = nullptr;
     QString file_;
+    QString triedFile_;
     QString password_;
     bool configured_ = false;
     OpenStatus lastStatus_ = OpenStatus::Missing;
@@ -146,14 +157,17 @@ private:
 };
 
 // All or nothing: what is written between construction and commit() is undone
-// unless commit() succeeds. Nests.
+// unless commit() succeeds. Nests. Once the engine has ended the transaction
+// it is no longer active, commit() fails, and no statement that writes runs
+// until every level is rolled back, so nothing after the failure is written
+// on its own.
 class Transaction {
 public:
     explicit Transaction(Database& db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
-    bool isActive() const { return active_; }
+    bool isActive() const { return active_ && !db_.transactionEnded(); }
     bool commit();
     void rollback();
 

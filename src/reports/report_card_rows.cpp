@@ -75,11 +75,11 @@ TermAttendance termOf(const Record& row, int term) {
             row.text(t + QStringLiteral("Percent"))};
 }
 
-bool inRange(CardKind kind, int classNumber) {
+}  // namespace
+
+bool printsForClass(CardKind kind, int classNumber) {
     return kind == CardKind::Booklet ? classNumber >= 6 && classNumber <= 8 : classNumber >= 9 && classNumber <= 10;
 }
-
-}  // namespace
 
 CardClass cardClassOf(const SecondaryClass& cls) {
     CardClass c;
@@ -122,7 +122,7 @@ StudentCard studentCardOf(const SecondaryClass& cls, const SecondaryStudent& stu
 
 data::Result<ReportCards> reportCardsOf(const SecondaryClass& cls, CardKind kind, std::optional<qint64> only) {
     using R = data::Result<ReportCards>;
-    if (!inRange(kind, cls.classNumber))
+    if (!printsForClass(kind, cls.classNumber))
         return R::failure(kind == CardKind::Booklet ? bookletClassNotice().text : profileClassNotice().text);
     ReportCards out{cardClassOf(cls), {}};
     for (const SecondaryStudent& s : cls.students) {

@@ -17,6 +17,9 @@ enum class CardKind {
     Profile,  // classes 9-10, from UpscaledGrades
 };
 
+// The classes a kind of card, and the teachers' record over it, is printed for.
+bool printsForClass(CardKind kind, int classNumber);
+
 CardClass cardClassOf(const SecondaryClass& cls);
 StudentCard studentCardOf(const SecondaryClass& cls, const SecondaryStudent& student);
 

@@ -22,4 +22,14 @@ CardNotice profileClassNotice() {
             QString::fromLatin1(kAttentionTitle)};
 }
 
+CardNotice juniorRecordClassNotice() {
+    return {QStringLiteral("The teachers' record is printed for classes 6 to 8 only."),
+            QString::fromLatin1(kAttentionTitle)};
+}
+
+CardNotice seniorRecordClassNotice() {
+    return {QStringLiteral("The teachers' record is printed for classes 9 and 10 only."),
+            QString::fromLatin1(kAttentionTitle)};
+}
+
 }  // namespace quenlo::reports

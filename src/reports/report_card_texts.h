@@ -15,5 +15,7 @@ CardNotice noBookletStudentNotice();  // the booklet's button with no student ch
 CardNotice noProfileStudentNotice();  // the profile's button with no student chosen
 CardNotice bookletClassNotice();      // a loaded class outside 6-8
 CardNotice profileClassNotice();      // a loaded class outside 9-10
+CardNotice juniorRecordClassNotice(); // the teachers' record of 6-8 for a class outside 6-8
+CardNotice seniorRecordClassNotice(); // the teachers' record of 9-10 for a class outside 9-10
 
 }  // namespace quenlo::reports

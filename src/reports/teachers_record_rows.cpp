@@ -1,6 +1,7 @@
 #include "reports/teachers_record_rows.h"
 
 #include "data/school_schema.h"
+#include "reports/report_card_texts.h"
 #include "reports/reports_texts.h"
 
 namespace quenlo::reports {
@@ -43,6 +44,8 @@ void gradePointsNow(const SecondaryClass& cls, GradeTable& grades) {
 
 data::Result<TeachersRecords> teachersRecordsOf(const SecondaryClass& cls, CardKind kind, std::optional<qint64> only) {
     using R = data::Result<TeachersRecords>;
+    if (!printsForClass(kind, cls.classNumber))
+        return R::failure(kind == CardKind::Booklet ? juniorRecordClassNotice().text : seniorRecordClassNotice().text);
     data::Result<ReportCards> cards = reportCardsOf(cls, kind, only);
     if (!cards) return R::failure(cards.reason());
     for (const SecondaryStudent& s : cls.students) {

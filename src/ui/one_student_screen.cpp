@@ -234,9 +234,12 @@ bool OneStudentScreen::writePendingRow() {
     failed_.clear();
     data::Transaction transaction(data::Database::shared());
     if (!transaction.isActive()) failed_ << dirty.first();
-    // Every row is tried, so that the user hears of each that fails.
-    for (data::DataControl* rows : dirty)
-        if (transaction.isActive() && !rows->update()) failed_ << rows;
+    // The first failure ends the save: the engine may have ended the
+    // transaction with it, and a later row would then be written on its own.
+    for (data::DataControl* rows : dirty) {
+        if (!failed_.isEmpty()) break;
+        if (!rows->update()) failed_ << rows;
+    }
     if (failed_.isEmpty() && transaction.commit()) return true;
     if (failed_.isEmpty()) failed_ << dirty.first();
     transaction.rollback();

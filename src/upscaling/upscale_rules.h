@@ -37,7 +37,7 @@ QString oneStepUp(const QString& grade);
 // One row of the work table: a subject slot with the figures its choice is made on.
 struct WorkRow {
     int slot = 0;  // 1 to 7
-    QString subject;
+    QVariant subject;  // as stored: the work table takes it unchanged
     QVariant gradePoint;
     QVariant overall, summativeTotal, formativeTotal;
 };

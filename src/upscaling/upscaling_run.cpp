@@ -131,7 +131,7 @@ public:
     }
 
 private:
-    const QString& subject(int s) const { return rules_.subjects[size_t(s)]; }
+    QString subject(int s) const { return rules_.subjects[size_t(s)].toString(); }
 
     void countSubjects() {
         std::array<QVariant, kPoints> points;
@@ -175,7 +175,7 @@ private:
 
     void chooseSubjects() {
         for (int s = 0; s < kSlots; ++s)
-            plan_.workRows.push_back({s + 1, subject(s), plan_.points[size_t(s)], marks_[markAt(kOverallMarks, s)],
+            plan_.workRows.push_back({s + 1, rules_.subjects[size_t(s)], plan_.points[size_t(s)], marks_[markAt(kOverallMarks, s)],
                                       marks_[markAt(kSATotal, s)], marks_[markAt(kFATotal, s)]});
         sortInChoiceOrder(plan_.workRows);
         chosen_ = chosenSlots(plan_.workRows, int(numbers::numericValue(plan_.upscale)));
@@ -328,7 +328,7 @@ data::Result<ClassRules> loadClassRules(const QString& className, data::Database
     ClassRules rules;
     rules.className = row[kSlots + 1].toString();
     for (int s = 0; s < kSlots; ++s) {
-        rules.subjects[size_t(s)] = row[s].toString();
+        rules.subjects[size_t(s)] = row[s];
         rules.used[size_t(s)] = schema::isUsedSubject(row[s]);
         rules.usedCount += rules.used[size_t(s)] ? 1 : 0;
     }
@@ -380,7 +380,7 @@ data::Result<ClassPlan> planClass(const QString& className, data::Database& db) 
 UpscaleResult upscaleClass(const QString& className) { return upscaleClass(className, data::Database::shared()); }
 
 UpscaleResult upscaleClass(const QString& className, data::Database& db) {
-    if (!db.isOpen() && !db.ensureOpen()) return refused(data::Database::openFailureMessage(db.lastOpenStatus()));
+    if (!db.isOpen() && !db.ensureOpen()) return refused(db.lastOpenFailure());
     // Begun before the first read, so that what is read is what is written over.
     data::Transaction transaction(db);
     if (!transaction.isActive()) return refused(refusal::notSaved());

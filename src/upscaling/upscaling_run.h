@@ -21,7 +21,7 @@ namespace quenlo::upscaling {
 // What the class details and the grading system give a run.
 struct ClassRules {
     QString className;
-    std::array<QString, kSlots> subjects;
+    std::array<QVariant, kSlots> subjects;  // as the class details hold them, Null included
     std::array<bool, kSlots> used{};
     int usedCount = 0;
     grades::GradeScale scale;

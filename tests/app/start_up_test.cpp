@@ -2,6 +2,7 @@
 #include "app/background_window.h"
 #include "app/splash_window.h"
 #include "app/start_up.h"
+#include "data/app_settings.h"
 #include "data/database.h"
 #include "data/student_table_set.h"
 #include "shell_fixture.h"
@@ -9,9 +10,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
+#include <functional>
 
 namespace quenlo::app {
 namespace {
@@ -91,18 +94,25 @@ TEST(SplashTest, WithoutDatabaseOrLogoShowsItsDesignTextsAndStillOpens) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST(StartUpTest, AMissingDatabaseGivesOneMessageAndTheProgramGoesOn) {
-    ui::MessageSink messages;
+// Starts the program as a user does and lets its timer open the main window.
+MDIMain* startThroughTheSplash() {
     startProgram();
     frmSplash* splash = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* s = qobject_cast<frmSplash*>(w); s && s->isVisible()) splash = s;
-    ASSERT_NE(splash, nullptr);
+    EXPECT_NE(splash, nullptr);
+    if (!splash) return nullptr;
     fire(timerOf(splash));
     QCoreApplication::processEvents();
     MDIMain* main = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* m = qobject_cast<MDIMain*>(w); m && m->isVisible()) main = m;
+    return main;
+}
+
+TEST(StartUpTest, AMissingDatabaseGivesOneMessageAndTheProgramGoesOn) {
+    ui::MessageSink messages;
+    MDIMain* main = startThroughTheSplash();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
     ASSERT_EQ(messages.count(), 1);
@@ -110,6 +120,71 @@ TEST(StartUpTest, AMissingDatabaseGivesOneMessageAndTheProgramGoesOn) {
     EXPECT_EQ(messages.last().title, QStringLiteral("Tamrel Quenlo Software"));
     main->close();
     testing::dropClosedWindows();
+}
+
+QByteArray bytesOf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// The school's file, a wrong key, an empty file and a database that is not the school's are
+// each told apart at start-up; the last two are named and never written to.
+TEST(StartUpTest, EveryKindOfFileIsToldApartAndAForeignOneIsLeftAsItIs) {
+    const QString key = QString::fromLatin1(settings::kDeliveredDatabasePassword);
+    const struct {
+        const char* what;
+        std::function<void(quenlo::testing::TestDatabase&)> make;
+        QString password;
+        data::OpenStatus status;
+        bool named;
+    } cases[] = {
+        {"the school's file", [](auto&) {}, key, data::OpenStatus::Ok, false},
+        {"a wrong key", [](auto&) {}, QStringLiteral("not the key"), data::OpenStatus::NotOpenable, false},
+        {"an empty file", [](auto& t) { QFile(t.file()).resize(0); }, key, data::OpenStatus::Empty, true},
+        {"a keyed database without Settings1",
+         [](auto& t) { ASSERT_TRUE(t.db().exec(QStringLiteral("DROP TABLE Settings1"))); }, key,
+         data::OpenStatus::NotSchool, true},
+        {"a plain database",
+         [](auto& t) {
+             const QString plain = t.folder() + QStringLiteral("/plain.db");
+             ASSERT_TRUE(QFile(plain).open(QIODevice::WriteOnly));  // the connection creates no file
+             ASSERT_TRUE(t.db().exec(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), {plain})) << t.db().lastError().toStdString();
+             ASSERT_TRUE(t.db().exec(QStringLiteral("CREATE TABLE plain.Settings1 (PG1Grade TEXT)")));
+             ASSERT_TRUE(t.db().exec(QStringLiteral("DETACH DATABASE plain")));
+             data::Database::resetShared();
+             ASSERT_TRUE(QFile::remove(t.file()));
+             ASSERT_TRUE(QFile::rename(plain, t.file()));
+         },
+         key, data::OpenStatus::NotSchool, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        quenlo::testing::TestDatabase t;
+        c.make(t);
+        data::Database::configureShared(t.file(), c.password);
+        const QByteArray before = bytesOf(t.file());
+        ui::MessageSink messages;
+        MDIMain* main = startThroughTheSplash();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(data::Database::shared().lastOpenStatus(), c.status);
+        if (c.status == data::OpenStatus::Ok) {
+            EXPECT_EQ(messages.count(), 0);
+        } else {
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, data::Database::openFailureMessage(c.status, t.file()));
+            EXPECT_EQ(messages.last().text.contains(t.file()), c.named);
+            EXPECT_FALSE(data::Database::shared().isOpen());
+        }
+        if (c.named) {
+            EXPECT_EQ(bytesOf(t.file()), before) << "never written to";
+        }
+        main->close();
+        testing::dropClosedWindows();
+    }
+    const QString empty = data::Database::openFailureMessage(data::OpenStatus::Empty, QStringLiteral("/x/a.mdb"));
+    const QString foreign = data::Database::openFailureMessage(data::OpenStatus::NotSchool, QStringLiteral("/x/a.mdb"));
+    EXPECT_NE(empty, foreign);
+    for (const QString& m : {empty, foreign}) EXPECT_NE(m, data::Database::openFailureMessage(data::OpenStatus::NotOpenable));
 }
 
 class MainWindowTest : public ShellTest {};

@@ -19,7 +19,8 @@ protected:
                     "CREATE TABLE \"Security\" (\"AdminPassword\" TEXT, \"UserPassword\" TEXT);\n"
                     "CREATE TABLE \"Marks\" (\"StudentName\" TEXT, \"ClassSec\" TEXT, \"AdmNo\" INTEGER, \"Roll\" INTEGER,"
                     " \"FA1Sub1\" SMALLINT DEFAULT 0, \"Average\" DOUBLE, \"Born\" DATETIME, \"9P1Min\" SMALLINT);\n"
-                    "CREATE TABLE \"Empty\" (\"A\" TEXT);\n");
+                    "CREATE TABLE \"Empty\" (\"A\" TEXT);\n"
+                    "CREATE TABLE \"Settings1\" (\"PG1Grade\" TEXT);\n");
         writeSource("delivered_rows.sql",
                     "INSERT INTO \"Marks\" (\"StudentName\", \"ClassSec\", \"AdmNo\", \"Roll\", \"FA1Sub1\") VALUES"
                     " ('Asha', '6-A', 11, 2, 5), ('Binu', '6-A', 12, 1, 7), ('Chitra', '6-B', 13, 1, 9),"
@@ -253,6 +254,38 @@ TEST_F(DataControlTest, ARolledBackRunLeavesTheFileAsItWas) {
         dc->update();
         EXPECT_TRUE(t.commit());
     }
+    EXPECT_EQ(stored("FA1Sub1", 11).toInt(), 2);
+}
+
+// RAISE(ROLLBACK) ends the transaction inside the engine, as an I/O error or a full disk does.
+TEST_F(DataControlTest, ATransactionTheEngineEndedIsOverAndNothingAfterItIsWritten) {
+    ASSERT_TRUE(db_.exec("CREATE TRIGGER refuse BEFORE UPDATE OF Average ON Marks BEGIN SELECT RAISE(ROLLBACK, 'no'); END"));
+    {
+        Transaction outer(db_);
+        Transaction inner(db_);
+        ASSERT_TRUE(inner.isActive());
+        EXPECT_TRUE(db_.exec("UPDATE Marks SET FA1Sub1 = 1 WHERE AdmNo = 11"));
+        EXPECT_FALSE(db_.exec("UPDATE Marks SET Average = 1 WHERE AdmNo = 12"));
+        EXPECT_FALSE(inner.isActive());
+        EXPECT_FALSE(outer.isActive());
+        EXPECT_FALSE(db_.exec("UPDATE Marks SET FA1Sub1 = 1 WHERE AdmNo = 13")) << "it would commit on its own";
+        EXPECT_FALSE(db_.exec("INSERT INTO Empty (A) VALUES ('x')"));
+        EXPECT_TRUE(db_.select("SELECT FA1Sub1 FROM Marks").has_value()) << "reads go on";
+        Transaction late(db_);
+        EXPECT_FALSE(late.isActive()) << "no new transaction inside the ended one";
+        EXPECT_FALSE(inner.commit());
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(db_.transactionDepth(), 0);
+    EXPECT_EQ(stored("FA1Sub1", 11).toInt(), 5);
+    EXPECT_EQ(stored("FA1Sub1", 13).toInt(), 9);
+    EXPECT_EQ(db_.select("SELECT A FROM Empty")->size(), 0);
+
+    // Then the connection writes again, all or nothing.
+    Transaction t(db_);
+    ASSERT_TRUE(t.isActive());
+    EXPECT_TRUE(db_.exec("UPDATE Marks SET FA1Sub1 = 2 WHERE AdmNo = 11"));
+    EXPECT_TRUE(t.commit());
     EXPECT_EQ(stored("FA1Sub1", 11).toInt(), 2);
 }
 

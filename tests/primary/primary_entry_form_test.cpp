@@ -258,6 +258,42 @@ TEST_P(EveryScreenTest, AFailingWriteSavesNothingNamesTheEvaluationAndKeepsTheEd
     for (const BoxSpec& b : edited) EXPECT_EQ(stored(b.evaluation, 102, b.column).toString(), QStringLiteral("B+"));
 }
 
+// RAISE(ROLLBACK) ends the transaction inside the engine, as an I/O error or a full disk does:
+// the rows after it would be written on their own.
+TEST_P(EveryScreenTest, ASaveTheEngineEndsLeavesAllThreeRowsAsTheyWere) {
+    open(GetParam().make());
+    go(QStringLiteral("3-A"));
+    auto rowsOf = [this](int admNo) {
+        QStringList out;
+        for (int e = 1; e <= 3; ++e)
+            for (const QVariant& v : db.db().select(QStringLiteral("SELECT * FROM %1 WHERE AdmNo = ?")
+                                                        .arg(schema::primaryEvaluationTable(e)),
+                                                    {admNo})->value(0))
+                out << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        return out;
+    };
+    const QStringList before = rowsOf(102);
+    ASSERT_TRUE(db.db().exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON PrimaryEva2 BEGIN SELECT RAISE(ROLLBACK, 'refused'); END")));
+    for (const BoxSpec& b : typedBoxes()) type(b, QStringLiteral("%1%2").arg(b.evaluation).arg(b.index));
+    click("Command8");
+    ASSERT_EQ(sink.count(), 1);
+    EXPECT_EQ(sink.last().title, QStringLiteral("Attention"));
+    EXPECT_EQ(sink.last().text, QStringLiteral("The current record was not saved: Evaluation-2 could not be written. "
+                                               "Nothing of this student was saved."));
+    EXPECT_EQ(rowsOf(102), before);
+    for (const BoxSpec& b : typedBoxes())
+        EXPECT_EQ(shown(b), QStringLiteral("%1%2").arg(b.evaluation).arg(b.index)) << "the edit stays";
+
+    // What the screen holds is what the file holds besides the edits: the next Save writes them all.
+    ASSERT_TRUE(db.db().exec(QStringLiteral("DROP TRIGGER refuse")));
+    sink.clear();
+    click("Command8");
+    EXPECT_EQ(sink.last().text, QStringLiteral("Current record saved successfully."));
+    for (const BoxSpec& b : typedBoxes())
+        EXPECT_EQ(stored(b.evaluation, 102, b.column).toString(), QStringLiteral("%1%2").arg(b.evaluation).arg(b.index));
+}
+
 TEST_P(EveryScreenTest, AnEditIsWrittenByAMoveAGoAndAClose) {
     QMdiArea area;
     area.resize(1000, 700);

@@ -395,7 +395,11 @@ TEST(LoadedRecords, RefusalsSayWhy) {
     f.addStudent(QStringLiteral("9-A"), "Kiran", 31, 1);
     f.addStudent(QStringLiteral("6-A"), "Meera", 32, 1);
     f.db.db().exec(QStringLiteral("DELETE FROM ConvertedMarks WHERE AdmNo = 32"));
-    EXPECT_EQ(f.records("9-A", CardKind::Booklet).reason(), bookletClassNotice().text);
+    // A class outside the record's range is refused in the record's own name.
+    EXPECT_EQ(f.records("9-A", CardKind::Booklet).reason(),
+              QStringLiteral("The teachers' record is printed for classes 6 to 8 only."));
+    EXPECT_EQ(f.records("6-A", CardKind::Profile).reason(),
+              QStringLiteral("The teachers' record is printed for classes 9 and 10 only."));
     EXPECT_EQ(f.records("6-A", CardKind::Booklet).reason(), missingRowText(QStringLiteral("Meera"), QStringLiteral("ConvertedMarks")));
     const auto kiran = f.records("9-A", CardKind::Profile);
     ASSERT_TRUE(kiran.ok()) << kiran.reason().toStdString();

@@ -316,6 +316,8 @@ TEST_F(UpscalingRunTest, TheWorkTableHoldsTheFirstStudentsSubjectsInSlotOrder) {
     addStudent(801, 2);
     addStudent(800, 1);
     setSubject(800, 2, {"B2", 7, 40, 40, 66, 81, 31});
+    // The names are carried over as the class details hold them: a Null stays Null.
+    exec(QStringLiteral("UPDATE ClassDetails SET Subject7 = NULL WHERE ClassName = '9-A'"));
     run();
     const auto rows = db().select(QStringLiteral(
         "SELECT SNo, SubjectName, OriginalGP, NewGP, OverallMarks, OverallSAMarks, OverallFAMarks FROM Upscale ORDER BY SNo"));
@@ -326,7 +328,8 @@ TEST_F(UpscalingRunTest, TheWorkTableHoldsTheFirstStudentsSubjectsInSlotOrder) {
     EXPECT_EQ((*rows)[1][4].toInt(), 66);
     EXPECT_EQ((*rows)[1][5].toInt(), 81);
     EXPECT_EQ((*rows)[1][6].toInt(), 31);
-    EXPECT_EQ((*rows)[6][1].toString(), "--");
+    EXPECT_EQ((*rows)[5][1].toString(), "--");
+    EXPECT_TRUE((*rows)[6][1].isNull());
 }
 
 TEST_F(UpscalingRunTest, ARunThatCannotUseEveryRowWritesNothingAndSaysWhy) {
@@ -381,6 +384,12 @@ TEST_F(UpscalingRunTest, ARunThatCannotUseEveryRowWritesNothingAndSaysWhy) {
          [](auto& t) {
              t.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON UpscaledGrades WHEN OLD.AdmNo = 902 "
                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+         },
+         "The upscaled grades could not be saved."},
+        {"a write that ends the transaction",
+         [](auto& t) {
+             t.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON UpscaledGrades WHEN OLD.AdmNo = 902 "
+                                   "BEGIN SELECT RAISE(ROLLBACK, 'refused'); END"));
          },
          "The upscaled grades could not be saved."},
     };

@@ -8,9 +8,9 @@
 #include "data/school_schema.h"
 #include "data/student_table_set.h"
 #include "documents/word_report_writer.h"
-#include "marks/screens/failed_writes.h"
 #include "ui/data_bindings.h"
 #include "ui/default_button.h"
+#include "ui/failed_writes.h"
 #include "ui/messages.h"
 #include "ui/navigation_bar.h"
 #include "ui/printout_delivery.h"
@@ -146,7 +146,7 @@ ui::ClassLoad Form36::loadClass(const QString& typed, QString& className) {
 
 void Form36::save() {
     if (!rows_->hasCurrentRow()) return;
-    if (!marks::rowWritten(this, writePendingRow(), texts::kRecordNotSaved)) return;
+    if (!ui::rowWritten(this, writePendingRow(), texts::kRecordNotSaved)) return;
     ui::message(this, texts::kSaved, texts::kSavedTitle);
 }
 

@@ -10,7 +10,6 @@
 #include "marks/asl_marks.h"
 #include "marks/asl_marks_printout.h"
 #include "marks/class_marks_details.h"
-#include "marks/screens/failed_writes.h"
 #include "marks/screens/mark_boxes.h"
 #include "ui/child_windows.h"
 #include "ui/data_bindings.h"

@@ -8,12 +8,12 @@
 #include "documents/word_report_writer.h"
 #include "marks/clear_marks.h"
 #include "marks/marks_texts.h"
-#include "marks/screens/failed_writes.h"
 #include "marks/mark_check.h"
 #include "marks/screens/marks_grid.h"
 #include "marks/marks_table_printout.h"
 #include "ui/printout_delivery.h"
 #include "ui/child_windows.h"
+#include "ui/failed_writes.h"
 #include "ui/messages.h"
 #include "ui/tab_order.h"
 #include "ui/twips.h"
@@ -178,7 +178,7 @@ void Form10::go() {
     const GridChoice choice = planGrid(readClassDetails(*classDetails_, row), exam_->currentText(), subject_->currentText());
     if (choice.refusal == GridRefusal::NotAnExam) return;
     if (!choice.plan) return refuseSelection(choice.refusal);
-    if (!rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
+    if (!ui::rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
     load(*choice.plan);
 }
 
@@ -255,7 +255,7 @@ void Form10::clearAll() {
 
 void Form10::printTable() {
     if (!plan_ || !model_) return;
-    if (!rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
+    if (!ui::rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
     MarksTableContent content;
     content.school = documents::loadSchoolInfo(data::Database::shared());
     content.classLine = title_->text();
@@ -280,7 +280,7 @@ void Form10::printTable() {
 
 void Form10::updateDatabase() {
     if (!plan_ || !updateHandler_) return;
-    if (!rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
+    if (!ui::rowWritten(this, saveCurrentRow(), texts::rowNotSaved())) return;
     updateHandler_(plan_->className);
 }
 

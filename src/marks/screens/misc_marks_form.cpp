@@ -6,7 +6,6 @@
 #include "data/school_schema.h"
 #include "data/student_table_set.h"
 #include "documents/word_report_writer.h"
-#include "marks/screens/failed_writes.h"
 #include "marks/screens/mark_boxes.h"
 #include "marks/misc_marks.h"
 #include "marks/misc_marks_printout.h"
