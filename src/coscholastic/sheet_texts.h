@@ -29,6 +29,10 @@ const SheetTexts& sheetTexts(AreaId id);
 // life skills of classes 6-8; a text that cannot be read is empty.
 QStringList loadLifeSkillsTexts(data::Database& db, int count);
 
+// The indicator a cell marks, as the sheet names it: the row's indicator text
+// and its block's name; `lifeSkillsTexts` are the texts read from N1DIText.
+QString cellIndicator(const SheetArea& area, int cell, const QStringList& lifeSkillsTexts = {});
+
 // The average and grade rows' labels.
 inline const QString kAverageLabel = QStringLiteral("Average Points:");
 inline const QString kGradeLabel = QStringLiteral("Grade:");
