@@ -95,6 +95,28 @@ TEST_F(Form22Test, ATypedSkillMarkAboveTwentyIsRefusedButAStoredOneIsShownAsItIs
     EXPECT_EQ(stored("StudentProfile", 901, "SA1ASLSpeaking").toDouble(), 20);
 }
 
+TEST_F(Form22Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
+    go("9-A");
+    QLineEdit* speaking = box("Text2");
+    speaking->setFocus();
+    QTest::keyClicks(speaking, QStringLiteral("x"));
+    QTest::keyClick(speaking, Qt::Key_Tab);
+    click(form.get(), "Command1");
+    EXPECT_EQ(texts(), QStringList({"SA-1 Speaking Skill must be a number. Nothing was saved."}));
+    EXPECT_EQ(titles(), QStringList({"Attention"}));
+    EXPECT_EQ(speaking->text(), "x");
+    EXPECT_TRUE(data::isNull(stored("StudentProfile", 901, "SA1ASLSpeaking")));
+    EXPECT_TRUE(data::isNull(stored("StudentProfile", 901, "BestASLMark")));
+
+    speaking->selectAll();
+    QTest::keyClicks(speaking, QStringLiteral("12"));
+    QTest::keyClick(speaking, Qt::Key_Tab);
+    sink.clear();
+    click(form.get(), "Command1");
+    EXPECT_EQ(texts(), QStringList({"Current record saved successfully."}));
+    EXPECT_EQ(stored("StudentProfile", 901, "SA1ASLSpeaking").toDouble(), 12);
+}
+
 TEST_F(Form22Test, SaveUsesTheLoadedClassAndReportsAFailedWrite) {
     go("9-A");
     typeInto(form.get(), "Combo1", "8-A");  // typed after Go
