@@ -98,9 +98,7 @@ TEST_F(Form22Test, ATypedSkillMarkAboveTwentyIsRefusedButAStoredOneIsShownAsItIs
 TEST_F(Form22Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
     go("9-A");
     QLineEdit* speaking = box("Text2");
-    speaking->setFocus();
-    QTest::keyClicks(speaking, QStringLiteral("x"));
-    QTest::keyClick(speaking, Qt::Key_Tab);
+    typeThenTab(speaking, QStringLiteral("x"));
     click(form.get(), "Command1");
     EXPECT_EQ(texts(), QStringList({"SA-1 Speaking Skill must be a number. Nothing was saved."}));
     EXPECT_EQ(titles(), QStringList({"Attention"}));
@@ -109,8 +107,7 @@ TEST_F(Form22Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
     EXPECT_TRUE(data::isNull(stored("StudentProfile", 901, "BestASLMark")));
 
     speaking->selectAll();
-    QTest::keyClicks(speaking, QStringLiteral("12"));
-    QTest::keyClick(speaking, Qt::Key_Tab);
+    typeThenTab(speaking, QStringLiteral("12"));
     sink.clear();
     click(form.get(), "Command1");
     EXPECT_EQ(texts(), QStringList({"Current record saved successfully."}));

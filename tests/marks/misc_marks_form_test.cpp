@@ -79,11 +79,8 @@ TEST_F(Form13Test, OnlyATypedMarkIsCheckedAndNeverAStoredOneBroughtInByAMove) {
 TEST_F(Form13Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
     go("6-A");
     QLineEdit* gk = box("Text2");
-    gk->setFocus();
-    QTest::keyClicks(gk, QStringLiteral("ninety"));
-    QTest::keyClick(gk, Qt::Key_Tab);
-    QTest::keyClicks(box("Text3"), QStringLiteral("45"));
-    QTest::keyClick(box("Text3"), Qt::Key_Tab);
+    typeThenTab(gk, QStringLiteral("ninety"));
+    typeThenTab(box("Text3"), QStringLiteral("45"));
     EXPECT_EQ(gk->text(), "ninety");
     const QStringList refused{"G. K. Term-1 must be a number. Nothing was saved."};
     click(form.get(), "Command3");
@@ -100,8 +97,7 @@ TEST_F(Form13Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
     EXPECT_EQ(gk->text(), "ninety");
 
     gk->selectAll();
-    QTest::keyClicks(gk, QStringLiteral("90"));
-    QTest::keyClick(gk, Qt::Key_Tab);
+    typeThenTab(gk, QStringLiteral("90"));
     sink.clear();
     click(form.get(), "Command3");
     EXPECT_EQ(texts(), QStringList({"Current record saved successfully."}));
