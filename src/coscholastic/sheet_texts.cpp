@@ -89,9 +89,10 @@ QString cellIndicator(const SheetArea& area, int cell, const QStringList& lifeSk
     const SheetTexts& t = sheetTexts(area.id);
     const QString indicator = area.id == AreaId::LifeSkills68 ? lifeSkillsTexts.value(cell - 1)
                                                                : t.indicators.value(block - 1).value(row - 1);
-    const QString blockName = t.blockNames.value(block - 1);
-    if (indicator.isEmpty()) return QStringLiteral("%1, indicator %2").arg(blockName).arg(row);
-    return QStringLiteral("%1 (%2)").arg(indicator, blockName);
+    const QString named = indicator.isEmpty() ? QStringLiteral("indicator %1").arg(row) : indicator;
+    // A sheet of one block is named by its window already.
+    if (area.blocks == 1) return named;
+    return QStringLiteral("%1 - %2").arg(t.blockNames.value(block - 1), named);
 }
 
 QStringList loadLifeSkillsTexts(data::Database& db, int count) {

@@ -230,12 +230,16 @@ TEST_P(SheetWindowTest, SaveRefusesAStoredMarkOutsideZeroToFiveAndNamesItsIndica
         EXPECT_EQ(titles(), QStringList({texts::kAttention}));
         const QString text = texts().first();
         EXPECT_TRUE(text.startsWith(c.message)) << text.toStdString();
+        if (a.id == AreaId::Attitude && c.block == 1)
+            EXPECT_EQ(text, texts::kMarkAboveFive + QStringLiteral("\nIndicator: Attitude towards teachers - Shows decency "
+                                                                  "and courtesy to teachers inside and outside the class"
+                                                                  "\nThe sheet was not saved."));
         const QString indicator = a.id == AreaId::LifeSkills68
                                       ? loadLifeSkillsTexts(db.db(), a.cellCount()).value(refused - 1)
                                       : t.indicators.value(c.block - 1).value(c.row - 1);
         EXPECT_FALSE(indicator.isEmpty());
         EXPECT_TRUE(text.contains(indicator)) << text.toStdString();
-        EXPECT_TRUE(text.contains(t.blockNames.value(c.block - 1))) << text.toStdString();
+        if (a.blocks > 1) EXPECT_TRUE(text.contains(t.blockNames.value(c.block - 1))) << text.toStdString();
         EXPECT_EQ(stored(101, refused), QString::fromLatin1(c.mark)) << "nothing written";
         EXPECT_EQ(stored(101, other), "");
         EXPECT_EQ(stored(101, a.averageCell(c.block)), "1");
