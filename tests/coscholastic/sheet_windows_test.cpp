@@ -7,6 +7,7 @@
 #include "support/layout_check.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -234,6 +235,11 @@ TEST_P(SheetWindowTest, SaveRefusesAStoredMarkOutsideZeroToFiveAndNamesItsIndica
             EXPECT_EQ(text, texts::kMarkAboveFive + QStringLiteral("\nIndicator: Attitude towards teachers - Shows decency "
                                                                   "and courtesy to teachers inside and outside the class"
                                                                   "\nThe sheet was not saved."));
+        if (c.block == 1) {
+            const auto box = ui::makeMessageBox(form.get(), text, texts::kAttention, false);
+            box->show();
+            quenlo::testing::grabScreen(box.get(), QString::fromLatin1(GetParam().form) + QStringLiteral("-mark-refused"));
+        }
         const QString indicator = a.id == AreaId::LifeSkills68
                                       ? loadLifeSkillsTexts(db.db(), a.cellCount()).value(refused - 1)
                                       : t.indicators.value(c.block - 1).value(c.row - 1);

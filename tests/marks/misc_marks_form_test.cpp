@@ -88,6 +88,7 @@ TEST_F(Form13Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
     EXPECT_EQ(titles(), QStringList({"Attention"}));
     EXPECT_EQ(gk->text(), "ninety");
     EXPECT_TRUE(gk->hasFocus());
+    quenlo::testing::grabScreen(form.get(), QStringLiteral("Form13-refused"));
     for (const char* column : {"MiscSub1T1", "MiscSub1T2", "MiscSub1Total"})
         EXPECT_TRUE(data::isNull(stored("FinalGrade", 101, QString::fromLatin1(column)))) << column;
     sink.clear();
