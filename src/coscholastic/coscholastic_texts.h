@@ -19,6 +19,8 @@ inline const QString kSavedTitle = QStringLiteral("Record Saved");
 
 inline const QString kMarkAboveFive = QStringLiteral("Marks cannot be greater than 5.");
 inline const QString kMarkNotANumber = QStringLiteral("Marks must be a number from 0 to 5.");
+// A mark above 5 or below 0 that Save will not count: the mark's message, then its indicator.
+inline const QString kMarkOutOfRange = QStringLiteral("%1\nIndicator: %2\nThe sheet was not saved.");
 inline const QString kClearCells = QStringLiteral("Clear all cells. Are you sure...?");
 inline const QString kClearTexts = QStringLiteral("Clear all textbox. Are you sure...?");
 

@@ -2,6 +2,7 @@
 
 #include "coscholastic/coscholastic_texts.h"
 #include "coscholastic/sheet_summary.h"
+#include "coscholastic/sheet_texts.h"
 #include "data/database.h"
 #include "data/numbers.h"
 #include "data/school_schema.h"
@@ -83,6 +84,14 @@ QStringList valuesOf(const FieldValues& fields) {
 
 SaveResult saveSheet(data::Database& db, const SheetSave& request) {
     const SheetArea& area = *request.area;
+    // A mark no typing could give (imported, or from an older file) is never counted.
+    if (const int cell = firstMarkOutOfRange(area, request.cells)) {
+        const bool above = numbers::numericValue(request.cells[cell - 1]) > 5;
+        const QStringList lifeSkills =
+            area.id == AreaId::LifeSkills68 ? loadLifeSkillsTexts(db, area.cellCount()) : QStringList();
+        return failed(texts::kMarkOutOfRange.arg(above ? texts::kMarkAboveFive : texts::kMarkNotANumber,
+                                                 cellIndicator(area, cell, lifeSkills)));
+    }
     data::Transaction tx(db);
     if (!tx.isActive()) return failed(texts::kSheetNotSaved);
 

@@ -4,7 +4,8 @@
 // every student of the class (of the current student alone where the area
 // says so), each from the cells stored in that student's own sheet row.
 // Sheet rows and FinalGrade rows are paired by AdmNo, and only columns whose
-// text changed are written.
+// text changed are written. A shown mark outside 0 to 5 writes nothing: the
+// reason names its indicator.
 
 #include "coscholastic/sheet_area.h"
 #include "data/grade_scale.h"

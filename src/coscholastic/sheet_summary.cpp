@@ -69,6 +69,17 @@ QStringList computedCells(const SheetArea& area, QStringList cells, const grades
     return cells;
 }
 
+bool isMarkOutOfRange(const QString& mark) {
+    const double v = numbers::numericValue(mark);
+    return v < 0 || v > 5;
+}
+
+int firstMarkOutOfRange(const SheetArea& area, const QStringList& cells) {
+    for (int cell = 1; cell <= area.cellCount() && cell <= cells.size(); ++cell)
+        if (area.isMarkCell(cell) && isMarkOutOfRange(cells[cell - 1])) return cell;
+    return 0;
+}
+
 Summary summaryOf(const SheetArea& area, const QStringList& storedCells, const grades::FivePointScale& scale) {
     switch (area.rule) {
         case SummaryRule::EachBlock: return {eachBlock(area, storedCells), false};

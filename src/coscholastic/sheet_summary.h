@@ -38,6 +38,12 @@ struct Summary {
 // their mean graded again, as the area's rule says.
 Summary summaryOf(const SheetArea& area, const QStringList& storedCells, const grades::FivePointScale& scale);
 
+// A mark no sheet counts: its value lies outside 0 to 5. A text without a
+// number counts 0 and passes.
+bool isMarkOutOfRange(const QString& mark);
+// The first mark cell (cell 1 at index 0) holding such a mark; 0 when none does.
+int firstMarkOutOfRange(const SheetArea& area, const QStringList& cells);
+
 // The co-curricular sheet's limit of blocks with an average above 0.
 inline constexpr int kMostFilledBlocks = 2;
 

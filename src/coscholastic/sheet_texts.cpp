@@ -83,6 +83,18 @@ const std::array<SheetTexts, 8>& all() {
 
 const SheetTexts& sheetTexts(AreaId id) { return all()[size_t(id)]; }
 
+QString cellIndicator(const SheetArea& area, int cell, const QStringList& lifeSkillsTexts) {
+    const int block = area.blockOf(cell);
+    const int row = area.rowOf(cell);
+    const SheetTexts& t = sheetTexts(area.id);
+    const QString indicator = area.id == AreaId::LifeSkills68 ? lifeSkillsTexts.value(cell - 1)
+                                                               : t.indicators.value(block - 1).value(row - 1);
+    const QString named = indicator.isEmpty() ? QStringLiteral("indicator %1").arg(row) : indicator;
+    // A sheet of one block is named by its window already.
+    if (area.blocks == 1) return named;
+    return QStringLiteral("%1 - %2").arg(t.blockNames.value(block - 1), named);
+}
+
 QStringList loadLifeSkillsTexts(data::Database& db, int count) {
     QStringList out;
     while (out.size() < count) out << QString();

@@ -29,6 +29,11 @@ const SheetTexts& sheetTexts(AreaId id);
 // life skills of classes 6-8; a text that cannot be read is empty.
 QStringList loadLifeSkillsTexts(data::Database& db, int count);
 
+// The indicator a cell marks, as the sheet names it: its block's name (on a
+// sheet of several) and the row's indicator text; `lifeSkillsTexts` are the
+// texts read from N1DIText.
+QString cellIndicator(const SheetArea& area, int cell, const QStringList& lifeSkillsTexts = {});
+
 // The average and grade rows' labels.
 inline const QString kAverageLabel = QStringLiteral("Average Points:");
 inline const QString kGradeLabel = QStringLiteral("Grade:");

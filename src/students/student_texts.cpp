@@ -8,6 +8,7 @@ QString chooseClass() { return QStringLiteral("Selec the class."); }
 QString chooseClassTitle() { return QStringLiteral("Select Class"); }
 QString noStudents(const QString& className) { return QStringLiteral("No student record found for the Class : ") + className; }
 QString recordNotFound() { return QStringLiteral("Record not found."); }
+QString recordNotWritten() { return QStringLiteral("The current record could not be saved."); }
 QString notSavedCompletely() {
     return QStringLiteral("The student's details could not be saved completely. Please check what was typed.");
 }

@@ -12,6 +12,7 @@ QString chooseClassTitle();
 QString noStudents(const QString& className);
 QString recordNotFound();
 QString notSavedCompletely();
+QString recordNotWritten();  // the row shown could not be written before it was left or closed
 QString recordSaved();
 QString recordSavedTitle();
 

@@ -187,15 +187,19 @@ void handOverAll(QWidget* window) {
 QWidget* firstRefusedBox(QWidget* window) {
     if (!window) return nullptr;
     for (FieldBinding* b : window->findChildren<FieldBinding*>())
-        if (b->showsRefusedText()) return b->widget();
+        if (b->isEdited() && b->showsRefusedText()) return b->widget();
     return nullptr;
+}
+
+QString refusalOf(const QWidget* box) {
+    if (!box) return {};
+    return notANumberText(box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName());
 }
 
 bool checkBoxesFit(QWidget* window) {
     QWidget* box = firstRefusedBox(window);
     if (!box) return true;
-    const QString name = box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName();
-    message(window, notANumberText(name), QStringLiteral("Attention"));
+    message(window, refusalOf(box), QStringLiteral("Attention"));
     box->setFocus();
     return false;
 }

@@ -96,12 +96,15 @@ void unbind(QWidget* widget);
 // Gives every pending edit of the window's bound boxes to their rows.
 void handOverAll(QWidget* window);
 
-// The first box of the window, in the order the boxes were made, that shows
-// a text its column would refuse; null when every box's text fits.
+// The first box of the window, in the order the boxes were made, whose typed
+// text its column would refuse; null when every typed text fits. A text the
+// box was filled with is never written, so it never counts.
 QWidget* firstRefusedBox(QWidget* window);
-// Save's check on such a window: names the first box that shows a refused
-// text (its accessible name) in an "Attention" box and gives it the focus;
-// true when every box's text fits its column.
+// What the user is told of such a box: it is named by its accessible name.
+QString refusalOf(const QWidget* box);
+// The check before a window writes or leaves its row: names the first box
+// with a refused text in an "Attention" box and gives it the focus; true
+// when every typed text fits its column.
 bool checkBoxesFit(QWidget* window);
 // Every bound box of the window keeps a refused text (see keepRefusedText).
 void keepRefusedTexts(QWidget* window);

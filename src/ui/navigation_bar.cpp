@@ -1,5 +1,7 @@
 #include "ui/navigation_bar.h"
 
+#include "ui/data_bindings.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -74,24 +76,28 @@ void NavigationBar::fitCaption() {
 
 QString NavigationBar::caption() const { return caption_->text(); }
 
+// A box of the window holding a text its column refuses keeps the row: a
+// move would show the next row's value in its place.
+bool NavigationBar::mayLeaveRow() { return checkBoxesFit(parentWidget()); }
+
 void NavigationBar::first() {
-    if (control_ && control_->recordCount() > 0) control_->moveFirst();
+    if (control_ && control_->recordCount() > 0 && mayLeaveRow()) control_->moveFirst();
 }
 
 void NavigationBar::last() {
-    if (control_ && control_->recordCount() > 0) control_->moveLast();
+    if (control_ && control_->recordCount() > 0 && mayLeaveRow()) control_->moveLast();
 }
 
 // Stepping past an end comes back to it, as the data control's end actions
 // do; the step itself writes a changed row first.
 void NavigationBar::next() {
-    if (!control_ || control_->recordCount() == 0) return;
+    if (!control_ || control_->recordCount() == 0 || !mayLeaveRow()) return;
     control_->moveNext();
     if (control_->eof() || !control_->hasCurrentRow()) control_->moveLast();
 }
 
 void NavigationBar::previous() {
-    if (!control_ || control_->recordCount() == 0) return;
+    if (!control_ || control_->recordCount() == 0 || !mayLeaveRow()) return;
     control_->movePrevious();
     if (control_->bof() || !control_->hasCurrentRow()) control_->moveFirst();
 }

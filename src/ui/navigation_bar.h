@@ -2,7 +2,8 @@
 // A shown data control: buttons to the first, previous, next and last row
 // around a caption. Next on the last row stays on the last row and previous
 // on the first stays on the first; no button adds a row. A changed row is
-// written when a button leaves it, as every move does.
+// written when a button leaves it, as every move does; a box of the window
+// holding a typed text its column refuses keeps the row and is named.
 //
 // The buttons are named "First", "Previous", "Next" and "Last", the caption
 // "Caption"; the bar itself takes the data control's designed name.
@@ -39,6 +40,7 @@ protected:
 
 private:
     void fitCaption();
+    bool mayLeaveRow();
 
     QPointer<data::DataControl> control_;
     QLabel* caption_;

@@ -158,7 +158,7 @@ NavigationBar* OneStudentScreen::addNavigator(const QString& name, Place where, 
 }
 
 void OneStudentScreen::moveStudent(StudentMove move) {
-    if (!rows_ || rows_->recordCount() == 0) return;
+    if (!rows_ || rows_->recordCount() == 0 || !checkBoxesFit(this)) return;
     if (!writePendingRow()) return message(this, notSavedText(), kAttention);
     switch (move) {
         case StudentMove::First: rows_->moveFirst(); break;
@@ -176,7 +176,7 @@ void OneStudentScreen::moveStudent(StudentMove move) {
 
 void OneStudentScreen::addFind(QLineEdit* box, QPushButton* find) {
     connect(find, &QPushButton::clicked, this, [this, box] {
-        if (!rows_ || !rows_->hasCurrentRow()) return;
+        if (!rows_ || !rows_->hasCurrentRow() || !checkBoxesFit(this)) return;
         if (!writePendingRow()) return message(this, notSavedText(), kAttention);
         if (!data::findByRoll(*rows_, box->text())) message(this, texts_.notFound, kInformation);
     });
@@ -198,7 +198,7 @@ void OneStudentScreen::setEntryShown(bool shown) {
 
 void OneStudentScreen::addSave(QPushButton* save, std::function<bool()> setValues, std::function<bool()> afterWrite) {
     connect(save, &QPushButton::clicked, this, [this, setValues = std::move(setValues), afterWrite = std::move(afterWrite)] {
-        if (!rows_ || !rows_->hasCurrentRow()) return;
+        if (!rows_ || !rows_->hasCurrentRow() || !checkBoxesFit(this)) return;
         if (!handOverBoxes()) return message(this, texts_.boxRefused, kAttention);
         if (!rowsPaired()) return message(this, texts_.rowsUnpaired, kAttention);
         failed_.clear();
@@ -210,7 +210,7 @@ void OneStudentScreen::addSave(QPushButton* save, std::function<bool()> setValue
 
 void OneStudentScreen::addPrint(QPushButton* print, std::function<void()> run) {
     connect(print, &QPushButton::clicked, this, [this, run = std::move(run)] {
-        if (!rows_ || !rows_->hasCurrentRow()) return;
+        if (!rows_ || !rows_->hasCurrentRow() || !checkBoxesFit(this)) return;
         if (!writePendingRow()) return message(this, notSavedText(), kAttention);
         run();
     });
@@ -261,6 +261,7 @@ void OneStudentScreen::dropPendingRows() {
 }
 
 void OneStudentScreen::go() {
+    if (!checkBoxesFit(this)) return;
     if (!writePendingRow()) return message(this, notSavedText(), kAttention);
     const QString typed = bar_.classBox->currentText();
     QString className;
@@ -275,12 +276,16 @@ void OneStudentScreen::go() {
         return message(this, texts_.noStudentsNamesClass ? texts_.noStudents + typed : texts_.noStudents, kInformation);
     }
     loadedClass_ = className;
+    // What is typed is never dropped: a text its column refuses stays in its box until Save names it.
+    keepRefusedTexts(this);
     if (navigator_ && navigatorCaption_ == NavigatorCaption::ClassName) navigator_->setCaption(className);
     setEntryShown(true);
 }
 
 void OneStudentScreen::closeEvent(QCloseEvent* event) {
-    closeHoldingRow(this, event, writePendingRow(), notSavedText(), [this] { dropPendingRows(); });
+    const QWidget* refused = firstRefusedBox(this);
+    const bool written = !refused && writePendingRow();
+    closeHoldingRow(this, event, written, refused ? refusalOf(refused) : notSavedText(), [this] { dropPendingRows(); });
 }
 
 }  // namespace quenlo::ui

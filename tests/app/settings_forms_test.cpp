@@ -143,6 +143,25 @@ TEST_F(SettingsScreenTest, GradingSaveStoresEditsAsTyped) {
     EXPECT_EQ(stored("Settings1", "PG9Grade"), QVariant(QStringLiteral("E")));
 }
 
+TEST_F(SettingsScreenTest, GradingRefusesANumberBoxThatHoldsTextAndKeepsIt) {
+    QWidget* form = open("mnugradevaluepoint", "Form7");
+    const auto box = [&](int i) { return form->findChild<QLineEdit*>(ui::arrayName(QStringLiteral("Text1"), i)); };
+    const QVariant before = stored("Settings1", "9P9Min");
+    type(box(59), QStringLiteral("E"));  // PG9Grade
+    QLineEdit* min = box(9);             // 9P9Min
+    min->setFocus();
+    min->selectAll();
+    QTest::keyClicks(min, QStringLiteral("one"));
+    QTest::keyClick(min, Qt::Key_Tab);
+    find<QPushButton>(form, "Command1")->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().title, QStringLiteral("Attention"));
+    EXPECT_EQ(messages.last().text, QStringLiteral("9 Point Grade System Min 9 must be a number. Nothing was saved."));
+    EXPECT_EQ(min->text(), QStringLiteral("one"));
+    EXPECT_EQ(stored("Settings1", "9P9Min"), before);
+    EXPECT_NE(stored("Settings1", "PG9Grade"), QVariant(QStringLiteral("E")));
+}
+
 TEST_F(SettingsScreenTest, AGradingTableThatCannotBeReadIsReportedAndNothingCanBeSaved) {
     ASSERT_TRUE(db.db().exec(QStringLiteral("DROP TABLE Settings1")));
     QWidget* form = open("mnugradevaluepoint", "Form7");

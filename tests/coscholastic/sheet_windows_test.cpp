@@ -7,6 +7,7 @@
 #include "support/layout_check.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -202,6 +203,62 @@ TEST_P(SheetWindowTest, SaveWritesEveryStudentsSummaryAndComesBackToTheSameStude
     EXPECT_EQ(titles(), QStringList({texts::kAttention}));
     EXPECT_EQ(stored(103, a.markCell(1, 1)), "4") << "nothing half-written";
     EXPECT_EQ(cell(a.markCell(1, 1))->text(), "5") << "the typed marks stay on screen";
+}
+
+// A stored mark outside 0 to 5 (imported, or from an older file) is shown,
+// and Save counts nothing while the sheet shows it.
+TEST_P(SheetWindowTest, SaveRefusesAStoredMarkOutsideZeroToFiveAndNamesItsIndicator) {
+    const SheetArea& a = area();
+    const SheetTexts& t = sheetTexts(a.id);
+    const struct {
+        const char* mark;
+        int block, row;
+        QString message;
+    } cases[] = {{"9", 1, 1, texts::kMarkAboveFive}, {"-1", a.blocks, a.marksPerBlock, texts::kMarkNotANumber}};
+    for (const auto& c : cases) {
+        const int refused = a.markCell(c.block, c.row);
+        setStored(101, refused, c.mark);
+        setStored(101, a.averageCell(c.block), "1");
+        goToClass();
+        ASSERT_EQ(cell(75)->text(), "Asha");
+        ASSERT_EQ(cell(refused)->text(), QString::fromLatin1(c.mark));
+        const int other = a.markCell(c.block, c.row == 1 ? 2 : 1);
+        typeCell(other, QStringLiteral("4"));
+        const QString points = finalGrade(101, a.pointsColumn(1));
+        sink.clear();
+        click(form.get(), "Command4");
+        ASSERT_EQ(texts().size(), 1) << c.mark;
+        EXPECT_EQ(titles(), QStringList({texts::kAttention}));
+        const QString text = texts().first();
+        EXPECT_TRUE(text.startsWith(c.message)) << text.toStdString();
+        if (a.id == AreaId::Attitude && c.block == 1)
+            EXPECT_EQ(text, texts::kMarkAboveFive + QStringLiteral("\nIndicator: Attitude towards teachers - Shows decency "
+                                                                  "and courtesy to teachers inside and outside the class"
+                                                                  "\nThe sheet was not saved."));
+        if (c.block == 1) {
+            const auto box = ui::makeMessageBox(form.get(), text, texts::kAttention, false);
+            box->show();
+            quenlo::testing::grabScreen(box.get(), QString::fromLatin1(GetParam().form) + QStringLiteral("-mark-refused"));
+        }
+        const QString indicator = a.id == AreaId::LifeSkills68
+                                      ? loadLifeSkillsTexts(db.db(), a.cellCount()).value(refused - 1)
+                                      : t.indicators.value(c.block - 1).value(c.row - 1);
+        EXPECT_FALSE(indicator.isEmpty());
+        EXPECT_TRUE(text.contains(indicator)) << text.toStdString();
+        if (a.blocks > 1) EXPECT_TRUE(text.contains(t.blockNames.value(c.block - 1))) << text.toStdString();
+        EXPECT_EQ(stored(101, refused), QString::fromLatin1(c.mark)) << "nothing written";
+        EXPECT_EQ(stored(101, other), "");
+        EXPECT_EQ(stored(101, a.averageCell(c.block)), "1");
+        EXPECT_EQ(finalGrade(101, a.pointsColumn(1)), points);
+        EXPECT_EQ(cell(other)->text(), "4") << "what was typed stays on screen";
+
+        typeCell(refused, QStringLiteral("3"));
+        sink.clear();
+        click(form.get(), "Command4");
+        EXPECT_EQ(texts(), QStringList({texts::kSaved}));
+        EXPECT_EQ(stored(101, refused), "3");
+        setStored(101, refused, "");
+    }
 }
 
 TEST_P(SheetWindowTest, FindAndClearAllMoveAndEmptyAsAUserExpects) {

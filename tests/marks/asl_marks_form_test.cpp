@@ -95,6 +95,25 @@ TEST_F(Form22Test, ATypedSkillMarkAboveTwentyIsRefusedButAStoredOneIsShownAsItIs
     EXPECT_EQ(stored("StudentProfile", 901, "SA1ASLSpeaking").toDouble(), 20);
 }
 
+TEST_F(Form22Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
+    go("9-A");
+    QLineEdit* speaking = box("Text2");
+    typeThenTab(speaking, QStringLiteral("x"));
+    click(form.get(), "Command1");
+    EXPECT_EQ(texts(), QStringList({"SA-1 Speaking Skill must be a number. Nothing was saved."}));
+    EXPECT_EQ(titles(), QStringList({"Attention"}));
+    EXPECT_EQ(speaking->text(), "x");
+    EXPECT_TRUE(data::isNull(stored("StudentProfile", 901, "SA1ASLSpeaking")));
+    EXPECT_TRUE(data::isNull(stored("StudentProfile", 901, "BestASLMark")));
+
+    speaking->selectAll();
+    typeThenTab(speaking, QStringLiteral("12"));
+    sink.clear();
+    click(form.get(), "Command1");
+    EXPECT_EQ(texts(), QStringList({"Current record saved successfully."}));
+    EXPECT_EQ(stored("StudentProfile", 901, "SA1ASLSpeaking").toDouble(), 12);
+}
+
 TEST_F(Form22Test, SaveUsesTheLoadedClassAndReportsAFailedWrite) {
     go("9-A");
     typeInto(form.get(), "Combo1", "8-A");  // typed after Go

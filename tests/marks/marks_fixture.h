@@ -96,6 +96,12 @@ protected:
         QTest::keyClick(w, Qt::Key_Delete);
         QTest::keyClicks(w, text);
     }
+    // Types at the cursor and leaves the box by Tab, as a clerk does.
+    static void typeThenTab(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
     QStringList texts() const {
         QStringList out;
         for (const auto& m : sink.shown()) out << m.text;

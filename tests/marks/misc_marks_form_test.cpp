@@ -62,15 +62,48 @@ TEST_F(Form13Test, OnlyATypedMarkIsCheckedAndNeverAStoredOneBroughtInByAMove) {
     EXPECT_EQ(box("Text2")->text(), "");
     sink.clear();
     typeKeys(form.get(), "Text2", "100");
-    typeKeys(form.get(), "Text3", "-5abc7");
-    EXPECT_EQ(box("Text3")->text(), "57") << "only digits and a point can be typed";
+    typeKeys(form.get(), "Text3", "-5");
+    EXPECT_EQ(box("Text3")->text(), "-5") << "a negative mark is not refused";
     EXPECT_TRUE(sink.shown().isEmpty());
     next();
     EXPECT_TRUE(sink.shown().isEmpty());
     EXPECT_EQ(box("Text2")->text(), "150") << "browsing never empties a stored mark";
     EXPECT_EQ(stored("FinalGrade", 102, "MiscSub1T1").toDouble(), 150);
     EXPECT_EQ(stored("FinalGrade", 101, "MiscSub1T1").toDouble(), 100) << "stored on leaving the row";
+    EXPECT_EQ(stored("FinalGrade", 101, "MiscSub1T2").toDouble(), -5);
     EXPECT_TRUE(data::isNull(stored("FinalGrade", 101, "MiscSub1Total"))) << "totals only on Save";
+}
+
+// A typed text that is not a number stays in its box, and nothing of the
+// student is written while it is there: not by Save, not by a move.
+TEST_F(Form13Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
+    go("6-A");
+    QLineEdit* gk = box("Text2");
+    typeThenTab(gk, QStringLiteral("ninety"));
+    typeThenTab(box("Text3"), QStringLiteral("45"));
+    EXPECT_EQ(gk->text(), "ninety");
+    const QStringList refused{"G. K. Term-1 must be a number. Nothing was saved."};
+    click(form.get(), "Command3");
+    EXPECT_EQ(texts(), refused);
+    EXPECT_EQ(titles(), QStringList({"Attention"}));
+    EXPECT_EQ(gk->text(), "ninety");
+    EXPECT_TRUE(gk->hasFocus());
+    quenlo::testing::grabScreen(form.get(), QStringLiteral("Form13-refused"));
+    for (const char* column : {"MiscSub1T1", "MiscSub1T2", "MiscSub1Total"})
+        EXPECT_TRUE(data::isNull(stored("FinalGrade", 101, QString::fromLatin1(column)))) << column;
+    sink.clear();
+    next();
+    EXPECT_EQ(texts(), refused);
+    EXPECT_EQ(box("Text1(75)")->text(), "Asha") << "the row is kept";
+    EXPECT_EQ(gk->text(), "ninety");
+
+    gk->selectAll();
+    typeThenTab(gk, QStringLiteral("90"));
+    sink.clear();
+    click(form.get(), "Command3");
+    EXPECT_EQ(texts(), QStringList({"Current record saved successfully."}));
+    EXPECT_EQ(stored("FinalGrade", 101, "MiscSub1T1").toDouble(), 90);
+    EXPECT_EQ(stored("FinalGrade", 101, "MiscSub1Total").toInt(), 68);
 }
 
 TEST_F(Form13Test, SaveStoresTheRoundedAveragesAndSaysSoOnlyWhenWritten) {

@@ -2,6 +2,7 @@
 // three students whose rows of the three evaluation tables differ.
 #include "primary/screens/primary_entry_form.h"
 
+#include "data/app_settings.h"
 #include "data/school_schema.h"
 #include "data/student_table_set.h"
 #include "support/layout_check.h"
@@ -454,6 +455,44 @@ TEST_F(PrimaryTest, AStoredPercentageNeverContradictsItsCounts) {
     EXPECT_EQ(stored(3, 102, QStringLiteral("GeneralRemarks")).toString(), QStringLiteral("Kind"));
     EXPECT_TRUE(stored(3, 102, QStringLiteral("AttendancePercent")).isNull());
     EXPECT_EQ(get<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("Asha"));
+}
+
+// Another copy of the program on the same file saves the student shown
+// after this window read its rows: what this window's Save did not touch
+// stays as the other copy wrote it.
+TEST_F(PrimaryTest, TwoCopiesOnOneStudentKeepEachOthersEvaluations) {
+    open(new Form20);
+    go(QStringLiteral("3-A"));
+    ASSERT_EQ(name(), QStringLiteral("Bela"));
+    data::Database other;
+    ASSERT_EQ(other.open(db.file(), QString::fromLatin1(settings::kDeliveredDatabasePassword)), data::OpenStatus::Ok);
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE PrimaryEva1 SET TotalMeetings = '24', TotalAttendance = '11', "
+                                          "AttendancePercent = '45.8%' WHERE AdmNo = 102")));
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE PrimaryEva3 SET TotalMeetings = '20', TotalAttendance = '10', "
+                                          "AttendancePercent = '50%' WHERE AdmNo = 102")));
+
+    typeInto("Text5(8)", QStringLiteral("16"));  // evaluation 2's meetings and attendance
+    typeInto("Text5(9)", QStringLiteral("12"));
+    typeInto("Text5(16)", QStringLiteral("Kind"));  // evaluation 3's remark alone
+    click("Command8");
+    EXPECT_EQ(sink.last().text, QStringLiteral("Current record saved successfully."));
+    EXPECT_EQ(stored(1, 102, QStringLiteral("TotalMeetings")).toString(), QStringLiteral("24"));
+    EXPECT_EQ(stored(1, 102, QStringLiteral("TotalAttendance")).toString(), QStringLiteral("11"));
+    EXPECT_EQ(stored(1, 102, QStringLiteral("AttendancePercent")).toString(), QStringLiteral("45.8%"));
+    EXPECT_EQ(stored(2, 102, QStringLiteral("AttendancePercent")).toString(), QStringLiteral("75%"));
+    EXPECT_EQ(stored(3, 102, QStringLiteral("GeneralRemarks")).toString(), QStringLiteral("Kind"));
+    EXPECT_EQ(stored(3, 102, QStringLiteral("AttendancePercent")).toString(), QStringLiteral("50%"));
+    EXPECT_EQ(stored(3, 102, QStringLiteral("TotalMeetings")).toString(), QStringLiteral("20"));
+
+    // Save again with nothing typed: nothing of the other copy's is undone.
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE PrimaryEva2 SET TotalAttendance = '8', AttendancePercent = '50%' "
+                                          "WHERE AdmNo = 102")));
+    sink.clear();
+    click("Command8");
+    EXPECT_EQ(sink.last().text, QStringLiteral("Current record saved successfully."));
+    EXPECT_EQ(stored(2, 102, QStringLiteral("TotalAttendance")).toString(), QStringLiteral("8"));
+    EXPECT_EQ(stored(2, 102, QStringLiteral("AttendancePercent")).toString(), QStringLiteral("50%"));
+    EXPECT_EQ(stored(1, 102, QStringLiteral("AttendancePercent")).toString(), QStringLiteral("45.8%"));
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include "students/screens/student_profile_form.h"
 #include "support/layout_check.h"
 #include "support/test_database.h"
+#include "ui/child_windows.h"
 #include "ui/messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -215,6 +220,26 @@ TEST_F(StudentProfileFormTest, AClassWithoutRowsPrintsNoProfile) {
         EXPECT_EQ(sink_.last().title, "Record Print : Error");
     }
     EXPECT_TRUE(sink->documents.empty());
+}
+
+// The close box writes what the window holds, the box still being edited
+// included, as Exit does.
+TEST_F(StudentProfileFormTest, TheCloseBoxWritesTheShownStudentTheBoxBeingEditedIncluded) {
+    QMdiArea area;
+    area.show();
+    QPointer<Form4> form = form_.release();
+    quenlo::ui::addChildWindow(&area, form);
+    form->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("6-A"));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command9")), Qt::LeftButton);
+    ASSERT_EQ(form->findChild<QLineEdit*>(QStringLiteral("Text9"))->text(), QStringLiteral("Chitra"));
+    auto* mother = form->findChild<QLineEdit*>(QStringLiteral("Text12"));
+    mother->setFocus();
+    QTest::keyClicks(mother, QStringLiteral("Rani"));
+    form->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(stored("MotherName", 13).toString(), QStringLiteral("Rani"));
+    EXPECT_TRUE(sink_.shown().isEmpty());
 }
 
 }  // namespace

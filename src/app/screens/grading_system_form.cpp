@@ -96,6 +96,9 @@ void Form7::buildBoxes() {
             head->setAlignment(Qt::AlignCenter);
             for (int r = 0; r < c.boxes.size(); ++r) {
                 QLineEdit* box = text1_.add(c.boxes[r], new QLineEdit(frame));
+                // A refused text is named by its place: "9 Point Grade System Min 3".
+                box->setAccessibleName(
+                    QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(s.heading), QString::fromLatin1(c.heading)).arg(r + 1));
                 box->setFont(ui::designFont(9.75));
                 box->setAlignment(Qt::AlignCenter);
                 ui::placeTwips(box, left, top + r * kRowPitch, c.width, kBoxHeight);
@@ -114,6 +117,7 @@ bool Form7::load() {
         complete = adodc1_->columnIndex(field) >= 0 && complete;
         ui::bind(text1_[index], adodc1_, field);
     }
+    ui::keepRefusedTexts(this);
     return complete;
 }
 
@@ -125,6 +129,7 @@ void Form7::write(const QString& what) {
 }
 
 void Form7::save() {
+    if (!ui::checkBoxesFit(this)) return;
     write(texts::gradingSystemNotSaved());
     adodc1_->moveFirst();
 }

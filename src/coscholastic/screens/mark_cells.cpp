@@ -1,6 +1,7 @@
 #include "coscholastic/screens/mark_cells.h"
 
 #include "coscholastic/coscholastic_texts.h"
+#include "coscholastic/sheet_summary.h"
 #include "data/numbers.h"
 #include "ui/messages.h"
 
@@ -44,7 +45,7 @@ void makeMarkCell(QLineEdit* cell) {
         if (cell->isModified()) return;
         const QString text = cell->text();
         cell->setProperty(kAccepted, text);
-        showFlag(cell, numbers::numericValue(text) > 5 || numbers::numericValue(text) < 0);
+        showFlag(cell, isMarkOutOfRange(text));
     });
     QObject::connect(cell, &QLineEdit::textEdited, cell, [cell](const QString& text) {
         const QString trimmed = text.trimmed();

@@ -3,7 +3,7 @@
 // empty or a number from 0 to 5, and a refused text gives its message and
 // leaves the cell with the text it had before. A stored mark above 5 that a
 // move brings on screen is shown and flagged in red, never emptied and never
-// written back.
+// written back; Save refuses while the sheet shows one.
 
 class QLineEdit;
 

@@ -83,6 +83,7 @@ void Form22::buildControls() {
             ui::setLocked(box, true);
         } else {
             makeMarkBox(box, kSkillMaximum, QStringLiteral("Marks cannot be greater than 20."));
+            box->setAccessibleName(QStringLiteral("SA-%1 %2").arg(i / 3 + 1).arg(QString::fromLatin1(headings[i % 3].second)));
         }
         marks_[i] = box;
         entry << box;

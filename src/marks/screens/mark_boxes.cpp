@@ -4,14 +4,11 @@
 #include "ui/messages.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace quenlo::marks {
 
 void makeMarkBox(QLineEdit* box, double maximum, const QString& message) {
     box->setAlignment(Qt::AlignCenter);
-    static const QRegularExpression mark(QStringLiteral(R"(\d*\.?\d*)"));
-    box->setValidator(new QRegularExpressionValidator(mark, box));
     QObject::connect(box, &QLineEdit::textEdited, box, [box, maximum, message](const QString& text) {
         if (numbers::numericValue(text) <= maximum) return;
         box->clear();

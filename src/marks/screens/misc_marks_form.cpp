@@ -137,7 +137,12 @@ ui::ClassLoad Form13::loadClass(const QString& typed, QString& className) {
     ui::bind(classSec_, rows_, QStringLiteral("ClassSec"));
     ui::bind(admNo_, rows_, QStringLiteral("AdmNo"));
     ui::bindBoxes(marks_, rows_, markColumns());
-    for (int n = 0; n < 3; ++n) subjectNames_[n]->setText(details_.miscSubjects[n]);
+    for (int n = 0; n < 3; ++n) {
+        subjectNames_[n]->setText(details_.miscSubjects[n]);
+        // A refused mark is named as the user reads its place: "G. K. Term-1".
+        for (int t = 0; t < 2; ++t)
+            marks_[n * 2 + t]->setAccessibleName(QStringLiteral("%1 Term-%2").arg(details_.miscSubjects[n]).arg(t + 1));
+    }
     className = details_.className;
     return ui::ClassLoad::Found;
 }

@@ -230,13 +230,20 @@ QString PrimaryEntryForm::notSavedText() const {
     return names.isEmpty() ? OneStudentScreen::notSavedText() : texts::evaluationsNotSaved(names);
 }
 
-// Save works out every evaluation's percentage from its counts as they stand.
+// Save works out the percentage of each evaluation whose counts were typed;
+// the others' are left as stored, which another copy of the program may
+// have written since this window read them.
 bool PrimaryEntryForm::setPercentages() {
     if (!layout_.textBoxes) return true;
     ui::handOverAll(this);
     bool set = true;
-    for (data::DataControl* rows : evaluations_) set = setPercentage(rows) && set;
+    for (data::DataControl* rows : evaluations_)
+        if (countsChanged(rows)) set = setPercentage(rows) && set;
     return set;
+}
+
+bool PrimaryEntryForm::countsChanged(const data::DataControl* rows) {
+    return rows->isChanged(schema::primaryMeetingsColumn()) || rows->isChanged(schema::primaryAttendanceColumn());
 }
 
 bool PrimaryEntryForm::setPercentage(data::DataControl* rows) {
@@ -251,8 +258,7 @@ bool PrimaryEntryForm::setPercentage(data::DataControl* rows) {
 void PrimaryEntryForm::followCounts(data::DataControl* rows) {
     if (!rows->hasCurrentRow()) return;
     ui::handOverAll(this);
-    if (rows->isChanged(schema::primaryMeetingsColumn()) || rows->isChanged(schema::primaryAttendanceColumn()))
-        setPercentage(rows);
+    if (countsChanged(rows)) setPercentage(rows);
 }
 
 Form14::Form14(QWidget* parent) : PrimaryEntryForm(parent, englishLayout()) {}

@@ -37,6 +37,7 @@ private:
     bool classPaired() const;
     bool setPercentages();
     bool setPercentage(data::DataControl* rows);
+    static bool countsChanged(const data::DataControl* rows);
     void followCounts(data::DataControl* rows);
 
     const EntryLayout& layout_;

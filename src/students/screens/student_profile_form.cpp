@@ -17,6 +17,7 @@
 #include "ui/twips.h"
 #include "ui/widget_factory.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -300,11 +301,23 @@ void Form4::setView(bool loaded) {
     }
 }
 
+bool Form4::writeShownRow() {
+    ui::handOverAll(this);
+    return !profiles_.isDirty() || profiles_.update();
+}
+
+void Form4::closeEvent(QCloseEvent* event) {
+    const QWidget* refused = ui::firstRefusedBox(this);
+    const bool written = !refused && writeShownRow();
+    ui::closeHoldingRow(this, event, written, refused ? ui::refusalOf(refused) : texts::recordNotWritten(),
+                        [this] { profiles_.cancelUpdate(); });
+}
+
 void Form4::go() {
     // What was typed into the student shown is kept, as a move to another student keeps it.
-    ui::handOverAll(this);
-    if (profiles_.isDirty() && !profiles_.update()) {
-        ui::message(this, QStringLiteral("The current record could not be saved."), QStringLiteral("Attention"));
+    if (!ui::checkBoxesFit(this)) return;
+    if (!writeShownRow()) {
+        ui::message(this, texts::recordNotWritten(), texts::attention());
         return;
     }
     const QString cls = class_->currentText();
@@ -334,11 +347,13 @@ void Form4::go() {
 }
 
 void Form4::find() {
+    if (!ui::checkBoxesFit(this)) return;
     if (!data::findByRoll(profiles_, search_->text()))
         ui::message(this, texts::recordNotFound(), texts::information());
 }
 
 void Form4::save() {
+    if (!ui::checkBoxesFit(this)) return;
     bool ok = profiles_.update();
     auto text = [this](const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); };
     for (auto [attended, held, percent, meetings] :

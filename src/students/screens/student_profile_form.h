@@ -39,6 +39,9 @@ private:
     void buildNavigation();
 
     void load();
+    // Hands the boxes' edits to the shown row and writes it; true when nothing was left unwritten.
+    bool writeShownRow();
+    void closeEvent(QCloseEvent* event) override;
     void go();
     void find();
     void save();
