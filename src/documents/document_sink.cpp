@@ -2,6 +2,7 @@
 
 #include "documents/docx_writer.h"
 #include "documents/word_report_writer.h"
+#include "documents/xml_text.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -81,7 +82,8 @@ ScopedDocumentSink::~ScopedDocumentSink() { installedSink() = std::move(previous
 QString safeDocumentName(const QString& name) {
     static const QString refused = QStringLiteral("/\\:*?\"<>|");
     QString out;
-    for (QChar c : name) {
+    // A lone surrogate or a non-character has no place in a file name either.
+    for (QChar c : xmlSafeText(name)) {
         const char16_t u = c.unicode();
         // Marks that turn the shown order of the name around are dropped.
         if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F ||
