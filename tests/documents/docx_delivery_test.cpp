@@ -166,7 +166,7 @@ TEST(Delivery, CharactersXmlForbidsInTheSchoolNameAndTheTitleLeaveEveryPartWellF
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(sink->documents.size(), 1u);
     const FinishedDocument& doc = sink->documents.front();
-    EXPECT_EQ(qt::packageFaults(doc.bytes), QStringList());
+    EXPECT_EQ(qt::packageFaults(doc.bytes).join(u'\n').toStdString(), "");
     qt::expectValid(doc.bytes, QStringLiteral("hostile"));
     const auto docx = qt::readDocx(doc.bytes);
     ASSERT_TRUE(docx);
@@ -202,7 +202,7 @@ QByteArray packed(const QMap<QString, QByteArray>& parts) {
 TEST(PackageCheck, FindsEachFaultAWordProcessorRefuses) {
     const QMap<QString, QByteArray> good = goodParts();
     ASSERT_TRUE(good.contains(QStringLiteral("docProps/core.xml")));
-    EXPECT_EQ(qt::packageFaults(packed(good)), QStringList());
+    EXPECT_EQ(qt::packageFaults(packed(good)).join(u'\n').toStdString(), "");
     using Edit = std::function<void(QMap<QString, QByteArray>&)>;
     auto replace = [](const char* part, const QByteArray& from, const QByteArray& to) -> Edit {
         return [=](QMap<QString, QByteArray>& parts) {
