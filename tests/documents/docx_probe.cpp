@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -205,12 +207,15 @@ namespace {
 
 QString missingValidator() { return QStringLiteral("the document validator is missing: ") + validatorPath(); }
 
-// Under QUENLO_REQUIRE_SCHEMA_CHECK=1 a program of document tests fails before its first test.
+// Under QUENLO_REQUIRE_SCHEMA_CHECK=1 a program of document tests fails before
+// its first test. It ends there: a failure of the set-up would leave its tests
+// reported as skipped, and ctest would count the program as skipped too.
 class SchemaCheckRequired : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (schemaCheckRequired() && !QFile::exists(validatorPath()))
-            FAIL() << missingValidator().toStdString() << " (QUENLO_REQUIRE_SCHEMA_CHECK=1)";
+        if (!schemaCheckRequired() || QFile::exists(validatorPath())) return;
+        std::fprintf(stderr, "%s (QUENLO_REQUIRE_SCHEMA_CHECK=1)\n", missingValidator().toLocal8Bit().constData());
+        std::exit(1);
     }
 };
 [[maybe_unused]] ::testing::Environment* const schemaCheckRequired_ =
