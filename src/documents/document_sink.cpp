@@ -2,12 +2,14 @@
 
 #include "documents/docx_writer.h"
 #include "documents/word_report_writer.h"
+#include "documents/xml_text.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 namespace quenlo::documents {
@@ -30,7 +32,6 @@ public:
 DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document) {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/Quenlo-XXXXXX"));
     if (!dir.isValid()) return {false, QString(), QStringLiteral("no private folder")};
-    dir.setAutoRemove(false);  // the user's document stays
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString path = dir.filePath(document.fileName);
     QFile file(path);
@@ -38,9 +39,10 @@ DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
         file.write(document.bytes) != document.bytes.size() || !file.flush()) {
         file.remove();
-        return {false, QString(), QStringLiteral("the file cannot be written")};
+        return {false, QString(), QStringLiteral("the file cannot be written")};  // the folder goes with it
     }
     file.close();
+    dir.setAutoRemove(false);  // the user's document stays
     return {true, path, QString()};
 }
 
@@ -80,14 +82,28 @@ ScopedDocumentSink::~ScopedDocumentSink() { installedSink() = std::move(previous
 QString safeDocumentName(const QString& name) {
     static const QString refused = QStringLiteral("/\\:*?\"<>|");
     QString out;
-    for (QChar c : name) {
-        const bool bad = c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c);
+    // A lone surrogate or a non-character has no place in a file name either.
+    for (QChar c : xmlSafeText(name)) {
+        const char16_t u = c.unicode();
+        // Marks that turn the shown order of the name around are dropped.
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F ||
+            u == 0x061C)
+            continue;
+        const bool bad = u < 0x20 || u == 0x7F || refused.contains(c);
         out += bad ? QChar(u' ') : c;
     }
     out = out.simplified();
-    if (out.size() > 120) {
-        out.truncate(120);
-        if (out.back().isHighSurrogate()) out.chop(1);
+    // A file system takes 255 bytes for a name: cut at the last whole character within that.
+    const qsizetype budget = kMaxFileNameBytes - qsizetype(sizeof(kDocumentExtension) - 1);
+    if (out.toUtf8().size() > budget) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, out);
+        qsizetype kept = 0, bytes = 0;
+        for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+            bytes += QStringView(out).sliced(kept, at - kept).toUtf8().size();
+            if (bytes > budget) break;
+            kept = at;
+        }
+        out.truncate(kept);
     }
     while (!out.isEmpty() && (out.back() == u'.' || out.back() == u' ')) out.chop(1);
     while (!out.isEmpty() && out.front() == u'.') out.remove(0, 1);
@@ -102,7 +118,7 @@ DeliveryResult deliverDocument(WordReportWriter& writer, const QString& document
     QString why;
     std::optional<QByteArray> bytes = docxBytes(*doc, &why);
     if (!bytes) return {false, QString(), why};
-    FinishedDocument finished{safeDocumentName(documentName) + QStringLiteral(".docx"), *bytes, doc};
+    FinishedDocument finished{safeDocumentName(documentName) + QLatin1String(kDocumentExtension), *bytes, doc};
     return documentSink()->receive(finished);
 }
 

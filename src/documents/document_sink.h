@@ -66,9 +66,13 @@ private:
     std::shared_ptr<DocumentSink> previous_;
 };
 
+inline constexpr char kDocumentExtension[] = ".docx";
+inline constexpr qsizetype kMaxFileNameBytes = 255;  // of UTF-8, extension included
+
 // A name a file system takes: no path separators or characters that Windows,
-// macOS or Linux refuse, no control characters, no trailing dots or blanks,
-// at most 120 characters; "Document" when nothing is left.
+// macOS or Linux refuse, no control characters, no bidirectional marks, no
+// trailing dots or blanks; cut at a whole character so that with the
+// extension it stays within kMaxFileNameBytes; "Document" when nothing is left.
 QString safeDocumentName(const QString& name);
 
 // Ends a printout: packs the writer's document and hands it to the sink as

@@ -19,6 +19,9 @@ constexpr double kEmuPerPoint = 12700;
 
 const char* const kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 const char* const kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+// Prefixes joined to the literals they start at compile time.
+#define WML "application/vnd.openxmlformats-officedocument.wordprocessingml."
+#define RELS "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
 
 int twips(double points) { return int(std::lround(points * 20)); }
 QString num(long long v) { return QString::number(v); }
@@ -72,7 +75,7 @@ private:
         if (f.font) {
             for (const char* attribute : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:cs=\""}) {
                 p += attribute;
-                appendEscaped(p, *f.font);
+                appendXmlText(p, *f.font);
             }
             p += "\"/>";
         }
@@ -148,7 +151,7 @@ private:
             const QStringView piece = t.sliced(from, (tab < 0 ? t.size() : tab) - from);
             if (!piece.isEmpty()) {
                 out_ += "<w:t xml:space=\"preserve\">";
-                appendEscaped(out_, piece);
+                appendXmlText(out_, piece);
                 out_ += "</w:t>";
             }
             if (tab < 0) return;
@@ -233,7 +236,11 @@ private:
         for (const auto& c : r.cells) {
             const double w = size_t(c->column - 1) < widths.size() ? widths[size_t(c->column - 1)] : 0;
             out_ += cellStart(twips(w));
-            if (c->shading) out_ += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"" + c->shading->toStdString() + "\"/>";
+            if (c->shading) {
+                out_ += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"";
+                appendXmlText(out_, *c->shading);
+                out_ += "\"/>";
+            }
             if (c->textUpward) out_ += "<w:textDirection w:val=\"btLr\"/>";
             out_ += "</w:tcPr>";
             body(c->body, w - 2 * kCellMargin);
@@ -270,26 +277,28 @@ QString sectionProperties(const PageSetup& page) {
 QByteArray part(const QString& body) { return QByteArray(kXmlHead) + body.toUtf8(); }
 
 QByteArray contentTypes(const Document& doc) {
-    QString s = QStringLiteral(
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>");
+    std::string s(kXmlHead);
+    s += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
     QSet<QString> seen;
     for (const Picture& p : doc.pictures) {
         if (seen.contains(p.extension)) continue;
         seen.insert(p.extension);
-        s += QStringLiteral("<Default Extension=\"%1\" ContentType=\"%2\"/>").arg(p.extension, p.contentType);
+        s += "<Default Extension=\"";
+        appendXmlText(s, p.extension);
+        s += "\" ContentType=\"";
+        appendXmlText(s, p.contentType);
+        s += "\"/>";
     }
-    const QString wml = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
-    s += QStringLiteral("<Override PartName=\"/docProps/core.xml\" "
-                        "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>");
-    s += QStringLiteral("<Override PartName=\"/word/document.xml\" ContentType=\"%1document.main+xml\"/>"
-                        "<Override PartName=\"/word/styles.xml\" ContentType=\"%1styles+xml\"/>"
-                        "<Override PartName=\"/word/settings.xml\" ContentType=\"%1settings+xml\"/>"
-                        "<Override PartName=\"/word/fontTable.xml\" ContentType=\"%1fontTable+xml\"/>"
-                        "</Types>")
-             .arg(wml);
-    return part(s);
+    s += "<Override PartName=\"/docProps/core.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>";
+    s += "<Override PartName=\"/word/document.xml\" ContentType=\"" WML "document.main+xml\"/>"
+         "<Override PartName=\"/word/styles.xml\" ContentType=\"" WML "styles+xml\"/>"
+         "<Override PartName=\"/word/settings.xml\" ContentType=\"" WML "settings+xml\"/>"
+         "<Override PartName=\"/word/fontTable.xml\" ContentType=\"" WML "fontTable+xml\"/>";
+    s += "</Types>";
+    return QByteArray::fromStdString(s);
 }
 
 QByteArray packageRels() {
@@ -302,17 +311,22 @@ QByteArray packageRels() {
 }
 
 QByteArray documentRels(const Document& doc) {
-    const QString r = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
-    QString s = QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                               "<Relationship Id=\"rIdStyles\" Type=\"%1styles\" Target=\"styles.xml\"/>"
-                               "<Relationship Id=\"rIdSettings\" Type=\"%1settings\" Target=\"settings.xml\"/>"
-                               "<Relationship Id=\"rIdFonts\" Type=\"%1fontTable\" Target=\"fontTable.xml\"/>")
-                    .arg(r);
-    for (size_t i = 0; i < doc.pictures.size(); ++i)
-        s += QStringLiteral("<Relationship Id=\"rIdImage%1\" Type=\"%2image\" Target=\"media/image%1.%3\"/>")
-                 .arg(num(qint64(i + 1)), r, doc.pictures[i].extension);
-    s += QLatin1String("</Relationships>");
-    return part(s);
+    std::string s(kXmlHead);
+    s += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rIdStyles\" Type=\"" RELS "styles\" Target=\"styles.xml\"/>"
+         "<Relationship Id=\"rIdSettings\" Type=\"" RELS "settings\" Target=\"settings.xml\"/>"
+         "<Relationship Id=\"rIdFonts\" Type=\"" RELS "fontTable\" Target=\"fontTable.xml\"/>";
+    for (size_t i = 0; i < doc.pictures.size(); ++i) {
+        s += "<Relationship Id=\"rIdImage";
+        appendNumber(s, qint64(i + 1));
+        s += "\" Type=\"" RELS "image\" Target=\"media/image";
+        appendNumber(s, qint64(i + 1));
+        s += '.';
+        appendXmlText(s, doc.pictures[i].extension);
+        s += "\"/>";
+    }
+    s += "</Relationships>";
+    return QByteArray::fromStdString(s);
 }
 
 QByteArray corePropertiesXml(const DocumentProperties& p) {
@@ -321,9 +335,9 @@ QByteArray corePropertiesXml(const DocumentProperties& p) {
          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
     s += "<dc:title>";
-    appendEscaped(s, p.title);
+    appendXmlText(s, p.title);
     s += "</dc:title><dc:creator>";
-    appendEscaped(s, p.author);
+    appendXmlText(s, p.author);
     s += "</dc:creator>";
     if (p.created.isValid())
         s += "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + p.created.toUTC().toString(Qt::ISODate).toStdString() +

@@ -55,7 +55,7 @@ QStringList paragraphsOf(const QString& text) {
     return parts;
 }
 
-void appendEscaped(std::string& out, QStringView text) {
+void appendXmlText(std::string& out, QStringView text) {
     // Plain ASCII, nearly all of a document, is gathered and appended in one go.
     char plain[256];
     int held = 0;
@@ -75,6 +75,7 @@ void appendEscaped(std::string& out, QStringView text) {
         default: break;
         }
         if (!entity && u < 0x80) {
+            if (!isPlain(u)) continue;
             if (held == int(sizeof plain)) flush();
             plain[held++] = char(u);
             continue;
@@ -84,10 +85,12 @@ void appendEscaped(std::string& out, QStringView text) {
             out += entity;
             continue;
         }
-        // A stretch beyond ASCII goes through the one UTF-8 encoder.
+        // A stretch beyond ASCII goes through the one UTF-8 encoder, once what
+        // XML forbids in it is gone.
         qsizetype end = i + 1;
         while (end < n && text[end].unicode() >= 0x80) ++end;
-        const QByteArray utf8 = text.sliced(i, end - i).toUtf8();
+        const QString clean = xmlSafeText(text.sliced(i, end - i).toString());
+        const QByteArray utf8 = clean.toUtf8();
         out.append(utf8.constData(), size_t(utf8.size()));
         i = end - 1;
     }

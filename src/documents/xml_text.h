@@ -15,8 +15,9 @@ QString xmlSafeText(const QString& text);
 // of them ends a paragraph. Always at least one element.
 QStringList paragraphsOf(const QString& text);
 
-// Escapes &, <, > and, for attribute values, the double quote; appends to out
-// as UTF-8.
-void appendEscaped(std::string& out, QStringView text);
+// The one way text enters any part of a package, as element text or as an
+// attribute value: what XML 1.0 forbids is dropped (as xmlSafeText), &, <, >
+// and the double quote are escaped, and the rest is appended to out as UTF-8.
+void appendXmlText(std::string& out, QStringView text);
 
 }  // namespace quenlo::documents

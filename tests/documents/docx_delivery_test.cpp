@@ -2,10 +2,14 @@
 #include "documents/docx_probe.h"
 #include "documents/document_sink.h"
 #include "documents/docx_package.h"
+#include "documents/docx_writer.h"
+#include "documents/printout_frame.h"
 #include "documents/word_report_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -25,9 +29,46 @@ TEST(DocumentName, KeepsWhatFileSystemsTakeAndDropsTheRest) {
         {"trailing dots...", "trailing dots"},
         {"...", "Document"},
         {"", "Document"},
+        // Marks that would show the name reversed, or in another order, go.
+        {"Report Card - \u202Efdp.exe", "Report Card - fdp.exe"},
+        {"\u202AA\u202Bs\u202Ch\u202Da \u2066Rani\u2067\u2068\u2069 \u200E\u200F\u061CDevi", "Asha Rani Devi"},
     };
     for (const auto& c : cases) EXPECT_EQ(safeDocumentName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
-    EXPECT_EQ(safeDocumentName(QString(300, u'x')).size(), 120);
+}
+
+// The file system takes 255 bytes for a name; a Devanagari letter is three.
+TEST(DocumentName, ALongNameIsCutAtAWholeCharacterWithinWhatTheFileSystemTakes) {
+    const QString extension = QLatin1String(kDocumentExtension);
+    const struct {
+        QString name;
+        QString whole;  // what the cut name is made of
+    } cases[] = {
+        {QStringLiteral("Report Card - ") + QString(300, QChar(0x0915)), QString(QChar(0x0915))},  // क
+        {QStringLiteral("Report Card - ") + QString(300, u'x'), QStringLiteral("x")},
+        // A consonant with its vowel sign is one character to a reader: never split.
+        {QStringLiteral("Report Card - ") + QString::fromUtf8("\u0915\u093F").repeated(150),
+         QString::fromUtf8("\u0915\u093F")},
+        {QStringLiteral("Report Card - ") + QString::fromUtf8("\U0001F600").repeated(100),
+         QString::fromUtf8("\U0001F600")},
+    };
+    for (const auto& c : cases) {
+        const QString safe = safeDocumentName(c.name);
+        const qsizetype bytes = (safe + extension).toUtf8().size();
+        EXPECT_LE(bytes, 255) << qPrintable(safe);
+        EXPECT_GT(bytes, 255 - c.whole.toUtf8().size()) << "cut no further than needed";
+        const QString kept = safe.mid(14);
+        EXPECT_EQ(kept, c.whole.repeated(kept.size() / c.whole.size())) << qPrintable(safe);
+    }
+
+    // And the desktop's sink can write it.
+    WordReportWriter w;
+    w.startDocument();
+    FinishedDocument doc{safeDocumentName(cases[0].name) + extension, QByteArrayLiteral("PK"), nullptr};
+    const DeliveryResult saved = DesktopDocumentSink::save(doc);
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    EXPECT_EQ(QFileInfo(saved.filePath).fileName(), doc.fileName);
+    QFile::remove(saved.filePath);
+    QDir().rmdir(QFileInfo(saved.filePath).absolutePath());
 }
 
 TEST(Delivery, TheSinkReceivesTheFinishedPackageUnderTheDocumentsName) {
@@ -89,6 +130,121 @@ TEST(Delivery, TheDesktopSinkWritesIntoANewPrivateFolder) {
     for (const QString& p : {first.filePath, second.filePath}) {
         QFile::remove(p);
         QDir().rmdir(QFileInfo(p).absolutePath());
+    }
+}
+
+TEST(Delivery, AWriteThatFailsLeavesNoFolderBehind) {
+    QTemporaryDir temp;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    // A name too long for the file system.
+    FinishedDocument doc{QString(300, u'x') + QStringLiteral(".docx"), QByteArrayLiteral("PK"), nullptr};
+    const DeliveryResult saved = DesktopDocumentSink::save(doc);
+    const QStringList left = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (previous.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(left, QStringList()) << "no private folder stays";
+}
+
+// Hostile text where a school types it: every part of the package stays
+// well-formed, the properties and the file name included.
+TEST(Delivery, CharactersXmlForbidsInTheSchoolNameAndTheTitleLeaveEveryPartWellFormed) {
+    auto sink = std::make_shared<RecordingDocumentSink>();
+    ScopedDocumentSink scope(sink);
+    const QString hostile = QStringLiteral("A&B <School>\u0001 \"Quotes\" ") + QChar(0xFFFF) + QChar(0xD800) +
+                            QStringLiteral(" end") + QChar(0xDC00);
+    SchoolInfo school;
+    school.name = hostile;
+    school.address1 = school.address2 = school.address3 = hostile;
+    WordReportWriter w;
+    w.startDocument();
+    schoolHeader(w, school, hostile);
+    const DeliveryResult r = deliverDocument(w, QStringLiteral("Report Card - ") + hostile);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(sink->documents.size(), 1u);
+    const FinishedDocument& doc = sink->documents.front();
+    EXPECT_EQ(qt::packageFaults(doc.bytes).join(u'\n').toStdString(), "");
+    qt::expectValid(doc.bytes, QStringLiteral("hostile"));
+    const auto docx = qt::readDocx(doc.bytes);
+    ASSERT_TRUE(docx);
+    QDomDocument core;
+    ASSERT_TRUE(core.setContent(docx->parts.value(QStringLiteral("docProps/core.xml")), true));
+    const QString clean = QStringLiteral("A&B <School> \"Quotes\"  end");
+    EXPECT_EQ(core.documentElement().firstChildElement(QStringLiteral("title")).text(),
+              QStringLiteral("Report Card - ") + clean);
+    EXPECT_EQ(core.documentElement().firstChildElement(QStringLiteral("creator")).text(), clean);
+    EXPECT_FALSE(doc.fileName.contains(QChar(0xFFFF)));
+}
+
+namespace {
+
+// A good package of one paragraph, as parts to break.
+QMap<QString, QByteArray> goodParts() {
+    WordReportWriter w;
+    w.startDocument();
+    w.setDocumentAuthor(QStringLiteral("Sunrise School"));
+    w.typeText(QStringLiteral("hello"));
+    const auto bytes = docxBytes(*w.document());
+    return bytes ? qt::readParts(*bytes).value_or(QMap<QString, QByteArray>()) : QMap<QString, QByteArray>();
+}
+
+QByteArray packed(const QMap<QString, QByteArray>& parts) {
+    std::vector<PackagePart> list;
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) list.push_back({it.key(), it.value()});
+    return zipPackage(list).value_or(QByteArray());
+}
+
+}  // namespace
+
+TEST(PackageCheck, FindsEachFaultAWordProcessorRefuses) {
+    const QMap<QString, QByteArray> good = goodParts();
+    ASSERT_TRUE(good.contains(QStringLiteral("docProps/core.xml")));
+    EXPECT_EQ(qt::packageFaults(packed(good)).join(u'\n').toStdString(), "");
+    using Edit = std::function<void(QMap<QString, QByteArray>&)>;
+    auto replace = [](const char* part, const QByteArray& from, const QByteArray& to) -> Edit {
+        return [=](QMap<QString, QByteArray>& parts) {
+            QByteArray& bytes = parts[QLatin1String(part)];
+            ASSERT_TRUE(bytes.contains(from)) << part << ": " << from.constData();
+            bytes.replace(from, to);
+        };
+    };
+    const struct {
+        const char* what;
+        Edit edit;
+        const char* found;  // the fault names it
+    } cases[] = {
+        {"a part that is not well-formed", replace("word/document.xml", "</w:body>", "</w:bdy>"),
+         "word/document.xml: not well-formed"},
+        {"a control character in the core properties", replace("docProps/core.xml", "Sunrise", "Sun\x01rise"),
+         "docProps/core.xml: the control character U+0001"},
+        {"a relationship to a missing part",
+         replace("word/_rels/document.xml.rels", "Target=\"styles.xml\"", "Target=\"style.xml\""),
+         "the relationship rIdStyles points at style.xml"},
+        {"a part that the content types do not cover",
+         [](QMap<QString, QByteArray>& parts) {
+             parts.insert(QStringLiteral("word/media/image1.png"), QByteArrayLiteral("PNG"));
+         },
+         "word/media/image1.png: not covered"},
+        // What a parser may let through is found in the bytes.
+        {"U+FFFF in the core properties", replace("docProps/core.xml", "Sunrise", "Sun\xEF\xBF\xBFrise"),
+         "docProps/core.xml: the non-character U+FFFF"},
+        {"a lone surrogate in the body", replace("word/document.xml", "hello", "hel\xED\xA0\x80lo"),
+         "word/document.xml: the lone surrogate U+D800"},
+        {"a reference to a forbidden character", replace("word/document.xml", "hello", "hel&#x1;lo"),
+         "word/document.xml: a reference to U+0001"},
+        {"core properties the package does not name",
+         replace("_rels/.rels", "Target=\"docProps/core.xml\"", "Target=\"word/styles.xml\""),
+         "docProps/core.xml: not named by _rels/.rels"},
+    };
+    for (const auto& c : cases) {
+        QMap<QString, QByteArray> parts = good;
+        c.edit(parts);
+        const QStringList faults = qt::packageFaults(packed(parts));
+        EXPECT_TRUE(faults.join(u'\n').contains(QLatin1String(c.found))) << c.what << ":\n"
+                                                                         << faults.join(u'\n').toStdString();
     }
 }
 

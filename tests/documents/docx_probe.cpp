@@ -2,9 +2,16 @@
 
 #include "documents/docx_writer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -12,7 +19,7 @@ namespace quenlo::testing {
 
 QDomElement Docx::body() const { return document.documentElement().firstChildElement(QStringLiteral("w:body")); }
 
-std::optional<Docx> readDocx(const QByteArray& bytes) {
+std::optional<QMap<QString, QByteArray>> readParts(const QByteArray& bytes) {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* src = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &ze);
@@ -21,7 +28,7 @@ std::optional<Docx> readDocx(const QByteArray& bytes) {
         if (src) zip_source_free(src);
         return std::nullopt;
     }
-    Docx docx;
+    QMap<QString, QByteArray> parts;
     for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
         zip_stat_t st;
         zip_stat_index(za, zip_uint64_t(i), 0, &st);
@@ -31,19 +38,211 @@ std::optional<Docx> readDocx(const QByteArray& bytes) {
             zip_fread(f, data.data(), st.size);
             zip_fclose(f);
         }
-        docx.parts.insert(QString::fromUtf8(st.name), data);
+        parts.insert(QString::fromUtf8(st.name), data);
     }
     zip_close(za);
+    return parts;
+}
+
+std::optional<Docx> readDocx(const QByteArray& bytes) {
+    auto parts = readParts(bytes);
+    if (!parts) return std::nullopt;
+    Docx docx;
+    docx.parts = std::move(*parts);
     if (!docx.document.setContent(docx.parts.value(QStringLiteral("word/document.xml")))) return std::nullopt;
     return docx;
 }
 
+namespace {
+
+bool isXmlPart(const QString& name) {
+    return name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".rels"), Qt::CaseInsensitive);
+}
+
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString hex(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper(); }
+
+// The bytes decoded by hand: a parser may drop, replace or let through what
+// XML 1.0 forbids, and a word processor refuses it all the same.
+QStringList forbiddenCharacters(const QString& part, const QByteArray& b) {
+    QStringList faults;
+    auto fault = [&](qsizetype at, const QString& what) {
+        if (faults.size() < 3) faults << QStringLiteral("%1: %2 at byte %3").arg(part, what).arg(at);
+    };
+    const auto* u = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char lead = u[i];
+        if (lead < 0x80) {
+            if (!isXmlChar(lead)) fault(i, QStringLiteral("the control character ") + hex(lead));
+            if (lead == '&' && i + 2 < n && u[i + 1] == '#') {
+                // A character reference names a character as well.
+                const qsizetype end = b.indexOf(';', i);
+                const bool isHex = u[i + 2] == 'x';
+                bool ok = false;
+                const uint c =
+                    end > 0 ? b.mid(i + (isHex ? 3 : 2), end - i - (isHex ? 3 : 2)).toUInt(&ok, isHex ? 16 : 10) : 0;
+                if (!ok || !isXmlChar(c))
+                    fault(i, QStringLiteral("a reference to ") + (ok ? hex(c) : QStringLiteral("no character")));
+            }
+            ++i;
+            continue;
+        }
+        int length = 0;  // of the sequence its lead byte starts; 0 for no lead byte
+        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+        if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+        char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        bool ok = length > 0 && i + length <= n;
+        for (int k = 1; ok && k < length; ++k) {
+            ok = (u[i + k] & 0xC0) == 0x80;
+            c = (c << 6) | (u[i + k] & 0x3F);
+        }
+        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF));
+        if (!ok || overlong) {
+            fault(i, QStringLiteral("a byte that is not UTF-8"));
+            ++i;
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF)
+            fault(i, QStringLiteral("the lone surrogate ") + hex(c));
+        else if (!isXmlChar(c))
+            fault(i, QStringLiteral("the non-character ") + hex(c));
+        i += length;
+    }
+    return faults;
+}
+
+std::optional<QString> notWellFormed(const QByteArray& xml) {
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) r.readNext();
+    if (!r.hasError()) return std::nullopt;
+    return QStringLiteral("line %1, column %2: %3").arg(r.lineNumber()).arg(r.columnNumber()).arg(r.errorString());
+}
+
+// The attributes of every element of that name, in document order.
+QList<QXmlStreamAttributes> elements(const QByteArray& xml, QLatin1String name) {
+    QList<QXmlStreamAttributes> out;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == name) out << r.attributes();
+    return out;
+}
+
+QString lower(QStringView s) { return s.toString().toLower(); }
+
+}  // namespace
+
+QStringList packageFaults(const QByteArray& bytes) {
+    const auto read = readParts(bytes);
+    if (!read) return {QStringLiteral("the package is no zip")};
+    const QMap<QString, QByteArray>& parts = *read;
+    QStringList faults;
+    QSet<QString> names;  // part names compare ignoring case
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) names.insert(lower(it.key()));
+
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        if (!isXmlPart(it.key())) continue;
+        faults << forbiddenCharacters(it.key(), it.value());
+        if (const auto why = notWellFormed(it.value()))
+            faults << it.key() + QStringLiteral(": not well-formed, ") + *why;
+    }
+
+    const QString typesName = QStringLiteral("[Content_Types].xml");
+    if (!parts.contains(typesName)) {
+        faults << typesName + QStringLiteral(" is missing");
+    } else {
+        QSet<QString> defaults, overrides;
+        for (const auto& a : elements(parts[typesName], QLatin1String("Default")))
+            defaults.insert(lower(a.value(QLatin1String("Extension"))));
+        for (const auto& a : elements(parts[typesName], QLatin1String("Override")))
+            overrides.insert(lower(a.value(QLatin1String("PartName"))));
+        for (const QString& name : parts.keys()) {
+            if (name == typesName || name.endsWith(u'/')) continue;
+            const QString last = name.section(u'/', -1);
+            const QString extension = last.contains(u'.') ? lower(last.section(u'.', -1)) : QString();
+            if (!overrides.contains(lower(u'/' + name)) && !defaults.contains(extension))
+                faults << name + QStringLiteral(": not covered by ") + typesName;
+        }
+    }
+
+    // A relationship part "<folder>/_rels/<source>.rels" resolves its targets from <folder>.
+    static const QRegularExpression relsName(QStringLiteral("^(.*/)?_rels/[^/]*\\.rels$"));
+    QSet<QString> fromPackage;  // the targets of _rels/.rels
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        const QRegularExpressionMatch m = relsName.match(it.key());
+        if (!m.hasMatch()) continue;
+        for (const auto& a : elements(it.value(), QLatin1String("Relationship"))) {
+            if (a.value(QLatin1String("TargetMode")) == QLatin1String("External")) continue;
+            const QString target = QUrl::fromPercentEncoding(a.value(QLatin1String("Target")).toUtf8());
+            const QString resolved =
+                lower(QDir::cleanPath(target.startsWith(u'/') ? target.mid(1) : m.captured(1) + target));
+            if (it.key() == QLatin1String("_rels/.rels")) fromPackage.insert(resolved);
+            if (!names.contains(resolved))
+                faults << it.key() + QStringLiteral(": the relationship %1 points at %2, which is not there")
+                                         .arg(a.value(QLatin1String("Id")).toString(), target);
+        }
+    }
+    for (const char* properties : {"docProps/core.xml", "docProps/app.xml"}) {
+        const QString name = QLatin1String(properties);
+        if (names.contains(lower(name)) && !fromPackage.contains(lower(name)))
+            faults << name + QStringLiteral(": not named by _rels/.rels");
+    }
+    return faults;
+}
+
+QString validatorPath() {
+    const QString configured = qEnvironmentVariable("QUENLO_VALIDATE_DOCX");
+    return configured.isEmpty() ? QStringLiteral(QUENLO_VALIDATE_DOCX) : configured;
+}
+
+bool schemaCheckRequired() { return qEnvironmentVariable("QUENLO_REQUIRE_SCHEMA_CHECK") == QLatin1String("1"); }
+
+namespace {
+
+QString missingValidator() { return QStringLiteral("the document validator is missing: ") + validatorPath(); }
+
+// Under QUENLO_REQUIRE_SCHEMA_CHECK=1 a program of document tests fails before
+// its first test. It ends there: a failure of the set-up would leave its tests
+// reported as skipped, and ctest would count the program as skipped too.
+class SchemaCheckRequired : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!schemaCheckRequired() || QFile::exists(validatorPath())) return;
+        std::fprintf(stderr, "%s (QUENLO_REQUIRE_SCHEMA_CHECK=1)\n", missingValidator().toLocal8Bit().constData());
+        std::exit(1);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const schemaCheckRequired_ =
+    ::testing::AddGlobalTestEnvironment(new SchemaCheckRequired);
+
+// One line a test; the rest of the test goes on, and a failure still fails it.
+void schemaStepSkipped(const QString& why) {
+    if (schemaCheckRequired()) {
+        ADD_FAILURE() << why.toStdString() << " (QUENLO_REQUIRE_SCHEMA_CHECK=1)";
+        return;
+    }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    static const ::testing::TestInfo* reported = nullptr;
+    if (!test || test == reported) return;
+    reported = test;
+    ::testing::Test::RecordProperty("schema_check", ("skipped, " + why).toStdString());
+    GTEST_SKIP() << "schema check skipped, " << why.toStdString();
+}
+
+}  // namespace
+
 Validation validateDocx(const QByteArray& bytes, const QString& name) {
     Validation v;
-    const QString configured = qEnvironmentVariable("QUENLO_VALIDATE_DOCX");
-    const QString tool = configured.isEmpty() ? QStringLiteral(QUENLO_VALIDATE_DOCX) : configured;
+    const QString tool = validatorPath();
     if (!QFile::exists(tool)) {
-        v.output = QStringLiteral("the document validator is missing: ") + tool;
+        v.missing = true;
+        v.output = missingValidator();
         return v;
     }
     QTemporaryDir dir;
@@ -67,7 +266,13 @@ Validation validateDocx(const QByteArray& bytes, const QString& name) {
 }
 
 void expectValid(const QByteArray& bytes, const QString& name) {
+    const QStringList faults = packageFaults(bytes);
+    EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n" << faults.join(u'\n').toStdString();
     const Validation v = validateDocx(bytes, name);
+    if (v.missing) {
+        schemaStepSkipped(v.output);
+        return;
+    }
     ASSERT_TRUE(v.ran) << v.output.toStdString();
     EXPECT_TRUE(v.valid) << v.output.toStdString();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Reads back the .docx that a test made: its parts, its document.xml as a DOM,
-// and the schema check of the validator shipped beside the project.
+// the package check that always runs and the optional schema check.
 
 #include "documents/word_report_writer.h"
 
@@ -21,16 +21,34 @@ struct Docx {
 };
 
 std::optional<Docx> readDocx(const QByteArray& bytes);
+// Every entry of the package by name; nothing when it is no zip.
+std::optional<QMap<QString, QByteArray>> readParts(const QByteArray& bytes);
+
+// What a word processor refuses in a package, found without any outside tool:
+// a part that is not well-formed XML or holds a character XML 1.0 forbids
+// (looked for in the bytes, whatever a parser lets through), a part that
+// [Content_Types].xml does not cover, an internal relationship to a part that
+// is not there, core or app properties that _rels/.rels does not name.
+// One line a fault; none for a sound package.
+QStringList packageFaults(const QByteArray& bytes);
 
 struct Validation {
     bool ran = false;  // false when the validator is not there or could not run (then `output` says why)
+    bool missing = false;  // the validator is not there
     bool valid = false;
     QString output;
 };
+// The schema validator: QUENLO_VALIDATE_DOCX at run time, else the one the
+// build was configured with. It may not exist: the schema step is optional.
+QString validatorPath();
+// QUENLO_REQUIRE_SCHEMA_CHECK=1: a missing validator fails instead of skipping.
+bool schemaCheckRequired();
 // Runs the schema validator on the bytes.
 Validation validateDocx(const QByteArray& bytes, const QString& name = QStringLiteral("test"));
-// Adds a test failure when the package does not validate, and when the
-// validator is missing: a document check never passes unchecked.
+// Adds a test failure for every fault packageFaults finds, then for a package
+// the validator refuses. Without the validator the schema step is reported as
+// skipped (once a test, the test then counts as skipped unless it fails) and
+// the rest of the test goes on; under QUENLO_REQUIRE_SCHEMA_CHECK=1 that fails.
 void expectValid(const QByteArray& bytes, const QString& name = QStringLiteral("test"));
 // With QUENLO_DOCX_OUT naming a folder, the bytes are also left there as
 // `fileName`, to be rendered and looked at.
