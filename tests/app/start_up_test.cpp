@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QAction>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -174,6 +177,16 @@ TEST(StartUpTest, EveryKindOfFileIsToldApartAndAForeignOneIsLeftAsItIs) {
             EXPECT_EQ(messages.last().text, data::Database::openFailureMessage(c.status, t.file()));
             EXPECT_EQ(messages.last().text.contains(t.file()), c.named);
             EXPECT_FALSE(data::Database::shared().isOpen());
+        }
+        if (c.status != data::OpenStatus::Ok) {
+            // The right password is never answered as a wrong one: the login names the file's fault.
+            main->findChild<QAction*>(QStringLiteral("mnuadmin"))->trigger();
+            auto* form = main->findChild<QWidget*>(QStringLiteral("Form1"));
+            ASSERT_NE(form, nullptr);
+            form->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("admin"));
+            form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            EXPECT_EQ(messages.last().text, data::Database::openFailureMessage(c.status, t.file()));
+            EXPECT_EQ(messages.last().title, QStringLiteral("Attention"));
         }
         if (c.named) {
             EXPECT_EQ(bytesOf(t.file()), before) << "never written to";

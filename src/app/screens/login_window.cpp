@@ -4,6 +4,7 @@
 #include "data/password_store.h"
 #include "app/pictures.h"
 #include "data/data_control.h"
+#include "data/database.h"
 #include "ui/child_windows.h"
 #include "ui/default_button.h"
 #include "ui/messages.h"
@@ -38,6 +39,15 @@ LoginWindow::LoginWindow(access::Session& session, const Design& design, QWidget
 }
 
 void LoginWindow::login() {
+    // A file that is not the school's holds no passwords: say what the file is, not that the password is wrong.
+    const data::Database& db = data::Database::shared();
+    if (!db.isOpen()) {
+        ui::message(this, db.lastOpenFailure(), texts::attention());
+        text1_->clear();
+        text1_->setFocus();
+        if (session_) (session_->*design_.record)(false);
+        return;
+    }
     // A row or database that cannot be read gives Null, which never matches.
     const bool matched =
         passwords::checkPassword(text1_->text(), adodc1_->value(QString::fromLatin1(design_.column)));
