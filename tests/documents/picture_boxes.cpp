@@ -52,6 +52,15 @@ void saveBannerLogos() {
     saveJpeg(paths::schemeLogoFile(), {4000, 300}, Qt::darkGreen);
 }
 
+void lengthenSchoolHeader(documents::SchoolInfo& school) {
+    school.name = QStringLiteral("Sri Guru Harkrishan Memorial Public High School");
+    school.address1 = QStringLiteral("Plot 14, Sector 21-C, Near the Old Water Tank, Main Bazaar Road");
+    school.address2 = QStringLiteral("Behind the District Court Complex, Civil Lines, Ward Number 12");
+    school.address3 = QStringLiteral("Post Office Model Town, District Ludhiana, Punjab, PIN 141001");
+    school.email = QStringLiteral("principal.office@sriguruharkrishanpublic.edu.in");
+    school.website = QStringLiteral("www.sriguruharkrishanmemorialpublichighschool.edu.in");
+}
+
 void expectPicturesInTheirBoxes(const Docx& d, const QString& what) {
     const std::string where = what.toStdString();
     const auto drawings = descendants(d.document.documentElement(), QStringLiteral("w:drawing"));

@@ -4,6 +4,7 @@
 // the box its cell gives it.
 
 #include "documents/docx_probe.h"
+#include "documents/school_row.h"
 
 #include <QSize>
 #include <QString>
@@ -22,6 +23,9 @@ const std::vector<PhotoShape>& oddPhotoShapes();
 void savePhotos(const std::vector<qint64>& admissionNumbers, QSize pixels);
 // Both logos as a 4000 x 300 banner.
 void saveBannerLogos();
+
+// Another school's header: a name of 45 letters, address lines of 60 and more.
+void lengthenSchoolHeader(documents::SchoolInfo& school);
 
 // Each picture no wider than its cell's text, no taller than a 3:4 portrait
 // across it (or than the page's text where it stands outside a table), and

@@ -264,12 +264,7 @@ TEST(ReportCards, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
     qt::TestDatabase db;
     qt::saveBannerLogos();
     CardClass cls = sampleClass();
-    cls.school.name = QStringLiteral("Sri Guru Harkrishan Memorial Public High School");
-    cls.school.address1 = QStringLiteral("Plot 14, Sector 21-C, Near the Old Water Tank, Main Bazaar Road");
-    cls.school.address2 = QStringLiteral("Behind the District Court Complex, Civil Lines, Ward Number 12");
-    cls.school.address3 = QStringLiteral("Post Office Model Town, District Ludhiana, Punjab, PIN 141001");
-    cls.school.email = QStringLiteral("principal.office@sriguruharkrishanpublic.edu.in");
-    cls.school.website = QStringLiteral("www.sriguruharkrishanmemorialpublichighschool.edu.in");
+    qt::lengthenSchoolHeader(cls.school);
     const auto card = [](const char* name, qint64 adm) {
         StudentCard c = sampleCard(name, adm);
         c.misc = {{QStringLiteral("General Knowledge"), {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A1")}},

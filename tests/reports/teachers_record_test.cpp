@@ -407,10 +407,7 @@ TEST(TeachersRecord, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
     qt::TestDatabase db;
     qt::saveBannerLogos();
     RecordClass cls = sampleClass();
-    cls.card.school.name = QStringLiteral("Sri Guru Harkrishan Memorial Public High School");
-    cls.card.school.address1 = QStringLiteral("Plot 14, Sector 21-C, Near the Old Water Tank, Main Bazaar Road");
-    cls.card.school.address2 = QStringLiteral("Behind the District Court Complex, Civil Lines, Ward Number 12");
-    cls.card.school.address3 = QStringLiteral("Post Office Model Town, District Ludhiana, Punjab, PIN 141001");
+    qt::lengthenSchoolHeader(cls.card.school);
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
         qt::savePhotos({501}, shape.pixels);
         for (CardKind kind : {CardKind::Booklet, CardKind::Profile}) {

@@ -254,18 +254,15 @@ TEST(StudentProfilePage, APhoneSizedPhotoIsEmbeddedAtTheResolutionItIsShown) {
 
 TEST(ClassProfiles, PhotosOfAnyShapeStayInTheirBoxes) {
     ClassFixture f({{"Asha", 1, 601}, {"Bina", 2, 602}, {"Chitra", 3, 603}, {"Devi", 4, 604}});
-    f.db.db().exec(QStringLiteral(
-        "UPDATE Settings SET SchoolName = 'Sri Guru Harkrishan Memorial Public High School', "
-        "SchoolAddress1 = 'Plot 14, Sector 21-C, Near the Old Water Tank, Main Bazaar Road', "
-        "SchoolAddress2 = 'Behind the District Court Complex, Civil Lines, Ward Number 12', "
-        "SchoolAddress3 = 'Post Office Model Town, District Ludhiana, Punjab, PIN 141001'"));
+    SchoolInfo school = f.school();
+    qt::lengthenSchoolHeader(school);
     const auto students = loadClassStudents(f.rows);
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
         qt::savePhotos({601, 602, 603, 604}, shape.pixels);
         WordReportWriter w;
-        writeClassProfiles(w, students, f.school());
+        writeClassProfiles(w, students, school);
         qt::expectPicturesInTheirBoxes(qt::finish(w), QString::fromLatin1(shape.name));
-        writeStudentProfile(w, students.front(), f.school());
+        writeStudentProfile(w, students.front(), school);
         qt::expectPicturesInTheirBoxes(qt::finish(w), QString::fromLatin1(shape.name) + QStringLiteral(" one"));
     }
 }
