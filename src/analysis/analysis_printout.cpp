@@ -66,7 +66,7 @@ documents::SignatureRowForm signatories(const AnalysisPrintout& c) {
     auto cell = [](const QString& name, const char* role) {
         return documents::SignatureCell{125, QStringLiteral("[") + name + QStringLiteral("]\r") + QString::fromLatin1(role)};
     };
-    return {4, false,
+    return {0, false,
             {cell(c.classTeacher, "Class Teacher"), {125, QString()}, cell(c.school.examIncharge, "Exam I/C"),
              cell(c.school.principal, "Principal")}};
 }
@@ -76,6 +76,9 @@ documents::SignatureRowForm signatories(const AnalysisPrintout& c) {
 void writeResultAnalysis(documents::WordReportWriter& w, const AnalysisPrintout& c) {
     writeHeading(w, c);
     writeTable(w, c.distribution);
+    // The gap above the signatures keeps the table's size.
+    w.typeText(QStringLiteral("\r\r\r\r"));
+    w.setAlignment(Alignment::Centre);
     w.setFontSize(10);
     documents::addSignatureRow(w, signatories(c));
     w.setAlignment(Alignment::Centre);

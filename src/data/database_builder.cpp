@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <sqlite3.h>
 
@@ -83,9 +84,15 @@ void drawLogo(const QString& path, QSize size, QColor colour, const QString& tex
     p.setPen(Qt::white);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
-    f.setPixelSize(size.height() / 4);
+    // The word stands whole inside the ring, whatever font the system gives.
+    const QRectF inside = QRectF(image.rect()).adjusted(16, 16, -16, -16);
+    int pixels = size.height() / 4;
+    for (;; --pixels) {
+        f.setPixelSize(pixels);
+        if (pixels <= 6 || QFontMetricsF(f).horizontalAdvance(text) <= inside.width() * 0.85) break;
+    }
     p.setFont(f);
-    p.drawText(image.rect(), Qt::AlignCenter, text);
+    p.drawText(inside, Qt::AlignCenter, text);
     p.end();
     image.save(path, "JPG", 90);
 }

@@ -14,6 +14,9 @@
 namespace quenlo::documents {
 
 enum class Alignment { Left, Centre };
+
+// The space left and right of a cell's text, in points, as the default table style has it.
+inline constexpr double kCellMargin = 5.4;
 enum class LineSpacing { Single, OneAndHalf };
 enum class HeightRule { AtLeast, Exactly };
 
@@ -54,6 +57,7 @@ struct Run {
     QString text;  // text runs: tabs kept as '\t'
     RunFormat format;
     int picture = -1;  // index into Document::pictures
+    std::optional<double> boxHeight;  // points: the picture is brought down to it as to its cell's width
 };
 
 struct Paragraph {

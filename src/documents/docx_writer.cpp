@@ -14,7 +14,6 @@
 namespace quenlo::documents {
 namespace {
 
-constexpr double kCellMargin = 5.4;  // points, left and right, as the default table style has them
 constexpr double kEmuPerPoint = 12700;
 
 const char* const kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
@@ -139,7 +138,7 @@ private:
         switch (r.kind) {
         case Run::Kind::Text: text(r.text); break;
         case Run::Kind::PageBreak: out_ += "<w:br w:type=\"page\"/>"; break;
-        case Run::Kind::Picture: picture(r.picture, available); break;
+        case Run::Kind::Picture: picture(r.picture, available, r.boxHeight); break;
         }
         out_ += "</w:r>";
     }
@@ -160,12 +159,13 @@ private:
         }
     }
 
-    void picture(int index, double available) {
+    void picture(int index, double available, std::optional<double> boxHeight) {
         if (index < 0 || index >= int(doc_.pictures.size())) return;
         const Picture& pic = doc_.pictures[size_t(index)];
         double w = pic.widthPoints(), h = pic.heightPoints();
-        // Its own size, unless that does not fit where it stands.
-        const double scale = std::min({1.0, available > 0 ? available / w : 1.0, doc_.page.textHeight() / h});
+        // Its own size, unless that does not fit where it stands; shape kept.
+        const double height = std::min(boxHeight.value_or(doc_.page.textHeight()), doc_.page.textHeight());
+        const double scale = std::min({1.0, available > 0 ? available / w : 1.0, height > 0 ? height / h : 1.0});
         const long long cx = std::llround(w * scale * kEmuPerPoint), cy = std::llround(h * scale * kEmuPerPoint);
         shownWidths_[size_t(index)] = std::max(shownWidths_[size_t(index)], w * scale);
         const int id = ++drawingId_;

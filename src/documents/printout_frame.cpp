@@ -23,6 +23,10 @@ bool checkPhoto(const QString& filePath) {
     return info.exists() && info.isFile();
 }
 
+double photoBoxHeight(double cellWidth) { return (cellWidth - 2 * kCellMargin) * 4 / 3; }
+
+double logoBoxHeight(double cellWidth) { return cellWidth - 2 * kCellMargin; }
+
 void schoolHeader(WordReportWriter& w, const SchoolInfo& school, const QString& title, const SchoolHeaderStyle& style) {
     const QString cr = QStringLiteral("\r");
     w.setDocumentAuthor(school.name.value_or(QString()));
@@ -71,11 +75,12 @@ void studentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, c
     w.setBold(boldAtEnd);
 }
 
-void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber, UnreadablePhoto unreadable) {
+void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber, double boxHeight,
+                  UnreadablePhoto unreadable) {
     const QString path = admissionNumber ? paths::studentPhotoFile(*admissionNumber) : QString();
     if (admissionNumber && checkPhoto(path)) {
         w.typeText(QString());
-        if (w.insertPicture(path) || unreadable == UnreadablePhoto::EmptyCell) return;
+        if (w.insertPicture(path, boxHeight) || unreadable == UnreadablePhoto::EmptyCell) return;
     }
     w.typeText(QStringLiteral("\r\r[Student Photo]"));
 }
@@ -102,7 +107,7 @@ TableRef profileDetails(WordReportWriter& w, const StudentValues& s, const QStri
     if (w.goToCell(t, 1, 2)) {
         w.setAlignment(Alignment::Centre);
         w.setFontSize(layout.photoSize);
-        studentPhoto(w, s.admissionNumber, layout.unreadablePhoto);
+        studentPhoto(w, s.admissionNumber, photoBoxHeight(layout.photoWidth), layout.unreadablePhoto);
     }
     const CellRef details = w.goToCell(t, 1, 1);
     if (details)

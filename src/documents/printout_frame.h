@@ -26,6 +26,12 @@ struct StudentValues {
 // True when a file exists at the path.
 bool checkPhoto(const QString& filePath);
 
+// The height of the box a picture in a cell `cellWidth` points wide is fitted
+// into, so that a phone photo or a banner logo leaves the page as designed: a
+// photo as tall as a 3:4 portrait across the cell, a logo square.
+double photoBoxHeight(double cellWidth);
+double logoBoxHeight(double cellWidth);
+
 enum class HeaderForm {
     Bold,   // bold is never switched off: name, address lines and title bold
     Plain,  // the address lines not bold; the name and the title bold
@@ -66,12 +72,12 @@ void studentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, c
                  bool boldAtEnd = false);
 
 // With the cursor in the photo cell: the picture of the student's photo file
-// at its own size, or two paragraph marks and "[Student Photo]" when there is
+// fitted into a box `boxHeight` high, or two paragraph marks and "[Student Photo]" when there is
 // no file (or no admission number to find it by). A file that holds no
 // readable picture leaves the cell empty, or gets the placeholder too where
 // the document asks for it (the report cards do).
 enum class UnreadablePhoto { EmptyCell, Placeholder };
-void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber,
+void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber, double boxHeight,
                   UnreadablePhoto unreadable = UnreadablePhoto::EmptyCell);
 
 struct ProfileDetailsLayout {

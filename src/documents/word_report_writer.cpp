@@ -403,7 +403,7 @@ bool WordReportWriter::leaveTable(TableRef table, LeaveForm form, int lines) {
     return moved;
 }
 
-bool WordReportWriter::insertPicture(const QString& path) {
+bool WordReportWriter::insertPicture(const QString& path, std::optional<double> boxHeight) {
     if (!doc_) return false;
     // A file put in many times (a logo on every page) is read once a document.
     int index = picturesByFile_.value(path, -1);
@@ -429,6 +429,7 @@ bool WordReportWriter::insertPicture(const QString& path) {
     Run r;
     r.kind = Run::Kind::Picture;
     r.picture = index;
+    r.boxHeight = boxHeight;
     r.format = pending_;
     caret_.paragraph->runs.push_back(std::move(r));
     return true;

@@ -144,8 +144,10 @@ public:
     bool leaveTable(TableRef table, LeaveForm form = LeaveForm::NextLineFromLastCell, int lines = 1);
 
     // An inline picture at the cursor (or in place of a selected cell's
-    // content) at its own size; a file that cannot be read inserts nothing.
-    bool insertPicture(const QString& path);
+    // content) at its own size, brought down, shape kept, to fit the width
+    // where it stands and `boxHeight` (points) where given; a file that cannot
+    // be read inserts nothing.
+    bool insertPicture(const QString& path, std::optional<double> boxHeight = std::nullopt);
 
     bool pageBreak(PageBreakForm form = PageBreakForm::AtCursor);
 

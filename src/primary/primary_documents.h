@@ -20,6 +20,11 @@ namespace quenlo::primary {
 
 inline constexpr int kLegendGrades = 5;
 
+// The longest SpecificParticipation or GeneralRemarks the entry screen takes:
+// with remarks of wide letters this long in every evaluation the card still
+// stands on two pages and each slip on one.
+inline constexpr int kRemarkLength = 180;
+
 struct PrimaryDocumentContent {
     documents::SchoolInfo school;
     QString classTeacher;  // of the loaded class's ClassDetails row

@@ -32,7 +32,7 @@ void typeLine(WordReportWriter& w, const std::optional<QString>& value, const QS
 void logoHeader(WordReportWriter& w, const documents::SchoolInfo& school) {
     const TableRef t = w.addTableAtCursor(1, 3, TableBehaviour::Default, AutoFit::Window, {100, 300, 80});
     w.alignTable(t, Alignment::Centre);
-    if (w.goToCell(t, 1, 1)) w.insertPicture(paths::schoolLogoFile());
+    if (w.goToCell(t, 1, 1)) w.insertPicture(paths::schoolLogoFile(), documents::logoBoxHeight(100));
     if (w.goToCell(t, 1, 2)) {
         w.setBold(true);
         w.setFontSize(12);
@@ -48,7 +48,7 @@ void logoHeader(WordReportWriter& w, const documents::SchoolInfo& school) {
     }
     if (w.goToCell(t, 1, 3)) {
         w.typeText(QStringLiteral(" "));
-        w.insertPicture(paths::schemeLogoFile());
+        w.insertPicture(paths::schemeLogoFile(), documents::logoBoxHeight(80));
     }
     w.leaveTable(CellRef{t, 1, 3});
 }
@@ -95,7 +95,7 @@ void profileBlock(WordReportWriter& w, const StudentValues& s) {
     if (w.goToCell(outer, 1, 2)) {
         w.setAlignment(Alignment::Centre);
         w.setFontSize(8);
-        documents::studentPhoto(w, s.admissionNumber);
+        documents::studentPhoto(w, s.admissionNumber, documents::photoBoxHeight(125));
     }
     w.leaveTable(CellRef{outer, 1, 2});
 }

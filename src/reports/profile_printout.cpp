@@ -11,6 +11,9 @@ namespace {
 const QString kMark = QStringLiteral("\r");
 constexpr double kStudentSize = 11;
 constexpr double kClassSize = 10;
+// A photo no taller than a 3:4 portrait 100 pt wide keeps page 1 whole under
+// a long school header, though its cell is wider.
+constexpr double kPhotoBox = 400.0 / 3;
 
 void setUpDocument(WordReportWriter& w, const CardClass& cls, double size) {
     setUpCardDocument(w, cls, PageLayout::A4Report, size);
@@ -52,7 +55,7 @@ void profileBlock(WordReportWriter& w, const StudentValues& s) {
     if (w.goToCell(outer, 1, 2)) {
         w.setAlignment(Alignment::Centre);
         w.setFontSize(8);
-        studentPhoto(w, s.admissionNumber, UnreadablePhoto::Placeholder);
+        studentPhoto(w, s.admissionNumber, kPhotoBox, UnreadablePhoto::Placeholder);
     }
     w.leaveTable(CellRef{outer, 1, 2}, LeaveForm::DownFromCell);
     w.typeText(kMark);

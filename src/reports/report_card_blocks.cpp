@@ -74,10 +74,10 @@ TableRef bookletLogoHeader(WordReportWriter& w, CellRef outerCell, const SchoolI
                                         NestedAnchor::WholeCell, {70, 200, 70});
     w.selectTable(t);
     w.alignTable(t, Alignment::Centre);
-    if (w.goToCell(t, 1, 1)) w.insertPicture(paths::schoolLogoFile());
+    if (w.goToCell(t, 1, 1)) w.insertPicture(paths::schoolLogoFile(), logoBoxHeight(70));
     if (w.goToCell(t, 1, 3)) {
         w.typeText(QString());
-        w.insertPicture(paths::schemeLogoFile());
+        w.insertPicture(paths::schemeLogoFile(), logoBoxHeight(70));
     }
     if (w.goToCell(t, 1, 2)) {
         w.setBold(true);
@@ -97,7 +97,7 @@ TableRef bookletLogoHeader(WordReportWriter& w, CellRef outerCell, const SchoolI
 TableRef profileLogoHeader(WordReportWriter& w, const SchoolInfo& school) {
     const TableRef t = w.addTableAtCursor(1, 3, TableBehaviour::Default, AutoFit::Window, {100, 300, 100});
     w.alignTable(t, Alignment::Centre);
-    if (w.goToCell(t, 1, 1)) w.insertPicture(paths::schoolLogoFile());
+    if (w.goToCell(t, 1, 1)) w.insertPicture(paths::schoolLogoFile(), logoBoxHeight(100));
     if (w.goToCell(t, 1, 2)) {
         w.setBold(true);
         w.setFontSize(12);
@@ -113,7 +113,7 @@ TableRef profileLogoHeader(WordReportWriter& w, const SchoolInfo& school) {
     }
     if (w.goToCell(t, 1, 3)) {
         w.typeText(QStringLiteral(" "));
-        w.insertPicture(paths::schemeLogoFile());
+        w.insertPicture(paths::schemeLogoFile(), logoBoxHeight(100));
     }
     w.leaveTable(CellRef{t, 1, 3}, LeaveForm::DownFromCell);
     return t;

@@ -21,7 +21,7 @@ void slipHeader(documents::WordReportWriter& w, const SlipDocument& d, const Sli
     w.setAlignment(Alignment::Centre);
     const TableRef header = w.addTableAtCursor(1, 3, TableBehaviour::Default, AutoFit::Omitted, {100, 300, 100});
     w.goToCell(header, 1, 1);
-    w.insertPicture(paths::schoolLogoFile());
+    w.insertPicture(paths::schoolLogoFile(), documents::logoBoxHeight(100));
     w.goToCell(header, 1, 2);
     documents::SchoolHeaderStyle style;
     style.titleSize = std::nullopt;
@@ -30,7 +30,7 @@ void slipHeader(documents::WordReportWriter& w, const SlipDocument& d, const Sli
     w.typeText(d.subtitle);
     // A missing photo leaves its cell empty; the slip is made all the same.
     w.goToCell(header, 1, 3);
-    w.insertPicture(paths::studentPhotoFile(s.admNo));
+    w.insertPicture(paths::studentPhotoFile(s.admNo), documents::photoBoxHeight(100));
     w.leaveTable(header, LeaveForm::NextLineFromLastCell);
 }
 
@@ -63,7 +63,7 @@ void subjectTable(documents::WordReportWriter& w, const SlipTableForm& form, con
     w.leaveTable(table, LeaveForm::NextLineFromLastCell);
 }
 
-void signaturesAndFooter(documents::WordReportWriter& w, const SlipDocument& d) {
+void signaturesAndFooter(documents::WordReportWriter& w, const SlipDocument& d, bool slipBelow) {
     w.setAlignment(Alignment::Centre);
     w.typeText(kCr + kCr + kCr);
     w.setFontSize(10);
@@ -72,7 +72,9 @@ void signaturesAndFooter(documents::WordReportWriter& w, const SlipDocument& d) 
     w.typeText(kCr);
     if (d.footerSize) w.setFontSize(*d.footerSize);
     if (d.gradeRange) w.typeText(*d.gradeRange);
-    w.typeText(QString(7, u'\r'));
+    // The gap belongs between the two slips of a page: at a page's end the
+    // lines would spill onto a sheet of their own.
+    if (slipBelow) w.typeText(QString(7, u'\r'));
 }
 
 }  // namespace
@@ -89,9 +91,10 @@ void writeSlips(documents::WordReportWriter& w, const SlipDocument& d) {
         slipHeader(w, d, s);
         studentLine(w, s);
         subjectTable(w, d.table, s);
-        signaturesAndFooter(w, d);
+        const bool last = i + 1 == d.students.size();
+        signaturesAndFooter(w, d, i % 2 == 0 && !last);
         // Two slips a page; the document never ends on an empty one.
-        if (i % 2 == 1 && i + 1 < d.students.size()) w.pageBreak();
+        if (i % 2 == 1 && !last) w.pageBreak();
     }
 }
 

@@ -176,6 +176,13 @@ TEST_F(Form44Test, PrintWritesTheShownAnalysisUnderTheLoadedClassAndItsTeacher) 
     EXPECT_EQ(textOf(cellOf(tables[0], 6, 1)), "Maths");
     EXPECT_EQ(textOf(cellOf(tables[0], 6, 10)), "3");
     EXPECT_EQ(textOf(cellOf(tables[0], 6, 11)), "2");
+    // The four empty lines below the table at its 12 pt, the signatures at 10.
+    QStringList gap;
+    for (QDomElement e = tables[0].nextSiblingElement(); e != tables[1]; e = e.nextSiblingElement())
+        gap << textOf(e) + quenlo::testing::attribute(e, QStringLiteral("w:pPr/w:rPr/w:sz"));
+    EXPECT_EQ(gap, QStringList(4, QStringLiteral("24")));
+    EXPECT_EQ(quenlo::testing::attribute(quenlo::testing::textRuns(tables[1]).value(0), QStringLiteral("w:rPr/w:sz")),
+              QStringLiteral("20"));
     EXPECT_EQ(paragraphTexts(cellOf(tables[1], 1, 1)), QStringList({"[M. Das]", "Class Teacher"}));
     EXPECT_EQ(paragraphTexts(cellOf(tables[1], 1, 3)), QStringList({"[K. Pal]", "Exam I/C"}));
     EXPECT_EQ(paragraphTexts(cellOf(tables[1], 1, 4)), QStringList({"[R. Sen]", "Principal"}));

@@ -7,8 +7,11 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QtMath>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 
@@ -204,6 +207,25 @@ TEST(MakeDatabase, TakesThePasswordsFromStandardInputOrAFile) {
         << "a password on the command line is refused";
     EXPECT_NE(run({"--app-folder", refused.path(), "--passwords-from", "-"}, "admin=X\n"), 0);
     EXPECT_FALSE(QFile::exists(refused.path() + "/Database/Quenlo Database.mdb"));
+}
+
+// The ring round the school logo's word is unbroken: the word stands inside
+// it, not cut at the picture's edge.
+TEST(DeliveredPictures, TheSchoolLogosWordStandsWholeInsideItsRing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeDeliveredPictures(dir.path()));
+    QImage logo(dir.filePath(QStringLiteral("School Logo.jpg")));
+    ASSERT_FALSE(logo.isNull());
+    const QPointF centre(logo.width() / 2.0, logo.height() / 2.0);
+    const double a = logo.width() / 2.0 - 8, b = logo.height() / 2.0 - 8;  // the middle of the ring
+    int broken = 0;
+    for (int degrees = -40; degrees <= 40; degrees += 2)
+        for (double side : {1.0, -1.0}) {
+            const double t = qDegreesToRadians(double(degrees));
+            const QPoint at = (centre + QPointF(side * a * std::cos(t), b * std::sin(t))).toPoint();
+            if (qGray(logo.pixel(at)) > 200) ++broken;  // white: a letter crosses it
+        }
+    EXPECT_EQ(broken, 0);
 }
 
 TEST(DeliveredDatabase, AFailedBuildLeavesNoFile) {

@@ -75,7 +75,7 @@ TEST(PhotoPath, APhotoNamedInCapitalsIsFoundToo) {
     auto w = started();
     const TableRef t = w.addTableAtCursor(1, 2, TableVariant::FitToWindow, {300, 100});
     w.goToCell(t, 1, 2);
-    studentPhoto(w, 611);
+    studentPhoto(w, 611, photoBoxHeight(100));
     const qt::Docx d = qt::finish(w);
     EXPECT_EQ(qt::descendants(qt::cellOf(d.body().firstChildElement(QStringLiteral("w:tbl")), 1, 2),
                               QStringLiteral("w:drawing")).size(), 1);
@@ -144,7 +144,7 @@ TEST(StudentPhotoBlock, ThePictureWhenTheFileIsThereAndThePlaceholderOtherwise) 
         const TableRef t = w.addTableAtCursor(1, 2, TableVariant::FitToWindow, {300, 100});
         w.goToCell(t, 1, 2);
         w.setFontSize(8);
-        studentPhoto(w, adm);
+        studentPhoto(w, adm, photoBoxHeight(100));
         const qt::Docx d = qt::finish(w);
         const QDomElement cell = qt::cellOf(d.body().firstChildElement(QStringLiteral("w:tbl")), 1, 2);
         const bool found = adm == 507;

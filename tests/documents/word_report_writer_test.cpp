@@ -245,6 +245,36 @@ TEST(WriterPictures, APictureAtItsOwnSizeAndAMissingOneLeftOut) {
     EXPECT_TRUE(d.parts.value(QStringLiteral("[Content_Types].xml")).contains("Extension=\"jpeg\""));
 }
 
+TEST(WriterPictures, APictureIsFittedInsideItsBoxByWidthAndHeightShapeKept) {
+    QTemporaryDir dir;
+    const struct {
+        QSize pixels;  // at 96 dpi: three quarters of them in points
+        std::optional<double> boxHeight;
+        double width, height;  // shown, in a cell 100 pt wide inside
+    } cases[] = {
+        {{80, 80}, 100, 60, 60},          // smaller than its box: its own size
+        {{400, 800}, 120, 60, 120},       // a tall photo: by the height
+        {{800, 400}, 120, 100, 50},       // a banner: by the width
+        {{400, 800}, std::nullopt, 100, 200},  // no box given: by the width alone
+        {{100, 1000}, 120, 12, 120},      // a thin strip
+    };
+    auto w = started();
+    const TableRef t = w.addTableAtCursor(1, int(std::size(cases)), TableVariant::FixedColumns,
+                                          QList<double>(int(std::size(cases)), 110.8));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        w.goToCell(t, 1, i + 1);
+        const QString file = jpeg(dir, QStringLiteral("%1.jpg").arg(i), cases[i].pixels, 96);
+        EXPECT_TRUE(w.insertPicture(file, cases[i].boxHeight));
+    }
+    const qt::Docx d = qt::finish(w);
+    const auto extents = qt::descendants(d.document.documentElement(), QStringLiteral("wp:extent"));
+    ASSERT_EQ(extents.size(), qsizetype(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_NEAR(extents[i].attribute(QStringLiteral("cx")).toDouble() / 12700, cases[i].width, 0.01) << i;
+        EXPECT_NEAR(extents[i].attribute(QStringLiteral("cy")).toDouble() / 12700, cases[i].height, 0.01) << i;
+    }
+}
+
 TEST(WriterPageBreaks, ABreakAsTheLastStepLeavesAnEmptyLastPage) {
     auto w = started();
     w.typeText(QStringLiteral("page one"));

@@ -1,5 +1,6 @@
 // The report card and the grade slips of a primary class, read back from their documents.
 #include "documents/docx_probe.h"
+#include "documents/picture_boxes.h"
 #include "primary/primary_documents.h"
 #include "primary_fixture.h"
 
@@ -175,6 +176,14 @@ TEST_F(PrimaryDocuments, WholeClassBreaksBetweenStudentsAndEndsOnTheLastPageTwo)
     EXPECT_EQ(textOf(cellOf(tables[2 * 11 + 2], 2, 4)), QStringLiteral("Z1"));
 }
 
+TEST_F(PrimaryDocuments, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
+    qt::saveBannerLogos();
+    for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
+        qt::savePhotos({301, 302, 303}, shape.pixels);
+        qt::expectPicturesInTheirBoxes(cards(), QString::fromLatin1(shape.name));
+    }
+}
+
 class PrimarySlips : public PrimaryDocuments, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PrimarySlips, EachStudentsPageHoldsTheSevenSectionsInTheTwoCells) {
@@ -258,3 +267,4 @@ TEST_F(PrimaryDocuments, OnlyAPrimaryClassWithItsOwnDetailsAndRowsLoads) {
     EXPECT_EQ(loaded.evaluations[0].size(), 3);
     EXPECT_EQ(loaded.evaluations[0][0].studentName, QStringLiteral("Bela"));
 }
+

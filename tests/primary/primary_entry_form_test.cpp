@@ -4,6 +4,7 @@
 
 #include "data/app_settings.h"
 #include "data/school_schema.h"
+#include "primary/primary_documents.h"
 #include "data/student_table_set.h"
 #include "support/layout_check.h"
 #include "support/test_database.h"
@@ -438,6 +439,39 @@ TEST_F(PrimaryTest, HealthSaveWorksOutEachEvaluationsAttendancePercentage) {
         }
     }
     EXPECT_TRUE(get<QLineEdit>(QStringLiteral("Text5(10)"))->isReadOnly()) << "the percentage is never typed";
+}
+
+// Wide letters and words, as long as asked.
+QString wideRemark(int length) {
+    QString text;
+    while (text.size() < length) text += QStringLiteral("WMW Mummy MWM Wow WWMM ");
+    return text.left(length);
+}
+
+TEST_F(PrimaryTest, TheRemarkBoxesTakeNoMoreThanTheCardHoldsAndShowALongerStoredRemarkWhole) {
+    const QString older = wideRemark(kRemarkLength + 40);
+    store(2, 101, QStringLiteral("GeneralRemarks"), older);
+    open(new Form20);
+    go(QStringLiteral("3-A"));
+    // Specific participation of evaluations 1-3, then general remarks.
+    const int boxes[] = {19, 20, 21, 18, 17, 16};
+    for (int index : boxes) {
+        const QString name = QStringLiteral("Text5(%1)").arg(index);
+        typeInto(qPrintable(name), wideRemark(kRemarkLength + 1));
+        EXPECT_EQ(get<QLineEdit>(name)->text(), wideRemark(kRemarkLength)) << index << ": the letter past the limit refused";
+    }
+    click("Command8");
+    for (int e = 1; e <= 3; ++e)
+        for (const char* column : {"SpecificParticipation", "GeneralRemarks"})
+            EXPECT_EQ(stored(e, 102, QString::fromLatin1(column)).toString(), wideRemark(kRemarkLength)) << e << column;
+
+    click("Command4");  // Asha, whose remark an older file stored
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("Text5(17)"))->text(), older);
+    click("Command4");  // Chand: the limit again
+    typeInto("Text5(17)", wideRemark(kRemarkLength + 1));
+    EXPECT_EQ(get<QLineEdit>(QStringLiteral("Text5(17)"))->text(), wideRemark(kRemarkLength));
+    click("Command8");
+    EXPECT_EQ(stored(2, 101, QStringLiteral("GeneralRemarks")).toString(), older) << "the older remark kept whole";
 }
 
 TEST_F(PrimaryTest, AStoredPercentageNeverContradictsItsCounts) {

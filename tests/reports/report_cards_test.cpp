@@ -3,6 +3,7 @@
 // loaded class gives it.
 #include "data/app_paths.h"
 #include "documents/docx_probe.h"
+#include "documents/picture_boxes.h"
 #include "reports/booklet_printout.h"
 #include "reports/profile_printout.h"
 #include "reports/report_card_rows.h"
@@ -254,6 +255,36 @@ TEST(ReportCards, MiscTableOnlyForNamedSubjectsWhereEachKindPutsIt) {
         const qt::Docx without = c.write(none);
         EXPECT_EQ(tables(c.container(without)).size(), tables(c.container(d)).size() - 1) << c.kind;
         EXPECT_TRUE(miscTables(qt::descendants(without.body(), QStringLiteral("w:tbl"))).isEmpty()) << c.kind;
+    }
+}
+
+// Another school's ordinary data: a long name and address lines, misc
+// subjects whose names wrap, and photos and logos of any shape.
+TEST(ReportCards, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
+    qt::TestDatabase db;
+    qt::saveBannerLogos();
+    CardClass cls = sampleClass();
+    qt::lengthenSchoolHeader(cls.school);
+    const auto card = [](const char* name, qint64 adm) {
+        StudentCard c = sampleCard(name, adm);
+        c.misc = {{QStringLiteral("General Knowledge"), {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A1")}},
+                  {QStringLiteral("Value Education"), {QStringLiteral("A2"), QStringLiteral("A2"), QStringLiteral("A2")}},
+                  {QStringLiteral("Computer Science"), {QStringLiteral("B1"), QStringLiteral("A2"), QStringLiteral("B1")}}};
+        return c;
+    };
+    const QVector<StudentCard> cards{card("Asha Rani", 801), card("Bina Rao", 802)};
+    for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
+        qt::savePhotos({801, 802}, shape.pixels);
+        const QString what = QString::fromLatin1(shape.name) + QStringLiteral(" photo in the ");
+        WordReportWriter w;
+        writeBooklet(w, cls, cards[0]);
+        qt::expectPicturesInTheirBoxes(qt::finish(w), what + QStringLiteral("booklet"));
+        writeProfile(w, cls, cards[0]);
+        qt::expectPicturesInTheirBoxes(qt::finish(w), what + QStringLiteral("profile"));
+        writeClassBooklets(w, cls, cards);
+        qt::expectPicturesInTheirBoxes(qt::finish(w), what + QStringLiteral("class booklets"));
+        writeClassProfiles(w, cls, cards);
+        qt::expectPicturesInTheirBoxes(qt::finish(w), what + QStringLiteral("class profiles"));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/app_paths.h"
 #include "documents/docx_probe.h"
+#include "documents/picture_boxes.h"
 
 #include <QImage>
 #include <QRadioButton>
@@ -180,6 +181,47 @@ TEST_F(SlipsTest, PageBreaksFollowEverySecondSlipButTheLast) {
         for (int slip = 2; slip < students; slip += 2) expected << 3 * slip;
         EXPECT_EQ(tablesBeforeBreaks(d), expected);
         EXPECT_EQ(tables(d).size(), 3 * students);
+    }
+}
+
+// Seven subjects, a long class teacher's name and tall photos: the footer
+// wraps, and blank lines at a page's end would spill onto a sheet of their own.
+TEST_F(SlipsTest, APageEndsWithItsLastSlipsFooterAndPicturesStayInTheirBoxes) {
+    for (int slot = 1; slot <= 7; ++slot)
+        setClassDetail(QStringLiteral("6-A"), QStringLiteral("Subject%1").arg(slot), QStringLiteral("Subject Number %1").arg(slot));
+    setClassDetail(QStringLiteral("6-A"), QStringLiteral("TotalSubjects"), QStringLiteral("7"));
+    setClassDetail(QStringLiteral("6-A"), QStringLiteral("ClassTeacher"),
+                   QStringLiteral("Mrs. Parminder Kaur Sandhu-Dhaliwal (Class Teacher of VI-A)"));
+    qt::saveBannerLogos();
+    for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
+        SCOPED_TRACE(shape.name);
+        qt::savePhotos({601, 602, 603}, shape.pixels);
+        go("6-A");
+        for (const char* button : {"Command10", "Command6"}) {
+            const qt::Docx d = print(button, button == QLatin1String("Command10")
+                                                 ? QStringLiteral("Mark Grade Slip FA-4 - 6-A.docx")
+                                                 : QStringLiteral("Grade Slip Term 1 - 6-A.docx"));
+            qt::expectPicturesInTheirBoxes(d, QString::fromLatin1(button));
+            const QList<QDomElement> t = tables(d);
+            ASSERT_EQ(t.size(), 9);
+            const auto paragraphsAfter = [](const QDomElement& table) {
+                QStringList texts;
+                for (QDomElement e = table.nextSiblingElement(); e.tagName() == QLatin1String("w:p");
+                     e = e.nextSiblingElement())
+                    texts << qt::textOf(e);
+                return texts;
+            };
+            // Between the two slips of a page the gap stays; the page's second
+            // slip and the last end with their footer, the break in it.
+            EXPECT_EQ(paragraphsAfter(t[2]).mid(2), QStringList(6, QString())) << button;  // the next slip's header in the seventh
+            for (int slip : {1, 2}) {
+                const QStringList after = paragraphsAfter(t[3 * slip + 2]);
+                ASSERT_FALSE(after.isEmpty());
+                EXPECT_TRUE(after.last().startsWith(QStringLiteral("[Grade Range"))) << button << " slip " << slip;
+            }
+            const QDomElement breakParagraph = qt::descendants(d.body(), QStringLiteral("w:br")).value(0).parentNode().parentNode().toElement();
+            EXPECT_TRUE(qt::textOf(breakParagraph).startsWith(QStringLiteral("[Grade Range"))) << button;
+        }
     }
 }
 

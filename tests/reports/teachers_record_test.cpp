@@ -1,6 +1,7 @@
 // The teachers' records of classes 6-8 and 9-10, read back from their
 // documents, and their content as the loaded class gives it.
 #include "documents/docx_probe.h"
+#include "documents/picture_boxes.h"
 #include "documents/docx_writer.h"
 #include "reports/report_card_texts.h"
 #include "reports/reports_texts.h"
@@ -404,4 +405,21 @@ TEST(LoadedRecords, RefusalsSayWhy) {
     const auto kiran = f.records("9-A", CardKind::Profile);
     ASSERT_TRUE(kiran.ok()) << kiran.reason().toStdString();
     EXPECT_EQ(kiran->students.size(), 1);
+}
+
+TEST(TeachersRecord, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
+    qt::TestDatabase db;
+    qt::saveBannerLogos();
+    RecordClass cls = sampleClass();
+    qt::lengthenSchoolHeader(cls.card.school);
+    for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
+        qt::savePhotos({501}, shape.pixels);
+        for (CardKind kind : {CardKind::Booklet, CardKind::Profile}) {
+            WordReportWriter w;
+            writeTeachersRecord(w, kind, cls, sampleRecord());
+            qt::expectPicturesInTheirBoxes(qt::finish(w), QString::fromLatin1(shape.name) +
+                                                              (kind == CardKind::Booklet ? QStringLiteral(" 6-8")
+                                                                                         : QStringLiteral(" 9-10")));
+        }
+    }
 }

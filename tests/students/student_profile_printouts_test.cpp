@@ -4,6 +4,7 @@
 #include "data/student_table_set.h"
 #include "documents/document_sink.h"
 #include "documents/docx_probe.h"
+#include "documents/picture_boxes.h"
 #include "documents/school_row.h"
 #include "students/student_profile_printouts.h"
 #include "students/student_rows.h"
@@ -249,4 +250,19 @@ TEST(StudentProfilePage, APhoneSizedPhotoIsEmbeddedAtTheResolutionItIsShown) {
     ASSERT_TRUE(embedded.loadFromData(docx->parts.value(QStringLiteral("word/media/image1.jpeg"))));
     EXPECT_LE(embedded.width(), std::ceil(shownInches * 300) + 1);
     EXPECT_GE(embedded.width(), std::floor(shownInches * 300) - 1);
+}
+
+TEST(ClassProfiles, PhotosOfAnyShapeStayInTheirBoxes) {
+    ClassFixture f({{"Asha", 1, 601}, {"Bina", 2, 602}, {"Chitra", 3, 603}, {"Devi", 4, 604}});
+    SchoolInfo school = f.school();
+    qt::lengthenSchoolHeader(school);
+    const auto students = loadClassStudents(f.rows);
+    for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
+        qt::savePhotos({601, 602, 603, 604}, shape.pixels);
+        WordReportWriter w;
+        writeClassProfiles(w, students, school);
+        qt::expectPicturesInTheirBoxes(qt::finish(w), QString::fromLatin1(shape.name));
+        writeStudentProfile(w, students.front(), school);
+        qt::expectPicturesInTheirBoxes(qt::finish(w), QString::fromLatin1(shape.name) + QStringLiteral(" one"));
+    }
 }

@@ -5,6 +5,7 @@
 #include "data/numbers.h"
 #include "data/school_schema.h"
 #include "data/student_table_set.h"
+#include "primary/primary_documents.h"
 #include "primary/primary_texts.h"
 #include "ui/data_bindings.h"
 #include "ui/messages.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace quenlo::primary {
 namespace {
@@ -28,6 +30,21 @@ QString selectedColumns(schema::PrimaryArea area) {
                         QStringLiteral("ClassSec")};
     columns << schema::primaryItemColumns(area);
     return data::quotedList(columns);
+}
+
+// A remark box takes no more than the card holds on its pages; a longer
+// remark an older file stored is shown whole all the same (a box cuts a text
+// longer than its maximum, and an edit would then store it cut).
+void limitRemarkLength(QLineEdit* box, data::DataControl* rows, const QString& column) {
+    box->setMaxLength(kRemarkLength);
+    // Connected before the box is bound, so that it runs before the box is filled.
+    const auto fit = [box, rows, column] {
+        const qsizetype stored = rows->hasCurrentRow() ? rows->value(column).toString().size() : 0;
+        box->setMaxLength(int(std::max<qsizetype>(kRemarkLength, stored)));
+    };
+    QObject::connect(rows, &data::DataControl::rowsReset, box, fit);
+    QObject::connect(rows, &data::DataControl::currentChanged, box, fit);
+    QObject::connect(rows, &data::DataControl::valueChanged, box, fit);
 }
 
 QLabel* makeStyledLabel(QWidget* form, const LabelDesign& label) {
@@ -146,6 +163,7 @@ void PrimaryEntryForm::buildBoxes() {
             // Height to percentage are short and centred; the two remarks are long.
             const bool remarks = b.column == columns[2] || b.column == columns[3];
             text->setAlignment(remarks ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (remarks) limitRemarkLength(text, evaluations_[size_t(b.evaluation - 1)], b.column);
             if (b.column == percent) ui::setLocked(text, true);
             box = text;
         } else {
