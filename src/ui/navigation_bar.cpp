@@ -70,8 +70,8 @@ void NavigationBar::resizeEvent(QResizeEvent* event) {
 void NavigationBar::fitCaption() {
     const QString text = caption_->text();
     const int needed = text.isEmpty() ? 0 : caption_->fontMetrics().horizontalAdvance(text) + 2 * caption_->margin() + 4;
-    const int arrow = std::clamp((width() - needed) / int(arrows_.size()), 12, std::max(12, height()));
-    for (QToolButton* b : arrows_) b->setFixedWidth(arrow);
+    const int room = (width() - needed) / int(arrows_.size());
+    for (QToolButton* b : arrows_) b->setFixedWidth(std::clamp(room, 12, std::max(12, b->sizeHint().width())));
 }
 
 QString NavigationBar::caption() const { return caption_->text(); }
