@@ -13,8 +13,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QColor>
 #include <QImage>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace quenlo::benchmarks {
 
@@ -56,13 +64,111 @@ inline void insertStudentRows(const QString& classSec, int count, int admNoBase 
     t.commit();
 }
 
-// A photo of its own colour for each of those students, in the Images folder.
-inline void addStudentPhotos(int count, int admNoBase) {
-    QImage photo(240, 320, QImage::Format_RGB32);
-    for (int i = 1; i <= count; ++i) {
-        photo.fill(QColor::fromHsv(i * 5, 120, 200));
-        photo.save(paths::studentPhotoFile(admNoBase + i), "JPEG", 85);
+// The photos a school may have: the small test photo of one colour, a
+// scanned passport photo (600 x 800, about 110 kB) and a phone photo
+// (3000 x 4000, about 1.5 MB), the last two photographic (gradients and grain).
+enum class Photos { Test = 0, Scans = 1, Phone = 2 };
+
+// Each photo kind as a benchmark argument: "photos:0" to "photos:2".
+inline void withEveryPhotoKind(benchmark::internal::Benchmark* b) {
+    b->ArgName("photos")->Arg(int(Photos::Test))->Arg(int(Photos::Scans))->Arg(int(Photos::Phone));
+}
+
+// Student `student`'s own photo of that kind, as a school keeps it at 72 dpi.
+inline QImage photoOf(Photos kind, int student) {
+    if (kind == Photos::Test) {
+        QImage photo(240, 320, QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv(student * 5, 120, 200));
+        return photo;
     }
+    const QSize size = kind == Photos::Scans ? QSize(600, 800) : QSize(3000, 4000);
+    QImage photo(size, QImage::Format_RGB32);
+    const int w = size.width(), h = size.height(), cell = w / 250;
+    quint32 grain = quint32(student) * 2654435761u + 1;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            grain = grain * 1664525u + 1013904223u;
+            const int n = int(grain >> 29);
+            line[x] = qRgb((x / cell + student * 11 + n) & 255, (y / (cell + 1) + n) & 255, ((x + y) / (2 * cell + 3) + n) & 255);
+        }
+    }
+    photo.setDotsPerMeterX(2835);
+    photo.setDotsPerMeterY(2835);
+    return photo;
+}
+
+// The photo kind each class's students have now, by their first AdmNo.
+inline std::map<int, Photos>& photosInPlace() {
+    static std::map<int, Photos> kinds;
+    return kinds;
+}
+
+// A photo of its own for each of those students, in the Images folder; the
+// large ones are made side by side.
+inline void addStudentPhotos(int count, int admNoBase, Photos kind = Photos::Test) {
+    std::atomic<int> next{1};
+    auto work = [&] {
+        for (int i; (i = next++) <= count;) photoOf(kind, i).save(paths::studentPhotoFile(admNoBase + i), "JPEG", kind == Photos::Test ? 85 : 90);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; kind != Photos::Test && t < std::thread::hardware_concurrency(); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    photosInPlace()[admNoBase] = kind;
+}
+
+// Gives those students photos of that kind unless they have them already.
+inline void usePhotos(Photos kind, int count, int admNoBase) {
+    const auto now = photosInPlace().find(admNoBase);
+    if (now == photosInPlace().end() || now->second != kind) addStudentPhotos(count, admNoBase, kind);
+}
+
+// What a class document costs beyond the time: the first build of the
+// process (as the first printout after the program starts) and the memory
+// the builds take at their peak above what the process held before them,
+// for each student printed.
+class DocumentCosts {
+public:
+    // `what` and the photo kind name the document for its first build.
+    DocumentCosts(benchmark::State& state, const char* what, int students)
+        : state_(state), name_(std::string(what) + "/" + std::to_string(state.range(0))), students_(students) {
+        resetPeak();
+        start_ = residentKb("VmRSS:");
+    }
+    // Around each build.
+    void built(double milliseconds) {
+        static std::map<std::string, double> firsts;
+        state_.counters["first_ms"] = firsts.try_emplace(name_, milliseconds).first->second;
+    }
+    ~DocumentCosts() {
+        state_.counters["peak_kb_per_student"] = double(residentKb("VmHWM:") - start_) / students_;
+    }
+
+private:
+    static void resetPeak() {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+    }
+    static qint64 residentKb(const char* field) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(field)) return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+        return 0;
+    }
+    benchmark::State& state_;
+    std::string name_;
+    int students_;
+    qint64 start_ = 0;
+};
+
+// Times one build for DocumentCosts.
+template <typename Build>
+void timedBuild(DocumentCosts& costs, Build build) {
+    const auto from = std::chrono::steady_clock::now();
+    build();
+    costs.built(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
 }
 
 // "A = value, B = value, ..." over the columns, for an UPDATE.

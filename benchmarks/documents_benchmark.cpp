@@ -39,15 +39,19 @@ void ClassProfilesOf60ToDocx(benchmark::State& state) {
     paths::setApplicationFolder(school.dir.path());
     auto sink = std::make_shared<FileSink>(school.dir.filePath(QStringLiteral("profiles.docx")));
     documents::ScopedDocumentSink scope(sink);
+    benchmarks::usePhotos(benchmarks::Photos(state.range(0)), 60, 1000);
     const documents::SchoolInfo info = documents::loadSchoolInfo(data::Database::shared());
+    benchmarks::DocumentCosts costs(state, "student profiles", 60);
     for (auto _ : state) {
-        documents::WordReportWriter w;
-        students::writeClassProfiles(w, students::loadClassStudents(school.rows), info);
-        if (!documents::deliverDocument(w, students::classProfilesName(QStringLiteral("7-A"))).ok)
-            state.SkipWithError("not printed");
+        benchmarks::timedBuild(costs, [&] {
+            documents::WordReportWriter w;
+            students::writeClassProfiles(w, students::loadClassStudents(school.rows), info);
+            if (!documents::deliverDocument(w, students::classProfilesName(QStringLiteral("7-A"))).ok)
+                state.SkipWithError("not printed");
+        });
     }
     state.counters["docx_bytes"] = double(sink->bytes);
 }
-BENCHMARK(ClassProfilesOf60ToDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassProfilesOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,18 +45,22 @@ struct PrimaryClassOf60 {
 void PrimaryReportCardsOf60ToDocx(benchmark::State& state) {
     static PrimaryClassOf60 school;
     paths::setApplicationFolder(school.dir.path());
+    benchmarks::usePhotos(benchmarks::Photos(state.range(0)), 60, 1000);
     auto sink = std::make_shared<FileSink>(school.dir.filePath(QStringLiteral("cards.docx")));
     documents::ScopedDocumentSink scope(sink);
+    benchmarks::DocumentCosts costs(state, "primary cards", 60);
     for (auto _ : state) {
-        auto students = primary::cardStudents(school.cls);
-        documents::WordReportWriter w;
-        primary::writeReportCards(w, primary::documentContent(school.cls, *students, data::Database::shared()));
-        if (!students.ok() || students->size() != 60 || !documents::deliverDocument(w, QStringLiteral("cards")).ok)
-            state.SkipWithError("not printed");
+        benchmarks::timedBuild(costs, [&] {
+            auto students = primary::cardStudents(school.cls);
+            documents::WordReportWriter w;
+            primary::writeReportCards(w, primary::documentContent(school.cls, *students, data::Database::shared()));
+            if (!students.ok() || students->size() != 60 || !documents::deliverDocument(w, QStringLiteral("cards")).ok)
+                state.SkipWithError("not printed");
+        });
     }
     state.counters["docx_bytes"] = double(sink->bytes);
 }
-BENCHMARK(PrimaryReportCardsOf60ToDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimaryReportCardsOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,30 +42,41 @@ School& school() {
     return s;
 }
 
+using benchmarks::Photos;
+
+// The class of 7-A has AdmNo from 1001, that of 9-A from 2001.
 template <typename Write>
-void toDocx(benchmark::State& state, const reports::SecondaryClass& cls, reports::CardKind kind, Write write) {
+void toDocx(benchmark::State& state, const reports::SecondaryClass& cls, int admNoBase, reports::CardKind kind,
+            Write write) {
+    benchmarks::usePhotos(Photos(state.range(0)), 60, admNoBase);
     auto sink = std::make_shared<FileSink>(school().dir.filePath(QStringLiteral("cards.docx")));
     documents::ScopedDocumentSink scope(sink);
+    benchmarks::DocumentCosts costs(state, kind == reports::CardKind::Booklet ? "booklets" : "profiles", 60);
     for (auto _ : state) {
-        const auto cards = reports::reportCardsOf(cls, kind);
-        documents::WordReportWriter w;
-        write(w, cards->cls, cards->cards);
-        if (!documents::deliverDocument(w, QStringLiteral("cards")).ok) state.SkipWithError("not printed");
+        benchmarks::timedBuild(costs, [&] {
+            const auto cards = reports::reportCardsOf(cls, kind);
+            documents::WordReportWriter w;
+            write(w, cards->cls, cards->cards);
+            if (!documents::deliverDocument(w, QStringLiteral("cards")).ok) state.SkipWithError("not printed");
+        });
     }
+    state.counters["docx_bytes"] = double(sink->bytes);
 }
 
 void ClassBookletsOf60ToDocx(benchmark::State& state) {
-    toDocx(state, *school().seven, reports::CardKind::Booklet, reports::writeClassBooklets);
+    toDocx(state, *school().seven, 1000, reports::CardKind::Booklet, reports::writeClassBooklets);
 }
 void ClassProfilesOf60ToDocx(benchmark::State& state) {
-    toDocx(state, *school().nine, reports::CardKind::Profile, reports::writeClassProfiles);
+    toDocx(state, *school().nine, 2000, reports::CardKind::Profile, reports::writeClassProfiles);
 }
 
 // Where the time of the booklets goes: the content, the document in memory, its package.
 void ClassBookletsOf60Content(benchmark::State& state) {
+    benchmarks::usePhotos(Photos::Test, 60, 1000);
     for (auto _ : state) benchmark::DoNotOptimize(reports::reportCardsOf(*school().seven, reports::CardKind::Booklet));
 }
 void ClassBookletsOf60Build(benchmark::State& state) {
+    benchmarks::usePhotos(Photos::Test, 60, 1000);
     const auto cards = reports::reportCardsOf(*school().seven, reports::CardKind::Booklet);
     for (auto _ : state) {
         documents::WordReportWriter w;
@@ -74,6 +85,7 @@ void ClassBookletsOf60Build(benchmark::State& state) {
     }
 }
 void ClassBookletsOf60Package(benchmark::State& state) {
+    benchmarks::usePhotos(Photos::Test, 60, 1000);
     const auto cards = reports::reportCardsOf(*school().seven, reports::CardKind::Booklet);
     documents::WordReportWriter w;
     reports::writeClassBooklets(w, cards->cls, cards->cards);
@@ -82,13 +94,14 @@ void ClassBookletsOf60Package(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ClassBookletsOf60ToDocx)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClassProfilesOf60ToDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassBookletsOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassProfilesOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassBookletsOf60Content)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassBookletsOf60Build)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassBookletsOf60Package)->Unit(benchmark::kMillisecond);
 namespace {
 void ClassBookletsOf60Xml(benchmark::State& state) {
+    benchmarks::usePhotos(benchmarks::Photos::Test, 60, 1000);
     const auto cards = reports::reportCardsOf(*school().seven, reports::CardKind::Booklet);
     documents::WordReportWriter w;
     reports::writeClassBooklets(w, cards->cls, cards->cards);

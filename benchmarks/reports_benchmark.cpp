@@ -33,13 +33,23 @@ struct ClassOf60 {
         logo.fill(Qt::darkCyan);
         logo.save(paths::schoolLogoFile(), "JPG");
         benchmarks::addStudents(QStringLiteral("7-A"), 60, 1000);
-        for (int i = 1; i <= 60; ++i) photo(i).save(paths::studentPhotoFile(1000 + i), "JPG");
+        usePhotos(benchmarks::Photos::Test);
         data::Database& db = data::Database::shared();
         db.exec(QStringLiteral("UPDATE OriginalMarks SET \"FA1Sub1Total\" = 17.5, \"FA1Sub2Total\" = 18"));
         db.exec(QStringLiteral("UPDATE ConvertedMarks SET \"FA1Sub1\" = 88, \"FA1Sub2\" = 90"));
         db.exec(QStringLiteral("UPDATE Grades SET \"FA1Sub1\" = 'A2', \"FA1Sub2\" = 'A2', \"Sub1Term1\" = 'A1'"));
         cls = *reports::loadSecondaryClass(db, QStringLiteral("7-A"));
     }
+    // The passport photos above for the test kind; the school's own kinds otherwise.
+    void usePhotos(benchmarks::Photos kind) {
+        if (kind == photos) return;
+        if (kind == benchmarks::Photos::Test)
+            for (int i = 1; i <= 60; ++i) photo(i).save(paths::studentPhotoFile(1000 + i), "JPG");
+        else
+            benchmarks::addStudentPhotos(60, 1000, kind);
+        photos = kind;
+    }
+    std::optional<benchmarks::Photos> photos;
     bool toDisk(const documents::WordReportWriter& w) const {
         const auto bytes = documents::docxBytes(*w.document());
         QFile out(dir.filePath(QStringLiteral("slips.docx")));
@@ -52,39 +62,44 @@ ClassOf60& school() {
     return s;
 }
 
-void MarkAndGradeSlipsOf60(benchmark::State& state) {
-    const ClassOf60& s = school();
+// The slips of the class, with the photos of the benchmark's argument.
+template <typename Slips>
+void slipsOf60(benchmark::State& state, const char* what, Slips slips) {
+    ClassOf60& s = school();
+    s.usePhotos(benchmarks::Photos(state.range(0)));
+    benchmarks::DocumentCosts costs(state, what, 60);
     for (auto _ : state) {
-        documents::WordReportWriter w;
-        const reports::SlipDocument d = reports::assessmentSlips(s.cls, schema::Exam::FA1, reports::SlipLayout::MarkAndGrade);
-        reports::writeSlips(w, d);
-        if (d.students.size() != 60 || !s.toDisk(w)) state.SkipWithError("not written");
+        benchmarks::timedBuild(costs, [&] {
+            documents::WordReportWriter w;
+            const reports::SlipDocument d = slips(s.cls);
+            reports::writeSlips(w, d);
+            if (d.students.size() != 60 || !s.toDisk(w)) state.SkipWithError("not written");
+        });
     }
 }
-BENCHMARK(MarkAndGradeSlipsOf60)->Unit(benchmark::kMillisecond);
+
+void MarkAndGradeSlipsOf60(benchmark::State& state) {
+    slipsOf60(state, "mark and grade slips", [](const reports::SecondaryClass& c) {
+        return reports::assessmentSlips(c, schema::Exam::FA1, reports::SlipLayout::MarkAndGrade);
+    });
+}
+BENCHMARK(MarkAndGradeSlipsOf60)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 
 void GradeOnlySlipsOf60(benchmark::State& state) {
-    const ClassOf60& s = school();
-    for (auto _ : state) {
-        documents::WordReportWriter w;
-        reports::writeSlips(w, reports::assessmentSlips(s.cls, schema::Exam::FA1, reports::SlipLayout::GradeOnly));
-        if (!s.toDisk(w)) state.SkipWithError("not written");
-    }
+    slipsOf60(state, "grade slips", [](const reports::SecondaryClass& c) {
+        return reports::assessmentSlips(c, schema::Exam::FA1, reports::SlipLayout::GradeOnly);
+    });
 }
-BENCHMARK(GradeOnlySlipsOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(GradeOnlySlipsOf60)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 
 void TermGradeSlipsOf60(benchmark::State& state) {
-    const ClassOf60& s = school();
-    for (auto _ : state) {
-        documents::WordReportWriter w;
-        reports::writeSlips(w, reports::termGradeSlips(s.cls));
-        if (!s.toDisk(w)) state.SkipWithError("not written");
-    }
+    slipsOf60(state, "term slips", [](const reports::SecondaryClass& c) { return reports::termGradeSlips(c); });
 }
-BENCHMARK(TermGradeSlipsOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(TermGradeSlipsOf60)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 
 void BlankMarkSlipOf60(benchmark::State& state) {
-    const ClassOf60& s = school();
+    ClassOf60& s = school();
+    s.usePhotos(benchmarks::Photos::Test);
     for (auto _ : state) {
         documents::WordReportWriter w;
         reports::writeBlankMarkSlip(w, reports::blankMarkSlip(s.cls));

@@ -49,14 +49,20 @@ const reports::SecondaryClass& classOf(reports::CardKind kind) {
 }
 
 void toDocx(benchmark::State& state, reports::CardKind kind) {
+    const bool booklet = kind == reports::CardKind::Booklet;
+    benchmarks::usePhotos(benchmarks::Photos(state.range(0)), 60, booklet ? 1000 : 2000);
     auto sink = std::make_shared<FileSink>(school().dir.filePath(QStringLiteral("records.docx")));
     documents::ScopedDocumentSink scope(sink);
+    benchmarks::DocumentCosts costs(state, booklet ? "records 6-8" : "records 9-10", 60);
     for (auto _ : state) {
-        const auto records = reports::teachersRecordsOf(classOf(kind), kind);
-        documents::WordReportWriter w;
-        reports::writeClassTeachersRecords(w, kind, records->cls, records->students);
-        if (!documents::deliverDocument(w, QStringLiteral("records")).ok) state.SkipWithError("not printed");
+        benchmarks::timedBuild(costs, [&] {
+            const auto records = reports::teachersRecordsOf(classOf(kind), kind);
+            documents::WordReportWriter w;
+            reports::writeClassTeachersRecords(w, kind, records->cls, records->students);
+            if (!documents::deliverDocument(w, QStringLiteral("records")).ok) state.SkipWithError("not printed");
+        });
     }
+    state.counters["docx_bytes"] = double(sink->bytes);
 }
 
 void ClassRecords68Of60ToDocx(benchmark::State& state) { toDocx(state, reports::CardKind::Booklet); }
@@ -69,6 +75,7 @@ void ClassRecords910Of60Content(benchmark::State& state) {
         benchmark::DoNotOptimize(reports::teachersRecordsOf(*school().nine, reports::CardKind::Profile));
 }
 void ClassRecords910Of60Build(benchmark::State& state) {
+    benchmarks::usePhotos(benchmarks::Photos::Test, 60, 2000);
     const auto records = reports::teachersRecordsOf(*school().nine, reports::CardKind::Profile);
     for (auto _ : state) {
         documents::WordReportWriter w;
@@ -77,6 +84,7 @@ void ClassRecords910Of60Build(benchmark::State& state) {
     }
 }
 void ClassRecords910Of60Package(benchmark::State& state) {
+    benchmarks::usePhotos(benchmarks::Photos::Test, 60, 2000);
     const auto records = reports::teachersRecordsOf(*school().nine, reports::CardKind::Profile);
     documents::WordReportWriter w;
     reports::writeClassTeachersRecords(w, reports::CardKind::Profile, records->cls, records->students);
@@ -87,6 +95,7 @@ void ClassRecords910Of60Package(benchmark::State& state) {
 }
 
 void ClassRecords910Of60Xml(benchmark::State& state) {
+    benchmarks::usePhotos(benchmarks::Photos::Test, 60, 2000);
     const auto records = reports::teachersRecordsOf(*school().nine, reports::CardKind::Profile);
     documents::WordReportWriter w;
     reports::writeClassTeachersRecords(w, reports::CardKind::Profile, records->cls, records->students);
@@ -96,8 +105,8 @@ void ClassRecords910Of60Xml(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ClassRecords910Of60Xml)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClassRecords68Of60ToDocx)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClassRecords910Of60ToDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassRecords68Of60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassRecords910Of60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassRecords910Of60Content)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassRecords910Of60Build)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassRecords910Of60Package)->Unit(benchmark::kMillisecond);

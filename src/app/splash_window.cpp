@@ -4,6 +4,7 @@
 #include "app/pictures.h"
 #include "data/app_paths.h"
 #include "data/data_control.h"
+#include "documents/picture_file.h"
 #include "ui/data_bindings.h"
 #include "ui/twips.h"
 
@@ -88,8 +89,13 @@ void frmSplash::loadSchool() {
         for (int i = 0; i < 4; ++i)
             ui::bind(findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1)), adodc1_, QString::fromLatin1(columns[i]));
     }
-    QPixmap logo;
-    if (logo.load(paths::schoolLogoFile())) image1_->setPixmap(logo);
+    // Stretched to its box, as it is shown; a file that is no picture leaves the box empty.
+    if (const auto logo = documents::readPictureFile(paths::schoolLogoFile())) {
+        const qreal ratio = image1_->devicePixelRatioF();
+        QImage image = documents::decodePicture(logo->bytes, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
+        image.setDevicePixelRatio(ratio);
+        if (!image.isNull()) image1_->setPixmap(QPixmap::fromImage(image));
+    }
 }
 
 void frmSplash::showEvent(QShowEvent* event) {

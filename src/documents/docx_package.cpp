@@ -1,13 +1,12 @@
 #include "documents/docx_package.h"
 
+#include "documents/side_by_side.h"
+
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 namespace quenlo::documents {
 namespace {
@@ -63,19 +62,8 @@ struct PackedPart {
 bool deflatePart(const QByteArray& bytes, PackedPart& out) {
     const qsizetype count = std::max<qsizetype>(1, (bytes.size() + kSlice - 1) / kSlice);
     std::vector<Slice> slices(static_cast<size_t>(count));
-    std::atomic<qsizetype> next{0};
-    auto work = [&] {
-        for (qsizetype i; (i = next++) < count;) packSlice(bytes, i * kSlice, i == count - 1, slices[size_t(i)]);
-    };
-    const qsizetype spare = std::min<qsizetype>({count, qsizetype(std::thread::hardware_concurrency()), kMostThreads}) - 1;
-    std::vector<std::thread> threads;
-    try {
-        for (qsizetype t = 0; t < spare; ++t) threads.emplace_back(work);
-    } catch (const std::system_error&) {
-        // No thread to spare: the slices left are packed here.
-    }
-    work();
-    for (std::thread& t : threads) t.join();
+    sideBySide(count, kMostThreads,
+               [&](qsizetype i) { packSlice(bytes, i * kSlice, i == count - 1, slices[size_t(i)]); });
     uLong crc = crc32_z(0L, Z_NULL, 0);
     for (const Slice& s : slices) {
         if (!s.ok) return false;

@@ -1,10 +1,10 @@
 #include "documents/docx_writer.h"
 
 #include "documents/docx_package.h"
+#include "documents/picture_file.h"
+#include "documents/side_by_side.h"
 #include "documents/xml_text.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QSet>
 #include <atomic>
 #include <charconv>
@@ -15,6 +15,8 @@ namespace quenlo::documents {
 namespace {
 
 constexpr double kEmuPerPoint = 12700;
+// Photos are decoded on every core there is.
+constexpr int kMostPictureThreads = 64;
 
 const char* const kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 const char* const kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
@@ -43,9 +45,15 @@ void appendAttribute(std::string& out, const char* name, long long value) {
     out += '"';
 }
 
+bool isLeftOut(const std::vector<bool>* leftOut, size_t picture) {
+    return leftOut && picture < leftOut->size() && (*leftOut)[picture];
+}
+
 class BodyWriter {
 public:
-    BodyWriter(const Document& doc, std::string& out) : doc_(doc), out_(out), shownWidths_(doc.pictures.size(), 0.0) {}
+    // `leftOut` marks the pictures that did not decode: their runs hold nothing.
+    BodyWriter(const Document& doc, std::string& out, const std::vector<bool>* leftOut)
+        : doc_(doc), out_(out), leftOut_(leftOut), shownWidths_(doc.pictures.size(), 0.0) {}
 
     // The widest each picture is shown, in points.
     const std::vector<double>& shownWidths() const { return shownWidths_; }
@@ -160,7 +168,7 @@ private:
     }
 
     void picture(int index, double available, std::optional<double> boxHeight) {
-        if (index < 0 || index >= int(doc_.pictures.size())) return;
+        if (index < 0 || index >= int(doc_.pictures.size()) || isLeftOut(leftOut_, size_t(index))) return;
         const Picture& pic = doc_.pictures[size_t(index)];
         double w = pic.widthPoints(), h = pic.heightPoints();
         // Its own size, unless that does not fit where it stands; shape kept.
@@ -255,6 +263,7 @@ private:
     std::vector<std::pair<int, std::string>> cellXml_;
     std::string& out_;
     int drawingId_ = 0;
+    const std::vector<bool>* leftOut_;
     std::vector<double> shownWidths_;
 };
 
@@ -276,14 +285,15 @@ QString sectionProperties(const PageSetup& page) {
 
 QByteArray part(const QString& body) { return QByteArray(kXmlHead) + body.toUtf8(); }
 
-QByteArray contentTypes(const Document& doc) {
+QByteArray contentTypes(const Document& doc, const std::vector<bool>& leftOut) {
     std::string s(kXmlHead);
     s += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
     QSet<QString> seen;
-    for (const Picture& p : doc.pictures) {
-        if (seen.contains(p.extension)) continue;
+    for (size_t i = 0; i < doc.pictures.size(); ++i) {
+        const Picture& p = doc.pictures[i];
+        if (isLeftOut(&leftOut, i) || seen.contains(p.extension)) continue;
         seen.insert(p.extension);
         s += "<Default Extension=\"";
         appendXmlText(s, p.extension);
@@ -310,13 +320,14 @@ QByteArray packageRels() {
         "core-properties\" Target=\"docProps/core.xml\"/></Relationships>"));
 }
 
-QByteArray documentRels(const Document& doc) {
+QByteArray documentRels(const Document& doc, const std::vector<bool>& leftOut) {
     std::string s(kXmlHead);
     s += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
          "<Relationship Id=\"rIdStyles\" Type=\"" RELS "styles\" Target=\"styles.xml\"/>"
          "<Relationship Id=\"rIdSettings\" Type=\"" RELS "settings\" Target=\"settings.xml\"/>"
          "<Relationship Id=\"rIdFonts\" Type=\"" RELS "fontTable\" Target=\"fontTable.xml\"/>";
     for (size_t i = 0; i < doc.pictures.size(); ++i) {
+        if (isLeftOut(&leftOut, i)) continue;
         s += "<Relationship Id=\"rIdImage";
         appendNumber(s, qint64(i + 1));
         s += "\" Type=\"" RELS "image\" Target=\"media/image";
@@ -344,24 +355,6 @@ QByteArray corePropertiesXml(const DocumentProperties& p) {
              "</dcterms:created>";
     s += "</cp:coreProperties>";
     return QByteArray::fromStdString(s);
-}
-
-// A picture stored far finer than it is shown is embedded at 300 dpi of its
-// shown size, so that a class of phone photos stays a small document.
-QByteArray embeddedBytes(const Picture& pic, double shownWidthPoints) {
-    constexpr double kMaxDpi = 300;
-    if (shownWidthPoints <= 0 || pic.pixels.width() <= 0) return pic.bytes;
-    const int wanted = int(std::ceil(shownWidthPoints / 72.0 * kMaxDpi));
-    if (pic.pixels.width() <= wanted) return pic.bytes;
-    QImage image;
-    if (!image.loadFromData(pic.bytes)) return pic.bytes;
-    image = image.scaledToWidth(wanted, Qt::SmoothTransformation);
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    const QByteArray format = pic.extension.toLatin1();
-    if (!image.save(&buffer, format.constData(), pic.extension == QLatin1String("jpeg") ? 90 : -1)) return pic.bytes;
-    return out;
 }
 
 QByteArray settingsXml() {
@@ -399,7 +392,8 @@ namespace {
 // (and so copying) megabytes of markup.
 std::atomic<size_t> lastBodySize{1 << 20};
 
-std::string documentXmlText(const Document& doc, std::vector<double>* shownWidths) {
+std::string documentXmlText(const Document& doc, std::vector<double>* shownWidths,
+                            const std::vector<bool>* leftOut = nullptr) {
     std::string out(kXmlHead);
     out.reserve(std::max<size_t>(lastBodySize.load(std::memory_order_relaxed), 1 << 20) + 4096);
     out += QStringLiteral(
@@ -410,7 +404,7 @@ std::string documentXmlText(const Document& doc, std::vector<double>* shownWidth
                "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>")
                .arg(QLatin1String(kW))
                .toStdString();
-    BodyWriter writer(doc, out);
+    BodyWriter writer(doc, out, leftOut);
     writer.body(doc.body, doc.page.textWidth());
     if (shownWidths) *shownWidths = writer.shownWidths();
     out += sectionProperties(doc.page).toStdString();
@@ -454,21 +448,32 @@ QByteArray stylesXml() {
 std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
     std::vector<double> shownWidths;
     // The markup is packed where it was written; `text` outlives the package.
-    const std::string text = documentXmlText(doc, &shownWidths);
+    std::string text = documentXmlText(doc, &shownWidths);
+    // Each picture decoded once, at the size it is shown, the photos of a class side by side.
+    std::vector<std::optional<QByteArray>> media(doc.pictures.size());
+    sideBySide(qsizetype(media.size()), kMostPictureThreads, [&](qsizetype i) {
+        media[size_t(i)] = embeddedPicture(doc.pictures[size_t(i)], shownWidths[size_t(i)]);
+    });
+    std::vector<bool> leftOut(media.size(), false);
+    bool anyLeftOut = false;
+    for (size_t i = 0; i < media.size(); ++i) anyLeftOut |= leftOut[i] = !media[i];
+    // A picture that does not decode is left out as a missing one is.
+    if (anyLeftOut) text = documentXmlText(doc, nullptr, &leftOut);
     const QByteArray document = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
     std::vector<PackagePart> parts{
-        {QStringLiteral("[Content_Types].xml"), contentTypes(doc)},
+        {QStringLiteral("[Content_Types].xml"), contentTypes(doc, leftOut)},
         {QStringLiteral("_rels/.rels"), packageRels()},
         {QStringLiteral("docProps/core.xml"), corePropertiesXml(doc.properties)},
         {QStringLiteral("word/document.xml"), document},
-        {QStringLiteral("word/_rels/document.xml.rels"), documentRels(doc)},
+        {QStringLiteral("word/_rels/document.xml.rels"), documentRels(doc, leftOut)},
         {QStringLiteral("word/styles.xml"), stylesXml()},
         {QStringLiteral("word/settings.xml"), settingsXml()},
         {QStringLiteral("word/fontTable.xml"), fontTableXml()},
     };
     for (size_t i = 0; i < doc.pictures.size(); ++i)
-        parts.push_back({QStringLiteral("word/media/image%1.%2").arg(qint64(i + 1)).arg(doc.pictures[i].extension),
-                         embeddedBytes(doc.pictures[i], shownWidths[i]), false});
+        if (media[i])
+            parts.push_back({QStringLiteral("word/media/image%1.%2").arg(qint64(i + 1)).arg(doc.pictures[i].extension),
+                             std::move(*media[i]), false});
     return zipPackage(parts, error);
 }
 

@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quenlo::documents {
 namespace {
 
@@ -42,12 +50,32 @@ std::optional<std::pair<double, double>> pngDensity(const QByteArray& b) {
     return std::nullopt;
 }
 
-// A JPEG cut off before its end decodes with the rest painted grey; its
-// scan must be closed by an end marker.
-bool jpegIsWhole(const QByteArray& b) {
-    const qsizetype scan = b.lastIndexOf(QByteArray("\xFF\xDA", 2));
-    return scan >= 0 && b.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
+// Where the two-byte marker `0xFF, second` last stands at or after `from`, or -1.
+qsizetype lastMarker(const QByteArray& b, uchar second, qsizetype from) {
+    const auto* start = reinterpret_cast<const uchar*>(b.constData());
+    for (qsizetype end = b.size() - 1; end > from;) {
+        const auto* ff = static_cast<const uchar*>(::memrchr(start + from, 0xFF, size_t(end - from)));
+        if (!ff) return -1;
+        if (ff[1] == second) return ff - start;
+        end = ff - start;
+    }
+    return -1;
 }
+
+// A JPEG cut off before its end decodes with the rest painted grey: its last
+// scan must be closed by an end marker (a thumbnail's end, inside its
+// header, comes before the scans). Searched from the end, where the markers are.
+bool jpegIsWhole(const QByteArray& b) {
+    const qsizetype end = lastMarker(b, 0xD9, 0);
+    if (end < 0 || lastMarker(b, 0xDA, end) >= 0) return false;
+    return ::memmem(b.constData(), size_t(end), "\xFF\xDA", 2) != nullptr;
+}
+
+// A PNG cut off before its end has no IEND chunk.
+bool pngIsWhole(const QByteArray& b) { return b.lastIndexOf(QByteArray("IEND", 4)) > 8; }
+
+bool isJpeg(const QByteArray& format) { return format == "jpeg" || format == "jpg"; }
+
 
 }  // namespace
 
@@ -56,27 +84,49 @@ std::optional<std::pair<double, double>> statedResolution(const QByteArray& byte
     return pngDensity(bytes);
 }
 
+std::optional<QByteArray> readPictureBytes(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<QByteArray> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostPictureBytes) {
+        QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        // Read no further than the size it had: a file that grows meanwhile stays bounded.
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += n;
+        }
+        if (got == bytes.size()) out = std::move(bytes);
+    }
+    ::close(fd);
+    return out;
+}
+
 std::optional<Picture> readPictureFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    std::optional<QByteArray> bytes = readPictureBytes(path);
+    if (!bytes) return std::nullopt;
     Picture p;
-    p.bytes = file.readAll();
+    p.bytes = std::move(*bytes);
     QBuffer buffer(&p.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format().toLower();
     p.pixels = reader.size();
     if (!p.pixels.isValid() || p.pixels.isEmpty()) return std::nullopt;
-    // Only a picture that decodes whole is shown. A JPEG is checked at an
-    // eighth of its size: every block is still decoded, only the cheaper way.
-    if ((format == "jpeg" || format == "jpg") && p.pixels.width() >= 64 && p.pixels.height() >= 64)
-        reader.setScaledSize(p.pixels / 8);
-    if (reader.read().isNull()) return std::nullopt;
-    if ((format == "jpeg" || format == "jpg") && !jpegIsWhole(p.bytes)) return std::nullopt;
-    if (format == "jpeg" || format == "jpg") {
+    if (isJpeg(format)) {
+        if (!jpegIsWhole(p.bytes)) return std::nullopt;
         p.extension = QStringLiteral("jpeg");
         p.contentType = QStringLiteral("image/jpeg");
     } else if (format == "png" || format == "gif" || format == "bmp") {
+        if (format == "png" && !pngIsWhole(p.bytes)) return std::nullopt;
+        // Only a JPEG decodes at a smaller size; the others must fit whole.
+        const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+        if (limit > 0 && qint64(p.pixels.width()) * p.pixels.height() * 4 > limit) return std::nullopt;
         p.extension = QString::fromLatin1(format);
         p.contentType = QStringLiteral("image/") + p.extension;
     } else {
@@ -87,6 +137,41 @@ std::optional<Picture> readPictureFile(const QString& path) {
         p.dpiY = dpi->second;
     }
     return p;
+}
+
+QImage decodePicture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode) {
+    QByteArray data = bytes;  // shared, never copied
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize own = reader.size();
+    if (size.isValid() && !size.isEmpty() && own.isValid()) {
+        const QSize wanted = own.scaled(size, mode).expandedTo(QSize(1, 1));
+        if (wanted != own) reader.setScaledSize(wanted);
+    }
+    return reader.read();
+}
+
+std::optional<QByteArray> embeddedPicture(const Picture& pic, double shownWidthPoints) {
+    constexpr double kMostDpi = 300;
+    if (shownWidthPoints <= 0 || pic.pixels.width() <= 0) return pic.bytes;  // never shown
+    const int wanted = int(std::ceil(shownWidthPoints / 72.0 * kMostDpi));
+    if (pic.pixels.width() <= wanted) {
+        // Fine enough as it is: decoded only to be sure that it decodes, a
+        // JPEG at an eighth of its size (every block is still decoded).
+        if (decodePicture(pic.bytes, pic.extension == QLatin1String("jpeg") ? pic.pixels / 8 : QSize()).isNull())
+            return std::nullopt;
+        return pic.bytes;
+    }
+    const QImage image = decodePicture(pic.bytes, QSize(wanted, std::numeric_limits<int>::max() / 2));
+    if (image.isNull()) return std::nullopt;
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = pic.extension.toLatin1();
+    // A kind Qt cannot write (GIF) keeps its own bytes.
+    if (!image.save(&buffer, format.constData(), pic.extension == QLatin1String("jpeg") ? 90 : -1)) return pic.bytes;
+    return out;
 }
 
 }  // namespace quenlo::documents

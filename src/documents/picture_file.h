@@ -1,16 +1,40 @@
 #pragma once
-// A picture file read for an inline picture: its bytes, kind, pixel size and
-// resolution (from the file, 96 dpi where it gives none).
+// The one way a picture file (a student's photo, a logo) is read, for a
+// printout and for a window alike. Schools keep passport scans and phone
+// photos, so a picture is decoded once, at the size it is shown, and a file
+// that is not a picture a printout can hold is left out as a missing one is.
 
 #include "documents/document_model.h"
 
+#include <QImage>
 #include <optional>
 
 namespace quenlo::documents {
 
-// Nothing when the file is missing, is not a picture the package can hold
-// (JPEG, PNG, GIF, BMP) or does not decode whole (a cut-off JPEG).
+// No photo or logo comes near this; a larger file is left out.
+constexpr qint64 kMostPictureBytes = qint64(64) << 20;
+
+// The bytes of a regular file of at most kMostPictureBytes. Nothing for any
+// other kind of file (a FIFO, a device, a directory, or a link to one), which
+// is never waited on or read endlessly, nor for one that cannot be opened.
+std::optional<QByteArray> readPictureBytes(const QString& path);
+
+// A picture file checked for an inline picture, without decoding it: bytes,
+// kind, pixel size and resolution (from the file, 96 dpi where it gives
+// none). Nothing when readPictureBytes gives nothing, when the file is not a
+// picture the package can hold (JPEG, PNG, GIF, BMP), when it is cut off
+// before its end, or when it is larger than can be decoded at all.
 std::optional<Picture> readPictureFile(const QString& path);
+
+// The picture decoded once at `size` (the shape kept within it, or stretched
+// to it); a JPEG is scaled while it decodes, so that a phone photo is never
+// expanded whole. A null image when it does not decode.
+QImage decodePicture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+
+// What the package holds of a picture shown `shownWidthPoints` wide: at most
+// 300 dpi of it, or its own bytes where they are no finer than that. Nothing
+// when the picture does not decode.
+std::optional<QByteArray> embeddedPicture(const Picture& picture, double shownWidthPoints);
 
 // The resolution a JPEG (JFIF or EXIF-less density) or PNG (pHYs) states.
 std::optional<std::pair<double, double>> statedResolution(const QByteArray& bytes);

@@ -2,15 +2,19 @@
 #include "app/background_window.h"
 #include "app/splash_window.h"
 #include "app/start_up.h"
+#include "data/app_paths.h"
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/student_table_set.h"
 #include "shell_fixture.h"
+#include "support/odd_files.h"
+#include "support/test_database.h"
 #include "ui/twips.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +99,30 @@ TEST(SplashTest, WithoutDatabaseOrLogoShowsItsDesignTextsAndStillOpens) {
     EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
     fire(timerOf(&splash));
     EXPECT_EQ(opened, 1);
+}
+
+TEST(SplashTest, ALogoThatIsNoPictureFileLeavesTheBoxEmptyWithoutWaitingAndTheProgramStarts) {
+    quenlo::testing::TestDatabase db;
+    QImage photo(600, 800, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(paths::schoolLogoFile(), "JPEG"));
+    {
+        frmSplash splash([] {});
+        // A passport-sized logo is shown at the size of its box.
+        const QLabel* image = splash.findChild<QLabel*>(QStringLiteral("Image1"));
+        EXPECT_EQ(image->pixmap().size(), image->contentsRect().size());
+    }
+    for (const quenlo::testing::OddFileKind& odd : quenlo::testing::oddFiles()) {
+        SCOPED_TRACE(odd.name);
+        ASSERT_TRUE(quenlo::testing::putOddFile(paths::schoolLogoFile(), odd.kind));
+        quenlo::testing::HangGuard guard(QStringLiteral("the start-up window over %1").arg(QLatin1String(odd.name)));
+        int opened = 0;
+        frmSplash splash([&] { ++opened; });
+        splash.show();
+        EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
+        fire(timerOf(&splash));
+        EXPECT_EQ(opened, 1);
+    }
 }
 
 // Starts the program as a user does and lets its timer open the main window.

@@ -3,6 +3,7 @@
 #include "documents/picture_boxes.h"
 #include "primary/primary_documents.h"
 #include "primary_fixture.h"
+#include "support/odd_files.h"
 
 
 namespace qt = quenlo::testing;
@@ -181,6 +182,21 @@ TEST_F(PrimaryDocuments, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
         qt::savePhotos({301, 302, 303}, shape.pixels);
         qt::expectPicturesInTheirBoxes(cards(), QString::fromLatin1(shape.name));
+    }
+}
+
+// A FIFO, a link to /dev/zero or a directory in the place of every photo and
+// both logos is left out as a missing file is; no card waits on it.
+TEST_F(PrimaryDocuments, APictureThatIsNoRegularFileIsLeftOutWithoutWaitingAndTheCardsMade) {
+    for (const qt::OddFileKind& odd : qt::oddFiles()) {
+        SCOPED_TRACE(odd.name);
+        for (qint64 admNo : {301, 302, 303}) ASSERT_TRUE(qt::putOddFile(paths::studentPhotoFile(admNo), odd.kind));
+        for (const QString& logo : {paths::schoolLogoFile(), paths::schemeLogoFile()}) ASSERT_TRUE(qt::putOddFile(logo, odd.kind));
+        qt::HangGuard guard(QStringLiteral("the primary cards over %1").arg(QLatin1String(odd.name)));
+        for (const qt::Docx& d : {cards(), cards(301), slips(1)})
+            EXPECT_TRUE(descendants(d.body(), QStringLiteral("w:drawing")).isEmpty());
+        // A regular file that cannot be read leaves its cell empty, any other kind is a missing photo.
+        EXPECT_EQ(textOf(cards().body()).count(QStringLiteral("[Student Photo]")), odd.kind == qt::OddFile::Unreadable ? 0 : 3);
     }
 }
 

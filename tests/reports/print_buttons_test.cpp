@@ -4,6 +4,7 @@
 #include "data/app_paths.h"
 #include "documents/docx_probe.h"
 #include "reports/report_window_fixture.h"
+#include "support/odd_files.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -206,6 +207,36 @@ TEST_F(PrintButtons, APhotoFileThatIsNoPictureIsLeftOutAndTheDocumentMade) {
         }
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.button) + " " + bytes.toHex().toStdString());
+            go(c.cls);
+            const size_t before = documents->documents.size();
+            click(form.get(), c.button);
+            EXPECT_TRUE(sink.shown().isEmpty()) << texts().join(u';').toStdString();
+            ASSERT_EQ(documents->documents.size(), before + 1);
+            const qt::Docx d = qt::finish(*documents->documents.back().model);
+            EXPECT_TRUE(qt::descendants(d.body(), QStringLiteral("w:drawing")).isEmpty());
+            EXPECT_EQ(qt::textOf(d.body()).contains(QStringLiteral("[Student Photo]")), c.placeholder);
+        }
+    }
+}
+
+// A FIFO, a link to /dev/zero or a directory in the place of every photo and
+// both logos is left out as a missing file is; no printout waits on it.
+TEST_F(PrintButtons, APictureThatIsNoRegularFileIsLeftOutWithoutWaitingAndTheDocumentMade) {
+    const struct {
+        const char* cls;
+        const char* button;
+        bool placeholder;
+    } cases[] = {
+        {"6-A", "Command6", false}, {"6-A", "Command7", false},  {"6-A", "Command12", false},
+        {"6-A", "Command2", true},  {"6-A", "Command4", true},   {"9-B", "Command15", true},
+        {"9-B", "Command17", true},
+    };
+    for (const qt::OddFileKind& odd : qt::oddFiles()) {
+        for (int admNo : {601, 602, 603, 901, 902}) ASSERT_TRUE(qt::putOddFile(paths::studentPhotoFile(admNo), odd.kind));
+        for (const QString& logo : {paths::schoolLogoFile(), paths::schemeLogoFile()}) ASSERT_TRUE(qt::putOddFile(logo, odd.kind));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " over " + odd.name);
+            qt::HangGuard guard(QStringLiteral("%1 over %2").arg(QLatin1String(c.button), QLatin1String(odd.name)));
             go(c.cls);
             const size_t before = documents->documents.size();
             click(form.get(), c.button);
