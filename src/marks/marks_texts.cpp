@@ -1,5 +1,7 @@
 #include "marks/marks_texts.h"
 
+#include "data/numbers.h"
+
 namespace quenlo::marks::texts {
 
 QString attention() { return QStringLiteral("Attention"); }
@@ -15,5 +17,10 @@ QString marksNotRead() { return QStringLiteral("The marks of this class could no
 QString confirmClearAll() { return QStringLiteral("Clear all cells. Are you sure....?"); }
 QString confirmClearAllTitle() { return QStringLiteral("Attention!"); }
 QString marksNotCleared() { return QStringLiteral("The marks were not cleared."); }
+// The grid's words for a mark that is not one, naming the box.
+QString negativeMark(const QString& boxName, double maximum) {
+    return QStringLiteral("%1 must be a number from 0 to the Maximum Marks [%2]. Nothing was saved.")
+        .arg(boxName, numbers::textForm(maximum));
+}
 
 }  // namespace quenlo::marks::texts

@@ -17,5 +17,7 @@ QString marksNotRead();
 QString confirmClearAll();
 QString confirmClearAllTitle();
 QString marksNotCleared();
+// Why a one-student screen writes nothing while a box holds a typed negative mark.
+QString negativeMark(const QString& boxName, double maximum);
 
 }  // namespace quenlo::marks::texts

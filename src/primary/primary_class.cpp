@@ -9,6 +9,9 @@
 #include "primary/primary_texts.h"
 #include "students/student_rows.h"
 
+#include <QSet>
+#include <initializer_list>
+
 namespace quenlo::primary {
 namespace {
 
@@ -63,8 +66,52 @@ const EvaluationRow* evaluationOf(const PrimaryClass& cls, int evaluation, qint6
                        [](const EvaluationRow& r) { return r.admNo; });
 }
 
-QString missing(const QString& table, const EvaluationRow& row) {
-    return texts::missingRowText(table, row.studentName, QString::number(row.admNo));
+QString missing(const QString& table, const QString& student, qint64 admNo) {
+    return texts::missingRowText(table, student, QString::number(admNo));
+}
+
+using Students = data::Result<QVector<PrimaryStudent>>;
+
+// The students a document prints: the rows of the evaluation `walked` in
+// their order (only `admNo`'s when given), each with their profile and their
+// rows of the `other` evaluations, paired by AdmNo. A student of the class
+// without a row that the document needs stops it before anything is built,
+// named; a student the walked table has lost is found in the class's other
+// tables, so that no one is left out without a word.
+Students studentsWithRows(const PrimaryClass& cls, int walked, std::initializer_list<int> other,
+                          std::optional<qint64> admNo) {
+    const QString walkedTable = schema::primaryEvaluationTable(walked);
+    const QString profileTable = QString::fromLatin1(schema::table::kStudentProfile);
+    QVector<PrimaryStudent> out;
+    QSet<qint64> walkedAdmNos;
+    for (const EvaluationRow& row : cls.evaluations[size_t(walked - 1)]) {
+        walkedAdmNos.insert(row.admNo);
+        if (admNo && row.admNo != *admNo) continue;
+        PrimaryStudent s;
+        s.evaluations[size_t(walked - 1)] = row;
+        for (int e : other) {
+            const EvaluationRow* found = evaluationOf(cls, e, row.admNo);
+            if (!found) return Students::failure(missing(schema::primaryEvaluationTable(e), row.studentName, row.admNo));
+            s.evaluations[size_t(e - 1)] = *found;
+        }
+        const documents::StudentValues* profile = profileOf(cls, row.admNo);
+        if (!profile) return Students::failure(missing(profileTable, row.studentName, row.admNo));
+        s.profile = *profile;
+        out << s;
+    }
+    if (admNo) return out;
+    // The class as its other tables hold it.
+    const auto lost = [&](const QString& student, qint64 adm) {
+        return Students::failure(walkedAdmNos.isEmpty() ? texts::noClassRowsText(walkedTable, cls.className)
+                                                        : missing(walkedTable, student, adm));
+    };
+    for (int e = 1; e <= kEvaluations; ++e)
+        for (const EvaluationRow& row : cls.evaluations[size_t(e - 1)])
+            if (!walkedAdmNos.contains(row.admNo)) return lost(row.studentName, row.admNo);
+    for (const documents::StudentValues& profile : cls.profiles)
+        if (!walkedAdmNos.contains(profile.admissionNumber.value_or(0)))
+            return lost(profile.name, profile.admissionNumber.value_or(0));
+    return out;
 }
 
 }  // namespace
@@ -98,39 +145,11 @@ LoadedPrimaryClass loadPrimaryClass(const QString& typedClass, data::Database* d
 }
 
 data::Result<QVector<PrimaryStudent>> cardStudents(const PrimaryClass& cls, std::optional<qint64> admNo) {
-    QVector<PrimaryStudent> out;
-    for (const EvaluationRow& first : cls.evaluations[0]) {
-        if (admNo && first.admNo != *admNo) continue;
-        PrimaryStudent s;
-        s.evaluations[0] = first;
-        for (int e = 2; e <= kEvaluations; ++e) {
-            const EvaluationRow* row = evaluationOf(cls, e, first.admNo);
-            if (!row) return data::Result<QVector<PrimaryStudent>>::failure(missing(schema::primaryEvaluationTable(e), first));
-            s.evaluations[size_t(e - 1)] = *row;
-        }
-        const documents::StudentValues* profile = profileOf(cls, first.admNo);
-        if (!profile)
-            return data::Result<QVector<PrimaryStudent>>::failure(
-                missing(QString::fromLatin1(schema::table::kStudentProfile), first));
-        s.profile = *profile;
-        out << s;
-    }
-    return out;
+    return studentsWithRows(cls, 1, {2, 3}, admNo);
 }
 
 data::Result<QVector<PrimaryStudent>> slipStudents(const PrimaryClass& cls, int evaluation) {
-    QVector<PrimaryStudent> out;
-    for (const EvaluationRow& row : cls.evaluations[size_t(evaluation - 1)]) {
-        const documents::StudentValues* profile = profileOf(cls, row.admNo);
-        if (!profile)
-            return data::Result<QVector<PrimaryStudent>>::failure(
-                missing(QString::fromLatin1(schema::table::kStudentProfile), row));
-        PrimaryStudent s;
-        s.profile = *profile;
-        s.evaluations[size_t(evaluation - 1)] = row;
-        out << s;
-    }
-    return out;
+    return studentsWithRows(cls, evaluation, {}, std::nullopt);
 }
 
 }  // namespace quenlo::primary

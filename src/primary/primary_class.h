@@ -59,12 +59,16 @@ struct PrimaryStudent {
 };
 
 // The report cards: the students of evaluation 1's rows in their order, or
-// only the one of `admNo`; each must have a row in every other table, else
-// the reason names the first who has not.
+// only the one of `admNo`; each must have a row in every other table, and
+// every student of the class one of evaluation 1, else the reason names the
+// first who has not.
 data::Result<QVector<PrimaryStudent>> cardStudents(const PrimaryClass& cls, std::optional<qint64> admNo = {});
 
 // The grade slips of one evaluation: the students of its rows in their
 // order, each with their profile (the other evaluations are left empty).
+// Every student of the class must have a row of the evaluation and a profile,
+// else the reason names the first who has not, or the table when the class
+// has no row of it at all. Empty only for a class without students.
 data::Result<QVector<PrimaryStudent>> slipStudents(const PrimaryClass& cls, int evaluation);
 
 }  // namespace quenlo::primary

@@ -32,6 +32,10 @@ inline QString missingRowText(const QString& table, const QString& student, cons
     return QStringLiteral("%1 has no row for the student %2 (Adm No. %3). Nothing was printed.")
         .arg(table, student, admNo);
 }
+// A table the document prints from that holds no row of the class.
+inline QString noClassRowsText(const QString& table, const QString& className) {
+    return QStringLiteral("%1 has no rows for the Class : %2. Nothing was printed.").arg(table, className);
+}
 
 inline QString moveFirstTip() { return QStringLiteral("Move to first record"); }
 inline QString movePreviousTip() { return QStringLiteral("Move one record previous."); }

@@ -15,6 +15,10 @@ namespace {
 // A tab pasted into a box is a space in the field: a stored tab breaks the lines of a printout.
 QVariant fieldValue(QString text) { return QVariant(text.replace(u'\t', u' ')); }
 
+const char kTypedTextRule[] = "typedTextRule";
+
+QString boxName(const QWidget* box) { return box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName(); }
+
 }  // namespace
 
 FieldBinding::FieldBinding(QWidget* widget, data::DataControl* control, const QString& column, const QString& format)
@@ -38,7 +42,8 @@ void FieldBinding::refresh() {
 bool FieldBinding::handOver() {
     if (!edited_) return true;
     edited_ = false;
-    const bool taken = control_ && control_->hasCurrentRow() && control_->setValue(column_, fieldValue(shownText()));
+    const bool taken = ruleRefusal().isEmpty() && control_ && control_->hasCurrentRow() &&
+                       control_->setValue(column_, fieldValue(shownText()));
     if (!taken) {
         if (keepRefused_)
             edited_ = true;
@@ -50,7 +55,14 @@ bool FieldBinding::handOver() {
 }
 
 bool FieldBinding::showsRefusedText() const {
+    if (!ruleRefusal().isEmpty()) return true;
     return control_ && control_->columnIndex(column_) >= 0 && !control_->accepts(column_, fieldValue(shownText()));
+}
+
+QString FieldBinding::ruleRefusal() const {
+    const QVariant rule = widget_->property(kTypedTextRule);
+    if (!rule.canConvert<TypedTextRule>()) return {};
+    return rule.value<TypedTextRule>()(shownText(), boxName(widget_));
 }
 
 void FieldBinding::columnChanged(int column) {
@@ -175,6 +187,10 @@ FieldBinding* bindingOf(const QWidget* widget) {
     return widget ? widget->findChild<FieldBinding*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+void setTypedTextRule(QWidget* box, TypedTextRule rule) {
+    if (box) box->setProperty(kTypedTextRule, QVariant::fromValue(std::move(rule)));
+}
+
 void unbind(QWidget* widget) {
     delete bindingOf(widget);
 }
@@ -193,7 +209,11 @@ QWidget* firstRefusedBox(QWidget* window) {
 
 QString refusalOf(const QWidget* box) {
     if (!box) return {};
-    return notANumberText(box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName());
+    if (const FieldBinding* b = bindingOf(box)) {
+        const QString own = b->ruleRefusal();
+        if (!own.isEmpty()) return own;
+    }
+    return notANumberText(boxName(box));
 }
 
 bool checkBoxesFit(QWidget* window) {

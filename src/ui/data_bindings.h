@@ -10,7 +10,8 @@
 // A value the column refuses (text in a number column) is dropped: the
 // column keeps its value and the box shows the stored value again; a screen
 // that checks its boxes at Save keeps the refused text shown instead
-// (keepRefusedText), so that its check can name the box.
+// (keepRefusedText), so that its check can name the box. A box may refuse
+// more than its column does (setTypedTextRule).
 //
 // A binding is a child of its box and dies with it; it holds the data control
 // weakly, so either may be destroyed first.
@@ -20,6 +21,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -51,8 +53,10 @@ public:
 
     // A refused text stays in the box, still counted as typed.
     void keepRefusedText() { keepRefused_ = true; }
-    // The box shows a text its column would refuse.
+    // The box shows a text its column or its box's rule would refuse.
     bool showsRefusedText() const;
+    // Why the box's rule refuses the text shown; empty when it fits the rule.
+    QString ruleRefusal() const;
 
 signals:
     void refused();
@@ -90,6 +94,16 @@ FieldBinding* bind(QComboBox* combo, data::DataControl* control, const QString& 
 FieldBinding* bind(QPlainTextEdit* box, data::DataControl* control, const QString& column, const QString& dateFormat = {});
 
 FieldBinding* bindingOf(const QWidget* widget);
+
+// What a box refuses beyond what its column refuses (a mark is never
+// negative): given the shown text and the box's name, the words that refuse
+// it, or nothing when it fits. A text the rule refuses is never handed over
+// and is named by checkBoxesFit in the rule's words, as a text its column
+// refuses is. Only a typed text is judged, never one the box was filled
+// with. The rule belongs to the box and holds for every binding it gets.
+using TypedTextRule = std::function<QString(const QString& text, const QString& boxName)>;
+void setTypedTextRule(QWidget* box, TypedTextRule rule);
+
 // Not from inside a handler of the binding's own refused().
 void unbind(QWidget* widget);
 
@@ -100,7 +114,8 @@ void handOverAll(QWidget* window);
 // text its column would refuse; null when every typed text fits. A text the
 // box was filled with is never written, so it never counts.
 QWidget* firstRefusedBox(QWidget* window);
-// What the user is told of such a box: it is named by its accessible name.
+// What the user is told of such a box: it is named by its accessible name,
+// in its rule's words when its rule refuses the text.
 QString refusalOf(const QWidget* box);
 // The check before a window writes or leaves its row: names the first box
 // with a refused text in an "Attention" box and gives it the focus; true

@@ -4,6 +4,8 @@
 #include "marks_fixture.h"
 #include "support/layout_check.h"
 
+#include <functional>
+
 namespace quenlo::marks {
 namespace {
 
@@ -112,6 +114,36 @@ TEST_F(Form22Test, ATypedMarkThatIsNotANumberIsNamedAndKept) {
     click(form.get(), "Command1");
     EXPECT_EQ(texts(), QStringList({"Current record saved successfully."}));
     EXPECT_EQ(stored("StudentProfile", 901, "SA1ASLSpeaking").toDouble(), 12);
+}
+
+// A negative skill mark is never a mark: typed, it is refused as a text that
+// is not a number is, by every step that would write it, and stays in its box.
+TEST_F(Form22Test, ATypedNegativeMarkIsRefusedAtSaveAMoveFindAndTheClose) {
+    go("9-A");
+    const QString refused = "SA-1 Speaking Skill must be a number from 0 to the Maximum Marks [20]. Nothing was saved.";
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        QString said;
+    } steps[] = {{"Save", [&] { click(form.get(), "Command1"); }, refused},
+                 {"a move", [&] { QTest::mouseClick(get<QToolButton>(form.get(), "Next"), Qt::LeftButton); }, refused},
+                 {"Find", [&] { typeKeys(form.get(), "Text8", "2"); click(form.get(), "Command4"); }, refused},
+                 {"the close", [&] { sink.answerNext(false); EXPECT_FALSE(form->close()); },
+                  refused + " Close the window all the same?"}};
+    for (const auto& s : steps) {
+        sink.clear();
+        typeKeys(form.get(), "Text2", "-5");
+        typeKeys(form.get(), "Text3", "10");
+        QTest::keyClick(box("Text3"), Qt::Key_Tab);
+        s.run();
+        EXPECT_EQ(texts(), QStringList({s.said})) << s.step;
+        EXPECT_EQ(titles(), QStringList({"Attention"})) << s.step;
+        EXPECT_EQ(box("Text2")->text(), "-5") << s.step;
+        EXPECT_EQ(box("Text1(75)")->text(), "Asha") << s.step << ": the row is kept";
+        for (const char* column : {"SA1ASLSpeaking", "SA1ASLListening", "SA1ASLTotal", "BestASLMark", "BestASLGrade"})
+            EXPECT_TRUE(data::isNull(stored("StudentProfile", 901, QString::fromLatin1(column)))) << s.step << " " << column;
+    }
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(Form22Test, SaveUsesTheLoadedClassAndReportsAFailedWrite) {

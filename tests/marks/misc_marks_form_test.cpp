@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QToolButton>
+#include <functional>
 
 namespace quenlo::marks {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Form13Test, GoShowsTheClassesStudentsWithItsSubjectNames) {
 }
 
 TEST_F(Form13Test, OnlyATypedMarkIsCheckedAndNeverAStoredOneBroughtInByAMove) {
-    ASSERT_TRUE(db.db().exec("UPDATE FinalGrade SET MiscSub1T1 = 150 WHERE AdmNo = 102"));
+    ASSERT_TRUE(db.db().exec("UPDATE FinalGrade SET MiscSub1T1 = 150, MiscSub1T2 = -5 WHERE AdmNo = 102"));
     go("6-A");
     typeKeys(form.get(), "Text2", "101");
     EXPECT_EQ(texts(), QStringList({"Marks cannot be greater than 100."}));
@@ -62,16 +63,49 @@ TEST_F(Form13Test, OnlyATypedMarkIsCheckedAndNeverAStoredOneBroughtInByAMove) {
     EXPECT_EQ(box("Text2")->text(), "");
     sink.clear();
     typeKeys(form.get(), "Text2", "100");
-    typeKeys(form.get(), "Text3", "-5");
-    EXPECT_EQ(box("Text3")->text(), "-5") << "a negative mark is not refused";
-    EXPECT_TRUE(sink.shown().isEmpty());
+    typeKeys(form.get(), "Text3", "45");
     next();
     EXPECT_TRUE(sink.shown().isEmpty());
     EXPECT_EQ(box("Text2")->text(), "150") << "browsing never empties a stored mark";
-    EXPECT_EQ(stored("FinalGrade", 102, "MiscSub1T1").toDouble(), 150);
+    EXPECT_EQ(box("Text3")->text(), "-5");
     EXPECT_EQ(stored("FinalGrade", 101, "MiscSub1T1").toDouble(), 100) << "stored on leaving the row";
-    EXPECT_EQ(stored("FinalGrade", 101, "MiscSub1T2").toDouble(), -5);
+    EXPECT_EQ(stored("FinalGrade", 101, "MiscSub1T2").toDouble(), 45);
     EXPECT_TRUE(data::isNull(stored("FinalGrade", 101, "MiscSub1Total"))) << "totals only on Save";
+    next();
+    EXPECT_TRUE(sink.shown().isEmpty()) << "a stored negative mark shown by a move holds no move";
+    EXPECT_EQ(box("Text1(75)")->text(), "Chand");
+    EXPECT_EQ(stored("FinalGrade", 102, "MiscSub1T1").toDouble(), 150);
+    EXPECT_EQ(stored("FinalGrade", 102, "MiscSub1T2").toDouble(), -5);
+}
+
+// A negative mark is never a mark: typed, it is refused as a text that is not
+// a number is, by every step that would write it, and it stays in its box.
+TEST_F(Form13Test, ATypedNegativeMarkIsRefusedAtSaveAMoveFindAndTheClose) {
+    go("6-A");
+    const QString refused = "G. K. Term-2 must be a number from 0 to the Maximum Marks [100]. Nothing was saved.";
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        QString said;
+    } steps[] = {{"Save", [&] { click(form.get(), "Command3"); }, refused},
+                 {"a move", [&] { next(); }, refused},
+                 {"Find", [&] { typeKeys(form.get(), "Text11", "2"); click(form.get(), "Command2"); }, refused},
+                 {"the close", [&] { sink.answerNext(false); EXPECT_FALSE(form->close()); },
+                  refused + " Close the window all the same?"}};
+    for (const auto& s : steps) {
+        sink.clear();
+        typeKeys(form.get(), "Text2", "40");
+        typeKeys(form.get(), "Text3", "-5");
+        QTest::keyClick(box("Text3"), Qt::Key_Tab);
+        s.run();
+        EXPECT_EQ(texts(), QStringList({s.said})) << s.step;
+        EXPECT_EQ(titles(), QStringList({"Attention"})) << s.step;
+        EXPECT_EQ(box("Text3")->text(), "-5") << s.step;
+        EXPECT_EQ(box("Text1(75)")->text(), "Asha") << s.step << ": the row is kept";
+        for (const char* column : {"MiscSub1T1", "MiscSub1T2", "MiscSub1Total"})
+            EXPECT_TRUE(data::isNull(stored("FinalGrade", 101, QString::fromLatin1(column)))) << s.step << " " << column;
+    }
+    EXPECT_TRUE(form->isVisible());
 }
 
 // A typed text that is not a number stays in its box, and nothing of the

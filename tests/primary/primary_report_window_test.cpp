@@ -198,10 +198,15 @@ TEST_F(PrimaryReportWindow, EachSlipButtonPrintsItsEvaluationOrSaysItHasNoRows) 
         EXPECT_TRUE(qt::paragraphTexts(lastDocument().body())
                         .contains(QStringLiteral("ACHIEVEMENT RECORD : EVALUATION - %1 [2026-27]").arg(e)));
     }
+    // An evaluation without a row of the class is named, never taken for a class without students.
     f.exec(QStringLiteral("DELETE FROM PrimaryEva2 WHERE ClassSec = '3-A'"));
+    f.exec(QStringLiteral("DELETE FROM PrimaryEva3 WHERE ClassSec = '3-A'"));
     go(QStringLiteral("3-A"));
-    click("Command5");
-    EXPECT_EQ(lastMessage(), QStringLiteral("Information|No student record found for the Class : 3-A"));
+    for (const auto& [name, e] : {buttons[1], buttons[2]}) {
+        click(name);
+        EXPECT_EQ(lastMessage(),
+                  QStringLiteral("Attention|PrimaryEva%1 has no rows for the Class : 3-A. Nothing was printed.").arg(e));
+    }
     EXPECT_EQ(f.sink->documents.size(), 3u);
     // The card needs every evaluation's row: it names the student instead of printing.
     click("Command2");
@@ -209,6 +214,34 @@ TEST_F(PrimaryReportWindow, EachSlipButtonPrintsItsEvaluationOrSaysItHasNoRows) 
               QStringLiteral("Attention|PrimaryEva2 has no row for the student Bela (Adm No. 302). Nothing was printed."));
     EXPECT_EQ(f.sink->documents.size(), 3u);
 }
+
+// Asha of 303 has lost her row of one evaluation: that evaluation's slips stop
+// before anything is built and name her, as the report cards do, also when the
+// lost row is of the table the class's list is read from.
+class PrimarySlipsWithoutARow : public PrimaryReportWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PrimarySlipsWithoutARow, StopWithAttentionNamingTheStudentAndMakeNoDocument) {
+    const int e = GetParam();
+    const char* const buttons[] = {"Command4", "Command5", "Command7"};
+    f.exec(QStringLiteral("DELETE FROM %1 WHERE AdmNo = 303").arg(schema::primaryEvaluationTable(e)));
+    go(QStringLiteral("3-A"));
+    ASSERT_TRUE(panelsShown());
+    const QString refused =
+        QStringLiteral("Attention|PrimaryEva%1 has no row for the student Asha (Adm No. 303). Nothing was printed.").arg(e);
+    click(buttons[e - 1]);
+    EXPECT_EQ(lastMessage(), refused);
+    click("Command2");
+    EXPECT_EQ(lastMessage(), refused);
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_TRUE(f.sink->documents.empty());
+    // The other evaluations' slips need no row of this one.
+    for (int other = 1; other <= 3; ++other)
+        if (other != e) click(buttons[other - 1]);
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(f.sink->documents.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Evaluations, PrimarySlipsWithoutARow, ::testing::Values(1, 2, 3));
 
 TEST_F(PrimaryReportWindow, ADocumentThatCannotBeWrittenIsSaidSo) {
     go(QStringLiteral("3-A"));

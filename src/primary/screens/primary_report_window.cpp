@@ -164,13 +164,13 @@ void Form21::printAll() {
 
 void Form21::printSlips(int evaluation) {
     if (!loaded_) return;
-    if (loaded_->evaluations[size_t(evaluation - 1)].isEmpty()) {
-        ui::message(this, texts::noStudentsText(loaded_->className), texts::kNoStudentsTitle);
-        return;
-    }
     const auto students = slipStudents(*loaded_, evaluation);
     if (!students) {
         ui::message(this, students.reason(), texts::kAttentionTitle);
+        return;
+    }
+    if (students->isEmpty()) {
+        ui::message(this, texts::noStudentsText(loaded_->className), texts::kNoStudentsTitle);
         return;
     }
     documents::WordReportWriter writer;
