@@ -1,5 +1,7 @@
 #include "documents/side_by_side.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -22,7 +24,8 @@ void sideBySide(qsizetype count, int mostThreads, const std::function<void(qsize
         for (qsizetype i; (i = next++) < count;) work(i);
     };
     const int limit = threadLimit.load();
-    const qsizetype cores = std::max<qsizetype>(1, qsizetype(limit > 0 ? limit : std::thread::hardware_concurrency()));
+    // The cores this process may run on, which a container or `taskset` may make fewer than the machine's.
+    const qsizetype cores = std::max<qsizetype>(1, qsizetype(limit > 0 ? limit : QThread::idealThreadCount()));
     const qsizetype spare = std::min<qsizetype>({count, cores, qsizetype(std::max(1, mostThreads))}) - 1;
     std::vector<std::thread> threads;
     try {
