@@ -90,9 +90,10 @@ void frmSplash::loadSchool() {
             ui::bind(findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1)), adodc1_, QString::fromLatin1(columns[i]));
     }
     // Stretched to its box, as it is shown; a file that is no picture leaves the box empty.
-    if (const auto logo = documents::readPictureFile(paths::schoolLogoFile())) {
+    const auto logo = documents::readPictureFile(paths::schoolLogoFile());
+    if (const auto bytes = logo ? documents::pictureBytes(*logo) : std::nullopt) {
         const qreal ratio = image1_->devicePixelRatioF();
-        QImage image = documents::decodePicture(logo->bytes, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
+        QImage image = documents::decodePicture(*bytes, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
         image.setDevicePixelRatio(ratio);
         if (!image.isNull()) image1_->setPixmap(QPixmap::fromImage(image));
     }

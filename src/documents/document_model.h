@@ -41,7 +41,9 @@ struct ParagraphFormat {
 
 // A picture file as it goes into the package.
 struct Picture {
-    QByteArray bytes;
+    QByteArray bytes;  // empty for a large photo, which is read again from `file` when packed
+    QString file;
+    qint64 fileSize = 0;
     QString extension;    // "jpeg", "png", ...
     QString contentType;  // "image/jpeg", ...
     QSize pixels;

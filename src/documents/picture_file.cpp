@@ -77,41 +77,56 @@ bool pngIsWhole(const QByteArray& b) { return b.lastIndexOf(QByteArray("IEND", 4
 bool isJpeg(const QByteArray& format) { return format == "jpeg" || format == "jpg"; }
 
 
-}  // namespace
+// A regular file of at most kMostPictureBytes, open for reading.
+class PictureFile {
+public:
+    explicit PictureFile(const QString& path) {
+        if (path.isEmpty()) return;
+        // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st {};
+        if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostPictureBytes)
+            size_ = st.st_size;
+    }
+    ~PictureFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
 
-std::optional<std::pair<double, double>> statedResolution(const QByteArray& bytes) {
-    if (auto d = jfifDensity(bytes)) return d;
-    return pngDensity(bytes);
-}
+    bool isOpen() const { return size_ >= 0; }
+    qint64 size() const { return size_; }
 
-std::optional<QByteArray> readPictureBytes(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<QByteArray> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostPictureBytes) {
-        QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    // Exactly `length` bytes from `from`, never past the size the file had
+    // when opened (one that grows meanwhile stays bounded), or nothing.
+    std::optional<QByteArray> read(qint64 from, qint64 length) const {
+        if (!isOpen() || from < 0 || length < 0 || from + length > size_) return std::nullopt;
+        QByteArray bytes(qsizetype(length), Qt::Uninitialized);
         qsizetype got = 0;
-        // Read no further than the size it had: a file that grows meanwhile stays bounded.
         while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            const ssize_t n = ::pread(fd_, bytes.data() + got, size_t(bytes.size() - got), off_t(from + got));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
+            if (n <= 0) return std::nullopt;
             got += n;
         }
-        if (got == bytes.size()) out = std::move(bytes);
+        return bytes;
     }
-    ::close(fd);
-    return out;
-}
 
-std::optional<Picture> readPictureFile(const QString& path) {
-    std::optional<QByteArray> bytes = readPictureBytes(path);
-    if (!bytes) return std::nullopt;
+private:
+    int fd_ = -1;
+    qint64 size_ = -1;
+};
+
+// A photo up to this size is held from its check to the package; a larger
+// one (a phone photo) is checked by its head and tail and read whole only
+// when it is packed, side by side with the others.
+constexpr qint64 kHeldPictureBytes = qint64(1) << 20;
+constexpr qint64 kHeadBytes = qint64(256) << 10;
+constexpr qint64 kTailBytes = qint64(64) << 10;
+
+std::optional<Picture> checkedPicture(QByteArray bytes) {
     Picture p;
-    p.bytes = std::move(*bytes);
+    p.bytes = std::move(bytes);
     QBuffer buffer(&p.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -139,6 +154,64 @@ std::optional<Picture> readPictureFile(const QString& path) {
     return p;
 }
 
+// A large JPEG told whole by its head (markers, size, resolution, first
+// scan) and its tail (the end marker after the last scan), its bytes not
+// held. Nothing when that does not tell, and the file is checked whole.
+std::optional<Picture> largeJpeg(const PictureFile& file) {
+    std::optional<QByteArray> head = file.read(0, std::min(kHeadBytes, file.size()));
+    std::optional<QByteArray> tail = file.read(file.size() - std::min(kTailBytes, file.size()), std::min(kTailBytes, file.size()));
+    if (!head || !tail || !head->startsWith("\xFF\xD8")) return std::nullopt;
+    const qsizetype end = lastMarker(*tail, 0xD9, 0);
+    if (end < 0 || lastMarker(*tail, 0xDA, end) >= 0 || !::memmem(head->constData(), size_t(head->size()), "\xFF\xDA", 2))
+        return std::nullopt;
+    QBuffer buffer(&*head);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    Picture p;
+    p.pixels = reader.size();
+    if (!p.pixels.isValid() || p.pixels.isEmpty()) return std::nullopt;
+    p.extension = QStringLiteral("jpeg");
+    p.contentType = QStringLiteral("image/jpeg");
+    if (auto dpi = jfifDensity(*head)) {
+        p.dpiX = dpi->first;
+        p.dpiY = dpi->second;
+    }
+    return p;
+}
+
+}  // namespace
+
+std::optional<std::pair<double, double>> statedResolution(const QByteArray& bytes) {
+    if (auto d = jfifDensity(bytes)) return d;
+    return pngDensity(bytes);
+}
+
+std::optional<QByteArray> readPictureBytes(const QString& path) {
+    const PictureFile file(path);
+    return file.isOpen() ? file.read(0, file.size()) : std::nullopt;
+}
+
+std::optional<Picture> readPictureFile(const QString& path) {
+    const PictureFile file(path);
+    if (!file.isOpen()) return std::nullopt;
+    if (file.size() > kHeldPictureBytes)
+        if (std::optional<Picture> p = largeJpeg(file)) {
+            p->file = path;
+            p->fileSize = file.size();
+            return p;
+        }
+    std::optional<QByteArray> bytes = file.read(0, file.size());
+    return bytes ? checkedPicture(std::move(*bytes)) : std::nullopt;
+}
+
+std::optional<QByteArray> pictureBytes(const Picture& picture) {
+    if (picture.file.isEmpty()) return picture.bytes;
+    std::optional<QByteArray> bytes = readPictureBytes(picture.file);
+    // Changed since it was checked: no longer the picture that was.
+    if (!bytes || bytes->size() != picture.fileSize) return std::nullopt;
+    return bytes;
+}
+
 QImage decodePicture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode) {
     QByteArray data = bytes;  // shared, never copied
     QBuffer buffer(&data);
@@ -154,23 +227,25 @@ QImage decodePicture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mo
 
 std::optional<QByteArray> embeddedPicture(const Picture& pic, double shownWidthPoints) {
     constexpr double kMostDpi = 300;
-    if (shownWidthPoints <= 0 || pic.pixels.width() <= 0) return pic.bytes;  // never shown
+    const std::optional<QByteArray> bytes = pictureBytes(pic);
+    if (!bytes) return std::nullopt;
+    if (shownWidthPoints <= 0 || pic.pixels.width() <= 0) return bytes;  // never shown
     const int wanted = int(std::ceil(shownWidthPoints / 72.0 * kMostDpi));
     if (pic.pixels.width() <= wanted) {
         // Fine enough as it is: decoded only to be sure that it decodes, a
         // JPEG at an eighth of its size (every block is still decoded).
-        if (decodePicture(pic.bytes, pic.extension == QLatin1String("jpeg") ? pic.pixels / 8 : QSize()).isNull())
+        if (decodePicture(*bytes, pic.extension == QLatin1String("jpeg") ? pic.pixels / 8 : QSize()).isNull())
             return std::nullopt;
-        return pic.bytes;
+        return bytes;
     }
-    const QImage image = decodePicture(pic.bytes, QSize(wanted, std::numeric_limits<int>::max() / 2));
+    const QImage image = decodePicture(*bytes, QSize(wanted, std::numeric_limits<int>::max() / 2));
     if (image.isNull()) return std::nullopt;
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     const QByteArray format = pic.extension.toLatin1();
     // A kind Qt cannot write (GIF) keeps its own bytes.
-    if (!image.save(&buffer, format.constData(), pic.extension == QLatin1String("jpeg") ? 90 : -1)) return pic.bytes;
+    if (!image.save(&buffer, format.constData(), pic.extension == QLatin1String("jpeg") ? 90 : -1)) return bytes;
     return out;
 }
 

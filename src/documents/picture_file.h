@@ -19,12 +19,16 @@ constexpr qint64 kMostPictureBytes = qint64(64) << 20;
 // is never waited on or read endlessly, nor for one that cannot be opened.
 std::optional<QByteArray> readPictureBytes(const QString& path);
 
-// A picture file checked for an inline picture, without decoding it: bytes,
-// kind, pixel size and resolution (from the file, 96 dpi where it gives
-// none). Nothing when readPictureBytes gives nothing, when the file is not a
+// A picture file checked for an inline picture, without decoding it: bytes
+// (see pictureBytes), kind, pixel size and resolution (from the file, 96 dpi
+// where it gives none). Nothing when readPictureBytes gives nothing, when the file is not a
 // picture the package can hold (JPEG, PNG, GIF, BMP), when it is cut off
 // before its end, or when it is larger than can be decoded at all.
 std::optional<Picture> readPictureFile(const QString& path);
+
+// The bytes of a checked picture: those it holds, or a large photo's read
+// again. Nothing when the file is gone or has changed since.
+std::optional<QByteArray> pictureBytes(const Picture& picture);
 
 // The picture decoded once at `size` (the shape kept within it, or stretched
 // to it); a JPEG is scaled while it decodes, so that a phone photo is never

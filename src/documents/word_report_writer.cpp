@@ -418,8 +418,9 @@ bool WordReportWriter::insertPicture(const QString& path, std::optional<double> 
         placeCaret(&cell->body, clearCell(cell));
     }
     if (index < 0) {
-        for (size_t i = 0; i < doc_->pictures.size() && index < 0; ++i)
-            if (doc_->pictures[i].bytes == picture->bytes) index = int(i);
+        // The same picture under another name is stored once (a large photo is known by its name alone).
+        for (size_t i = 0; i < doc_->pictures.size() && index < 0 && picture->file.isEmpty(); ++i)
+            if (doc_->pictures[i].file.isEmpty() && doc_->pictures[i].bytes == picture->bytes) index = int(i);
         if (index < 0) {
             index = int(doc_->pictures.size());
             doc_->pictures.push_back(std::move(*picture));

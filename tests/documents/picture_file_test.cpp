@@ -108,6 +108,33 @@ TEST(PictureFile, APhotoTooLargeToDecodeWholeIsStillBroughtDownTo300DpiOfItsBox)
     EXPECT_NEAR(extents[0].attribute(QStringLiteral("cx")).toDouble() / 12700, 100, 0.01);
 }
 
+TEST(PictureFile, APhonePhotoIsToldWholeOrCutOffAndIsReadAgainAsItWasWhenPacked) {
+    QTemporaryDir dir;
+    const QString whole = photo(dir, QStringLiteral("whole.jpg"), {2400, 3200}, 4);
+    const QByteArray bytes = *readPictureBytes(whole);
+    ASSERT_GT(bytes.size(), 1 << 20);  // larger than a photo that is held
+    const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+    QFile f(cut);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.left(bytes.size() * 3 / 4));
+    f.close();
+    const QString changed = dir.filePath(QStringLiteral("changed.jpg"));
+    ASSERT_TRUE(QFile::copy(whole, changed));
+    auto w = started();
+    EXPECT_FALSE(w.insertPicture(cut));
+    EXPECT_TRUE(w.insertPicture(whole, 133));
+    EXPECT_TRUE(w.insertPicture(changed, 133));
+    // Replaced by another picture before the document is packed.
+    ASSERT_TRUE(QFile::remove(changed));
+    photo(dir, QStringLiteral("changed.jpg"), {2000, 3000}, 5);
+    const qt::Docx d = qt::finish(w);
+    EXPECT_EQ(qt::descendants(d.body(), QStringLiteral("w:drawing")).size(), 1);
+    ASSERT_EQ(mediaParts(d).size(), 1);
+    QBuffer buffer;
+    buffer.setData(d.parts.value(mediaParts(d)[0]));
+    EXPECT_EQ(QImageReader(&buffer).size(), QSize(416, 554));  // 99.75 pt wide (by its box of 133 pt) at 300 dpi
+}
+
 TEST(PictureFile, APictureThatPassesItsCheckButDoesNotDecodeIsLeftOutOfTheDocumentAndItsPackage) {
     QTemporaryDir dir;
     QImage image(400, 300, QImage::Format_RGB32);
