@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace quenlo::reports {
@@ -190,38 +192,10 @@ TEST_F(PrintButtons, EachStudentOfAClassDocumentGetsHisOwnPhotoOrThePlaceholder)
 // photo, and every document is still made and valid.
 // A slip leaves the photo cell empty; a report card or a record prints the
 // placeholder, as for a student without a photo.
+// A photo file that is no picture, and a FIFO, a link to /dev/zero or a
+// directory in the place of every photo and both logos, is left out; no
+// printout waits on it.
 TEST_F(PrintButtons, APhotoFileThatIsNoPictureIsLeftOutAndTheDocumentMade) {
-    const struct {
-        const char* cls;
-        const char* button;
-        bool placeholder;
-    } cases[] = {
-        {"6-A", "Command6", false}, {"6-A", "Command7", false},  {"6-A", "Command2", true},
-        {"6-A", "Command4", true},  {"9-B", "Command15", true}, {"9-B", "Command17", true},
-    };
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("\xFF\xD8\xFF\xE0garbage", 12)}) {
-        for (int admNo : {601, 602, 603, 901, 902}) {
-            QFile f(paths::studentPhotoFile(admNo));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(bytes);
-        }
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.button) + " " + bytes.toHex().toStdString());
-            go(c.cls);
-            const size_t before = documents->documents.size();
-            click(form.get(), c.button);
-            EXPECT_TRUE(sink.shown().isEmpty()) << texts().join(u';').toStdString();
-            ASSERT_EQ(documents->documents.size(), before + 1);
-            const qt::Docx d = qt::finish(*documents->documents.back().model);
-            EXPECT_TRUE(qt::descendants(d.body(), QStringLiteral("w:drawing")).isEmpty());
-            EXPECT_EQ(qt::textOf(d.body()).contains(QStringLiteral("[Student Photo]")), c.placeholder);
-        }
-    }
-}
-
-// A FIFO, a link to /dev/zero or a directory in the place of every photo and
-// both logos is left out as a missing file is; no printout waits on it.
-TEST_F(PrintButtons, APictureThatIsNoRegularFileIsLeftOutWithoutWaitingAndTheDocumentMade) {
     const struct {
         const char* cls;
         const char* button;
@@ -231,12 +205,26 @@ TEST_F(PrintButtons, APictureThatIsNoRegularFileIsLeftOutWithoutWaitingAndTheDoc
         {"6-A", "Command2", true},  {"6-A", "Command4", true},   {"9-B", "Command15", true},
         {"9-B", "Command17", true},
     };
-    for (const qt::OddFileKind& odd : qt::oddFiles()) {
-        for (int admNo : {601, 602, 603, 901, 902}) ASSERT_TRUE(qt::putOddFile(paths::studentPhotoFile(admNo), odd.kind));
-        for (const QString& logo : {paths::schoolLogoFile(), paths::schemeLogoFile()}) ASSERT_TRUE(qt::putOddFile(logo, odd.kind));
+    struct StandIn {
+        std::string name;
+        std::function<bool(const QString&)> put;
+        bool logosToo;
+    };
+    std::vector<StandIn> standIns;
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\xFF\xD8\xFF\xE0garbage", 12)})
+        standIns.push_back({"bytes " + bytes.toHex().toStdString(), [bytes](const QString& path) {
+                                QFile f(path);
+                                return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+                            }, false});
+    for (const qt::OddFileKind& odd : qt::oddFiles())
+        standIns.push_back({odd.name, [kind = odd.kind](const QString& path) { return qt::putOddFile(path, kind); }, true});
+    for (const StandIn& standIn : standIns) {
+        for (int admNo : {601, 602, 603, 901, 902}) ASSERT_TRUE(standIn.put(paths::studentPhotoFile(admNo)));
+        if (standIn.logosToo)
+            for (const QString& logo : {paths::schoolLogoFile(), paths::schemeLogoFile()}) ASSERT_TRUE(standIn.put(logo));
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.button) + " over " + odd.name);
-            qt::HangGuard guard(QStringLiteral("%1 over %2").arg(QLatin1String(c.button), QLatin1String(odd.name)));
+            SCOPED_TRACE(std::string(c.button) + " over " + standIn.name);
+            qt::HangGuard guard(QString::fromStdString(std::string(c.button) + " over " + standIn.name));
             go(c.cls);
             const size_t before = documents->documents.size();
             click(form.get(), c.button);
