@@ -1,6 +1,7 @@
 #include "documents/document_model.h"
 
 #include <QSizeF>
+#include <algorithm>
 
 namespace quenlo::documents {
 
@@ -34,6 +35,12 @@ QSizeF paperSize(Paper paper) {
     return paper == Paper::A4 ? QSizeF(595.3, 841.9) : QSizeF(612.0, 1008.0);
 }
 }  // namespace
+
+double shownScale(const Picture& picture, double available, std::optional<double> boxHeight, double pageTextHeight) {
+    const double w = picture.widthPoints(), h = picture.heightPoints();
+    const double height = std::min(boxHeight.value_or(pageTextHeight), pageTextHeight);
+    return std::min({1.0, available > 0 ? available / w : 1.0, height > 0 ? height / h : 1.0});
+}
 
 double PageSetup::pageWidth() const {
     const QSizeF s = paperSize(paper);

@@ -39,6 +39,8 @@ struct ParagraphFormat {
     bool operator==(const ParagraphFormat&) const = default;
 };
 
+struct PreparedPicture;
+
 // A picture file as it goes into the package.
 struct Picture {
     QByteArray bytes;  // empty for a large photo, which is read again from `file` when packed
@@ -51,7 +53,14 @@ struct Picture {
     double dpiY = 96;
     double widthPoints() const { return pixels.width() * 72.0 / dpiX; }
     double heightPoints() const { return pixels.height() * 72.0 / dpiY; }
+    // Its bytes for the package, made while the document is still built.
+    std::shared_ptr<const PreparedPicture> prepared;
 };
+
+// How far a picture is brought down where it stands: to fit `available`
+// points across and its box's height (the page's where it has none), shape
+// kept; never enlarged.
+double shownScale(const Picture& picture, double available, std::optional<double> boxHeight, double pageTextHeight);
 
 struct Run {
     enum class Kind { Text, PageBreak, Picture };

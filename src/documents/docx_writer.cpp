@@ -170,10 +170,9 @@ private:
     void picture(int index, double available, std::optional<double> boxHeight) {
         if (index < 0 || index >= int(doc_.pictures.size()) || isLeftOut(leftOut_, size_t(index))) return;
         const Picture& pic = doc_.pictures[size_t(index)];
-        double w = pic.widthPoints(), h = pic.heightPoints();
+        const double w = pic.widthPoints(), h = pic.heightPoints();
         // Its own size, unless that does not fit where it stands; shape kept.
-        const double height = std::min(boxHeight.value_or(doc_.page.textHeight()), doc_.page.textHeight());
-        const double scale = std::min({1.0, available > 0 ? available / w : 1.0, height > 0 ? height / h : 1.0});
+        const double scale = shownScale(pic, available, boxHeight, doc_.page.textHeight());
         const long long cx = std::llround(w * scale * kEmuPerPoint), cy = std::llround(h * scale * kEmuPerPoint);
         shownWidths_[size_t(index)] = std::max(shownWidths_[size_t(index)], w * scale);
         const int id = ++drawingId_;
@@ -451,8 +450,10 @@ std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
     std::string text = documentXmlText(doc, &shownWidths);
     // Each picture decoded once, at the size it is shown, the photos of a class side by side.
     std::vector<std::optional<QByteArray>> media(doc.pictures.size());
-    sideBySide(qsizetype(media.size()), kMostPictureThreads, [&](qsizetype i) {
-        media[size_t(i)] = embeddedPicture(doc.pictures[size_t(i)], shownWidths[size_t(i)]);
+    // From the last, which the threads that began while the document was built reach last.
+    sideBySide(qsizetype(media.size()), kMostPictureThreads, [&](qsizetype k) {
+        const size_t i = media.size() - 1 - size_t(k);
+        media[i] = embeddedPicture(doc.pictures[i], shownWidths[i]);
     });
     std::vector<bool> leftOut(media.size(), false);
     bool anyLeftOut = false;

@@ -3,11 +3,14 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -225,12 +228,18 @@ QImage decodePicture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mo
     return reader.read();
 }
 
-std::optional<QByteArray> embeddedPicture(const Picture& pic, double shownWidthPoints) {
+namespace {
+
+// The pixels across a picture is embedded at when shown that wide: 300 dpi of it.
+int wantedWidth(double shownWidthPoints) {
     constexpr double kMostDpi = 300;
+    return shownWidthPoints > 0 ? int(std::ceil(shownWidthPoints / 72.0 * kMostDpi)) : 0;
+}
+
+std::optional<QByteArray> embeddedAt(const Picture& pic, int wanted) {
     const std::optional<QByteArray> bytes = pictureBytes(pic);
     if (!bytes) return std::nullopt;
-    if (shownWidthPoints <= 0 || pic.pixels.width() <= 0) return bytes;  // never shown
-    const int wanted = int(std::ceil(shownWidthPoints / 72.0 * kMostDpi));
+    if (wanted <= 0 || pic.pixels.width() <= 0) return bytes;  // never shown
     if (pic.pixels.width() <= wanted) {
         // Fine enough as it is: decoded only to be sure that it decodes, a
         // JPEG at an eighth of its size (every block is still decoded).
@@ -247,6 +256,54 @@ std::optional<QByteArray> embeddedPicture(const Picture& pic, double shownWidthP
     // A kind Qt cannot write (GIF) keeps its own bytes.
     if (!image.save(&buffer, format.constData(), pic.extension == QLatin1String("jpeg") ? 90 : -1)) return bytes;
     return out;
+}
+
+// The threads that prepare pictures while documents are built. What waits
+// in it when the program ends is dropped, not run.
+class PicturePool {
+public:
+    PicturePool() { pool_.setMaxThreadCount(QThread::idealThreadCount()); }
+    ~PicturePool() {
+        pool_.clear();
+        pool_.waitForDone();
+    }
+    QThreadPool& pool() { return pool_; }
+
+private:
+    QThreadPool pool_;
+};
+
+}  // namespace
+
+// Made once, by a thread of the pool or by the package when it comes first.
+struct PreparedPicture {
+    Picture source;
+    int wantedWidth = 0;
+    const std::optional<QByteArray>& bytes() const {
+        std::call_once(once_, [this] { bytes_ = embeddedAt(source, wantedWidth); });
+        return bytes_;
+    }
+
+private:
+    mutable std::once_flag once_;
+    mutable std::optional<QByteArray> bytes_;
+};
+
+std::shared_ptr<const PreparedPicture> prepareEarly(const Picture& picture, double expectedShownWidthPoints) {
+    static PicturePool pictures;
+    auto prepared = std::make_shared<PreparedPicture>();
+    prepared->source = picture;  // its bytes shared, not copied
+    prepared->source.prepared.reset();
+    prepared->wantedWidth = wantedWidth(expectedShownWidthPoints);
+    pictures.pool().start([prepared] { prepared->bytes(); });
+    return prepared;
+}
+
+std::optional<QByteArray> embeddedPicture(const Picture& pic, double shownWidthPoints) {
+    const int wanted = wantedWidth(shownWidthPoints);
+    // Made already where it was expected to be shown as it is.
+    if (pic.prepared && pic.prepared->wantedWidth == wanted) return pic.prepared->bytes();
+    return embeddedAt(pic, wanted);
 }
 
 }  // namespace quenlo::documents

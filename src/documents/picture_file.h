@@ -37,8 +37,14 @@ QImage decodePicture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mo
 
 // What the package holds of a picture shown `shownWidthPoints` wide: at most
 // 300 dpi of it, or its own bytes where they are no finer than that. Nothing
-// when the picture does not decode.
+// when the picture does not decode. What was prepared for that width is
+// taken as it is.
 std::optional<QByteArray> embeddedPicture(const Picture& picture, double shownWidthPoints);
+
+// Starts making what the package holds of the picture, for the width it is
+// expected to be shown at, on threads of its own, so that the photos of a
+// class are decoded while the rest of the document is built.
+std::shared_ptr<const PreparedPicture> prepareEarly(const Picture& picture, double expectedShownWidthPoints);
 
 // The resolution a JPEG (JFIF or EXIF-less density) or PNG (pHYs) states.
 std::optional<std::pair<double, double>> statedResolution(const QByteArray& bytes);

@@ -422,6 +422,9 @@ bool WordReportWriter::insertPicture(const QString& path, std::optional<double> 
         for (size_t i = 0; i < doc_->pictures.size() && index < 0 && picture->file.isEmpty(); ++i)
             if (doc_->pictures[i].file.isEmpty() && doc_->pictures[i].bytes == picture->bytes) index = int(i);
         if (index < 0) {
+            // Expected to be shown as its box and the page allow; a narrower cell has it made again when packed.
+            const double scale = shownScale(*picture, doc_->page.textWidth(), boxHeight, doc_->page.textHeight());
+            picture->prepared = prepareEarly(*picture, picture->widthPoints() * scale);
             index = int(doc_->pictures.size());
             doc_->pictures.push_back(std::move(*picture));
         }
