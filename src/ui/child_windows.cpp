@@ -1,5 +1,6 @@
 #include "ui/child_windows.h"
 
+#include "ui/default_button.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 
@@ -30,6 +31,7 @@ void setupChildWindow(QWidget* form, const QString& name, const QString& caption
     form->setObjectName(name);
     form->setWindowTitle(caption);
     form->setFixedSize(twipsSize(widthTwips, heightTwips));
+    watchReturnKey(form);
 }
 
 QMdiSubWindow* addChildWindow(QMdiArea* area, QWidget* form, const ChildWindowStyle& style) {

@@ -116,6 +116,7 @@ ClassBar OneStudentScreen::addClassBar(const ClassBarDesign& d) {
     ui::setFont(bar_.caption, d.captionPoints, d.captionBold);
     bar_.classBox = makeComboBox(this, d.boxName, d.box);
     ui::setFont(bar_.classBox, 9.75, true);
+    centreOnBox(bar_.caption, bar_.classBox);
     bar_.go = makeButton(this, d.goName, QStringLiteral("Go"), d.go, d.face);
     if (d.captionHides) entry_ << bar_.caption;
     bar_.classBox->addItems(classes::classList(d.bound));

@@ -163,6 +163,11 @@ QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Pla
     return t;
 }
 
+void centreOnBox(QLabel* caption, const QWidget* box) {
+    caption->setAlignment((caption->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    caption->setGeometry(caption->x(), box->y(), caption->width(), box->height());
+}
+
 void setBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     // A box paints its text area in Base; a label or a panel paints Window.

@@ -54,6 +54,10 @@ QLabel* makeBand(QWidget* parent, const QString& name, const QString& text, Plac
 // A title band: white on light blue, bordered, centred, 13.5 pt bold.
 QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, Place place);
 
+// A caption beside a box spans the box's height with its text centred, so that the
+// text stands level with the box's whatever the size of either; its left and width stay.
+void centreOnBox(QLabel* caption, const QWidget* box);
+
 // Background colour of a control (a label band, a panel).
 void setBackground(QWidget* w, const QColor& colour);
 // Font in points, as designed.

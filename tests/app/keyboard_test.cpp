@@ -5,7 +5,9 @@
 
 #include "analysis/screens/marks_chart_form.h"
 #include "conversion/screens/conversion_window.h"
+#include "data/data_control.h"
 #include "data/student_table_set.h"
+#include "documents/document_sink.h"
 #include "ui/child_windows.h"
 #include "ui/navigation_bar.h"
 
@@ -17,7 +19,11 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <functional>
+#include <iostream>
+#include <map>
 
 namespace quenlo::app {
 namespace {
@@ -122,11 +128,10 @@ QList<WindowChain> windowChains() {
         {"mnuprimaryevscomputer", "Form17", {{{"Combo1(0)", "3-A"}}, "Command1"}, primaryChain(evaluationColumns(8))},
         {"mnuprimarycca", "Form18", {{{"Combo1(0)", "3-A"}}, "Command1"}, primaryChain(evaluationColumns(10))},
         {"mnuprimarypersonality", "Form19", {{{"Combo1(0)", "3-A"}}, "Command1"}, primaryChain(evaluationColumns(9), true)},
-        {"mnuprimaryhealth", "Form20", {{{"Combo1(0)", "3-A"}}, "Command1"}, names({"Combo1(0)", "Command1",
-            "Text5(1)", "Text5(2)", "Text5(3)", "Text5(4)", "Text5(5)", "Text5(19)", "Text5(18)", "Text5(6)",
-            "Text5(7)", "Text5(8)", "Text5(9)", "Text5(10)", "Text5(20)", "Text5(17)", "Text5(11)", "Text5(12)",
-            "Text5(13)", "Text5(14)", "Text5(15)", "Text5(21)", "Text5(16)", "Text1", "Text2", "Text3", "Command2",
-            "Command3", "Command4", "Command5", "Text4", "Command6", "Command8"})},
+        {"mnuprimaryhealth", "Form20", {{{"Combo1(0)", "3-A"}}, "Command1"}, names({"Combo1(0)", "Command1"}) +
+            members("Text5", 1, 15) + names({"Text5(19)", "Text5(20)", "Text5(21)", "Text5(18)", "Text5(17)",
+            "Text5(16)", "Text1", "Text2", "Text3", "Command2", "Command3", "Command4", "Command5", "Text4",
+            "Command6", "Command8"})},
         {"mnuprimaryreportcards", "Form21", {{{"Combo1", "3-A"}}, "Command6"}, names({"Combo1", "Command6",
             "Command4", "Command5", "Command7", "Combo2", "Command1", "Command2"})},
         {"mnuassessmentmarks", "Form10", {{{"Combo1", "7-A"}, {"Combo2", ""}, {"Combo3", ""}}, "Command4"},
@@ -285,6 +290,123 @@ TEST_F(KeyboardTest, EveryWindowsTabChainFollowsItsDesignedOrder) {
         EXPECT_EQ(icon.cacheKey(), main->windowIcon().cacheKey()) << w.window;
         closeScreen(form);
     }
+}
+
+// The buttons of a chain that a key presses: push buttons and the navigator's arrows.
+QList<QAbstractButton*> pressableStops(QWidget* form, const QStringList& chain) {
+    QList<QAbstractButton*> out;
+    for (const QString& name : chain) {
+        auto* b = form->findChild<QAbstractButton*>(name);
+        if (qobject_cast<QPushButton*>(b) ||
+            (qobject_cast<QToolButton*>(b) && qobject_cast<ui::NavigationBar*>(b->parentWidget())))
+            out << b;
+    }
+    return out;
+}
+
+// The search box of a window's Find: a roll typed there makes Find the default button in some.
+const char* findBox(const QString& window) {
+    static const std::map<QString, const char*> boxes{
+        {QStringLiteral("Form4"), "Text1"},   {QStringLiteral("Form13"), "Text11"}, {QStringLiteral("Form22"), "Text8"},
+        {QStringLiteral("Form36"), "Text2"},  {QStringLiteral("Form37"), "Text3"},  {QStringLiteral("Form38"), "Text3"},
+        {QStringLiteral("Form39"), "Text3"},  {QStringLiteral("Form40"), "Text3"},  {QStringLiteral("Form29"), "Text2"},
+        {QStringLiteral("Form6"), "Text2"},   {QStringLiteral("Form30"), "Text2"},  {QStringLiteral("Form31"), "Text2"},
+        {QStringLiteral("Form32"), "Text2"},  {QStringLiteral("Form33"), "Text2"},  {QStringLiteral("Form34"), "Text2"},
+        {QStringLiteral("Form35"), "Text2"},  {QStringLiteral("Form14"), "Text4"},  {QStringLiteral("Form20"), "Text4"},
+    };
+    const auto it = boxes.find(window);
+    return it == boxes.end() ? nullptr : it->second;
+}
+
+class ReturnKeyTest : public KeyboardTest {
+protected:
+    void SetUp() override {
+        KeyboardTest::SetUp();
+        // A question is answered No, so that a press deletes or clears nothing for the next one.
+        messages.defaultAnswer = false;
+    }
+
+    // What one key on the focused button left behind that a user sees: the boxes shown, the documents
+    // made, the windows open, the rows stood on, the texts shown and where the focus went.
+    QStringList press(const WindowChain& w, const QString& buttonName, Qt::Key key, const char* typedRoll) {
+        QStringList seen;
+        QPointer<QWidget> form = open(w);
+        if (!form) return {QStringLiteral("<no window>")};
+        load(form, w.load);
+        if (typedRoll) {
+            auto* box = find<QLineEdit>(form, findBox(QString::fromLatin1(w.window)));
+            if (!box) return {QStringLiteral("<no find box>")};
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(box, QString::fromLatin1(typedRoll));
+        }
+        messages.clear();
+        sink->documents.clear();
+        auto* button = form->findChild<QAbstractButton*>(buttonName);
+        button->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (QApplication::focusWidget() != button) return {QStringLiteral("<takes no focus>")};
+        QSignalSpy presses(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCoreApplication::processEvents();
+        testing::dropClosedWindows();
+        seen << QStringLiteral("pressed %1 times").arg(presses.count());
+        for (const ui::ShownMessage& m : messages.shown())
+            seen << QStringLiteral("%1 %2: %3")
+                        .arg(m.kind == ui::ShownMessage::Kind::Confirmation ? u"question" : u"box", m.title, m.text);
+        for (const documents::FinishedDocument& d : sink->documents) seen << QStringLiteral("document ") + d.fileName;
+        for (QMdiSubWindow* open : ui::openChildWindows(main->area())) seen << QStringLiteral("window ") + open->widget()->objectName();
+        for (const char* menu : {"mnuentry", "mnuview", "mnusetting"})
+            seen << QStringLiteral("%1 %2").arg(QLatin1String(menu), menuEnabled(menu) ? u"on" : u"off");
+        if (form) {
+            for (auto* rows : form->findChildren<data::DataControl*>())
+                seen << QStringLiteral("%1 at %2 of %3").arg(rows->objectName()).arg(rows->position()).arg(rows->recordCount());
+            for (auto* box : form->findChildren<QLineEdit*>())
+                if (!box->objectName().isEmpty() && box->isVisibleTo(form)) seen << box->objectName() + u'=' + box->text();
+            for (auto* list : form->findChildren<QComboBox*>())
+                if (list->isVisibleTo(form)) seen << list->objectName() + u'=' + list->currentText();
+            if (QWidget* focused = QApplication::focusWidget(); focused && form->isAncestorOf(focused))
+                seen << QStringLiteral("focus ") + stopName(focused);
+        }
+        for (QMdiSubWindow* open : ui::openChildWindows(main->area())) open->close();
+        testing::dropClosedWindows();
+        if (!menuEnabled("mnusetting")) loginAsAdministrator();
+        return seen;
+    }
+
+    std::shared_ptr<documents::RecordingDocumentSink> sink = std::make_shared<documents::RecordingDocumentSink>();
+    documents::ScopedDocumentSink sinkScope{sink};
+};
+
+std::string lines(const QStringList& seen) { return seen.join(QStringLiteral("\n  ")).toStdString(); }
+
+TEST_F(ReturnKeyTest, ReturnOnAFocusedButtonOrArrowOfEveryWindowPressesItAsSpaceDoes) {
+    int buttons = 0;
+    QStringList windows;
+    for (const WindowChain& w : windowChains()) {
+        QWidget* form = open(w);
+        ASSERT_NE(form, nullptr) << w.window;
+        load(form, w.load);
+        QStringList names;
+        for (QAbstractButton* b : pressableStops(form, w.chain)) names << b->objectName();
+        closeScreen(form);
+        if (names.isEmpty()) continue;
+        windows << QString::fromLatin1(w.window);
+        // With a roll typed into its search box, the window's default button may be Find.
+        QList<const char*> rolls{nullptr};
+        if (findBox(QString::fromLatin1(w.window))) rolls << "3";
+        for (const char* roll : rolls) {
+            for (const QString& name : names) {
+                const QStringList space = press(w, name, Qt::Key_Space, roll);
+                const std::string where = std::string(w.window) + " " + name.toStdString() + (roll ? " with a roll typed" : "");
+                EXPECT_EQ(space.value(0), QStringLiteral("pressed 1 times")) << where << "\n  " << lines(space);
+                EXPECT_EQ(lines(press(w, name, Qt::Key_Return, roll)), lines(space)) << where << " on Return";
+                if (roll) EXPECT_EQ(lines(press(w, name, Qt::Key_Enter, roll)), lines(space)) << where << " on Enter";
+                else ++buttons;
+            }
+        }
+    }
+    std::cout << buttons << " buttons and arrows in " << windows.size() << " windows: " << windows.join(u' ').toStdString()
+              << std::endl;
 }
 
 TEST_F(KeyboardTest, TheNavigatorNamesTheLoadedClassWhereItHasACaptionAndShowsItWhole) {

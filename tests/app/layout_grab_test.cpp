@@ -8,13 +8,19 @@
 #include "app/screens/password_form.h"
 #include "app/splash_window.h"
 #include "app/screens/user_login_form.h"
+#include "data/student_table_set.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #ifndef QUENLO_GRAB_DIR
 #define QUENLO_GRAB_DIR "grabs"
@@ -130,6 +136,86 @@ TEST_F(LayoutTest, SettingsScreensAndStartUp) {
     splash.show();
     grabTo(&splash, QStringLiteral("frmSplash.png"));
     expectLaidOut(&splash);
+}
+
+// The middle, in the window, of the rows of the widget that hold dark text.
+std::optional<double> inkMiddle(QWidget* form, QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    if (first < 0) return std::nullopt;
+    return w->mapTo(form, QPoint(0, 0)).y() + (first + last + 1) / 2.0;
+}
+
+class CaptionTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        loginAsAdministrator();
+        data::StudentTableSet set;
+        ASSERT_TRUE(set.openSchool());
+        for (const char* cls : {"3-A", "7-A", "9-A"})
+            ASSERT_EQ(set.add(QStringLiteral("Asha"), QString::fromLatin1(cls), QString::number(cls[0] * 100), QStringLiteral("1")),
+                      data::AddOutcome::Added);
+        QApplication::setActiveWindow(main.get());
+    }
+};
+
+// A caption's text stands level with the text of the box beside it, bold or plain.
+TEST_F(CaptionTest, TheClassBarCaptionsStandLevelWithTheTextOfTheirBox) {
+    const struct {
+        const char* item;
+        const char* window;
+        const char* cls;
+        const char* go;
+        std::vector<std::pair<const char*, const char*>> captions;  // caption, its box
+    } windows[] = {
+        {"mnuassgradesmiscsub", "Form13", "7-A", "Command6", {{"Label7", "Combo1"}}},
+        {"mnuenglishasl", "Form22", "9-A", "Command6", {{"Label7", "Combo1"}}},
+        {"mnuselfawareness", "Form36", "9-A", "Command5", {{"Label7", "Combo1"}}},
+        {"mnuclass68", "Form29", "7-A", "Command6", {{"Label7", "Combo1"}}},
+        {"mnuselectdiforreportcard", "Form37", "7-A", "Command6", {{"Label7", "Combo6"}}},
+        {"mnuvieworiginalmarks", "Form38", "7-A", "Command9", {{"Label7", "Combo1"}}},
+        {"mnuconvertedmarks", "Form39", "7-A", "Command9", {{"Label7", "Combo1"}}},
+        {"mnuupscaling", "Form9", "9-A", "Command10", {{"Label21", "Combo1"}}},
+        {"mnuprimaryenglish", "Form14", "3-A", "Command1", {{"Label1(0)", "Combo1(0)"}}},
+        {"mnuprimaryhealth", "Form20", "3-A", "Command1", {{"Label1(0)", "Combo1(0)"}}},
+        {"mnuassessmentmarks", "Form10", "7-A", nullptr, {{"Label5", "Combo1"}, {"Label14", "Combo2"}, {"Label15", "Combo3"}}},
+        {"mnuprimaryreportcards", "Form21", "3-A", "Command6", {{"Label7", "Combo1"}}},
+        {"mnugradereportcardsecondary", "Form41", "7-A", "Command13", {{"Label7", "Combo3"}}},
+        {"mnuresultanalysisview", "Form44", "7-A", "Command10", {{"Label7", "Combo1"}}},
+    };
+    for (const auto& w : windows) {
+        choose(w.item);
+        QWidget* form = screen(w.window);
+        ASSERT_NE(form, nullptr) << w.window;
+        for (const auto& [caption, boxName] : w.captions) {
+            auto* box = find<QComboBox>(form, boxName);
+            ASSERT_NE(box, nullptr) << w.window << " " << boxName;
+            box->setCurrentIndex(std::max(0, box->findText(QString::fromLatin1(w.cls))));
+            emit box->textActivated(box->currentText());
+        }
+        if (w.go) find<QAbstractButton>(form, w.go)->click();
+        QCoreApplication::processEvents();
+        grabTo(form, QString::fromLatin1(w.window) + QStringLiteral("-class.png"));
+        for (const auto& [caption, boxName] : w.captions) {
+            auto* label = find<QLabel>(form, caption);
+            auto* box = find<QComboBox>(form, boxName);
+            ASSERT_NE(label, nullptr) << w.window << " " << caption;
+            const auto captionMiddle = inkMiddle(form, label);
+            const auto boxMiddle = inkMiddle(form, box->lineEdit());
+            ASSERT_TRUE(captionMiddle && boxMiddle) << w.window << " " << caption;
+            EXPECT_LE(std::abs(*captionMiddle - *boxMiddle), 1.5)
+                << w.window << " " << caption << " at " << *captionMiddle << ", its box's text at " << *boxMiddle;
+        }
+        closeScreen(form);
+    }
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include "data/data_control.h"
 #include "ui/default_button.h"
+#include "ui/navigation_bar.h"
 #include "ui/open_on_show.h"
 #include "ui/twips.h"
 #include "support/test_database.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -119,6 +123,8 @@ protected:
         save = new QPushButton(QStringLiteral("Save"), form);
         find = new QPushButton(QStringLiteral("Find"), form);
         for (QWidget* w : form->findChildren<QWidget*>()) w->show();
+        // Keys reach the control that has the focus of the active window.
+        QApplication::setActiveWindow(&main);
     }
 
     SchoolForm* form = nullptr;
@@ -173,6 +179,58 @@ TEST_F(DefaultButtonTest, SeveralLineBoxesAndFocusedButtonsKeepEnter) {
     QTest::keyClick(save, Qt::Key_Return);
     EXPECT_EQ(saves.count(), 1);
     EXPECT_EQ(finds.count(), 0);
+}
+
+// A key held down: its press, the presses the keyboard repeats, its release.
+void holdKey(QWidget* w, Qt::Key key, int repeats) {
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    for (int i = 0; i <= repeats; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, keypad, QStringLiteral("\r"), i > 0);
+        QCoreApplication::sendEvent(w, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, keypad, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(w, &release);
+}
+
+TEST_F(DefaultButtonTest, AFocusedButtonOrArrowTakesReturnAsSpaceOncePerPressWithOrWithoutADefault) {
+    auto* navigator = new NavigationBar(form);
+    navigator->show();
+    auto* next = navigator->findChild<QAbstractButton*>(QStringLiteral("Next"));
+    QSignalSpy saves(save, &QPushButton::clicked);
+    QSignalSpy finds(find, &QPushButton::clicked);
+    QSignalSpy nexts(next, &QAbstractButton::clicked);
+
+    // No default button in the window.
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Return);
+    QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(saves.count(), 2);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(nexts.count(), 1);
+
+    // A held key presses once, when it is let go, as Space does.
+    save->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(save, &down);
+    EXPECT_TRUE(save->isDown());
+    EXPECT_EQ(saves.count(), 2);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(save, &up);
+    EXPECT_EQ(saves.count(), 3);
+    holdKey(save, Qt::Key_Return, 5);
+    EXPECT_EQ(saves.count(), 4);
+
+    // With a default button, the focused one is still the one pressed, once.
+    setDefaultButton(form, find);
+    next->setFocus();
+    holdKey(next, Qt::Key_Return, 5);
+    holdKey(next, Qt::Key_Enter, 5);
+    EXPECT_EQ(nexts.count(), 3);
+    find->setFocus();
+    holdKey(find, Qt::Key_Return, 5);
+    EXPECT_EQ(finds.count(), 1);
+    EXPECT_EQ(saves.count(), 4);
 }
 
 TEST(OpenOnFirstShow, OpensAControlOnlyWhenItsWindowIsFirstShown) {

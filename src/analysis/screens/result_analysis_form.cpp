@@ -90,6 +90,7 @@ void Form44::buildBar() {
     ui::setFont(caption, 8.25, true);
     class_ = ui::makeComboBox(this, QStringLiteral("Combo1"), {6240, 300, 2175, 360});
     ui::setFont(class_, 9.75, true);
+    ui::centreOnBox(caption, class_);
     auto* go = ui::makeButton(this, QStringLiteral("Command10"), QStringLiteral("Go"), {8640, 293, 1335, 375});
     connect(go, &QPushButton::clicked, this, &Form44::go);
 }

@@ -62,16 +62,19 @@ void Form10::buildControls() {
         ui::setFont(l, 9.75, true);
         return l;
     };
-    label("Label5", "Class:", {240, 240, 855, 255});
+    QLabel* classCaption = label("Label5", "Class:", {240, 240, 855, 255});
     class_ = ui::makeComboBox(this, QStringLiteral("Combo1"), {1320, 240, 1455, 360});
-    label("Label14", "Exam:", {3840, 240, 855, 255});
+    QLabel* examCaption = label("Label14", "Exam:", {3840, 240, 855, 255});
     exam_ = ui::makeComboBox(this, QStringLiteral("Combo2"), {4920, 240, 1455, 360});
-    label("Label15", "Subject:", {7320, 240, 855, 255});
+    QLabel* subjectCaption = label("Label15", "Subject:", {7320, 240, 855, 255});
     subject_ = ui::makeComboBox(this, QStringLiteral("Combo3"), {8400, 240, 2775, 360});
     for (QComboBox* box : {class_, exam_, subject_}) {
         ui::setFont(box, 9.75, true);
         box->setInsertPolicy(QComboBox::NoInsert);
     }
+    ui::centreOnBox(classCaption, class_);
+    ui::centreOnBox(examCaption, exam_);
+    ui::centreOnBox(subjectCaption, subject_);
     go_ = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Go"), {11280, 240, 1335, 375});
 
     title_ = ui::makeTitle(this, QStringLiteral("Label3"), QStringLiteral("Select Class, Exam and Subject"),

@@ -180,7 +180,10 @@ void PrimaryEntryForm::buildBoxes() {
     const ui::ClassBar bar = classBar();
     QList<QWidget*> chain{bar.classBox};
     if (!layout_.goAfterItems) chain << bar.go;
-    chain << itemBoxes_;
+    if (layout_.focusOrder.isEmpty()) chain << itemBoxes_;
+    for (int index : layout_.focusOrder)
+        for (qsizetype i = 0; i < layout_.boxes.size(); ++i)
+            if (layout_.boxes[i].index == index) chain << itemBoxes_[i];
     if (layout_.goAfterItems) chain << bar.go;
     chain << name_ << roll_ << admNo_;
     for (const char* n : {"Command2", "Command3", "Command4", "Command5"})

@@ -56,7 +56,8 @@ struct EntryLayout {
     bool goAfterItems = false;  // the focus reaches "Go" only after the item boxes
     PanelPlaces panel;
     QVector<LabelDesign> labels;
-    QVector<BoxSpec> boxes;  // in the order Connect binds them and the focus walks them
+    QVector<BoxSpec> boxes;  // in the order Connect binds them
+    QVector<int> focusOrder;  // the box indexes in the order the focus walks them; empty: as bound
 };
 
 const EntryLayout& englishLayout();

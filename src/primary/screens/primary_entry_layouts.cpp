@@ -290,6 +290,12 @@ EntryLayout makeHealth() {
             l.boxes.push_back({lowerBoxes[i].index[ev], e, columns[lowerBoxes[i].column],
                                {lowerLefts[i], lowerTops[ev], 5055, kBoxHeight}});
     }
+    // Bound evaluation by evaluation, read as the window stands: down each evaluation's column
+    // above, then down each remarks column below.
+    for (size_t ev = 0; ev < 3; ++ev)
+        for (const HealthBox& b : upperBoxes) l.focusOrder.push_back(b.index[ev]);
+    for (const HealthBox& b : lowerBoxes)
+        for (int index : b.index) l.focusOrder.push_back(index);
     return l;
 }
 

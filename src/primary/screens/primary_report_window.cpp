@@ -49,6 +49,7 @@ void Form21::buildClassBar() {
     ui::setFont(caption, kPanelFont, true);
     class_ = ui::makeComboBox(this, QStringLiteral("Combo1"), {3840, 1080, 1335, 360});
     ui::setFont(class_, kPanelFont, true);
+    ui::centreOnBox(caption, class_);
     auto* go = ui::makeButton(this, QStringLiteral("Command6"), QStringLiteral("Go"), {5520, 1080, 1095, 375});
     connect(go, &QPushButton::clicked, this, &Form21::go);
 }

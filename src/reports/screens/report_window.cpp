@@ -109,6 +109,7 @@ void Form41::buildBar() {
     ui::setFont(caption, 9.75, true);
     class_ = ui::makeComboBox(this, QStringLiteral("Combo3"), {5760, 360, 1455, 360});
     ui::setFont(class_, 9.75, true);
+    ui::centreOnBox(caption, class_);
     auto* go = ui::makeButton(this, QStringLiteral("Command13"), QStringLiteral("Go"), {7680, 360, 1000, 375});
     connect(go, &QPushButton::clicked, this, &Form41::go);
     QLabel* note = ui::makeLabel(this, QStringLiteral("Label15"),
