@@ -1,6 +1,7 @@
 #include "documents/picture_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QThread>
@@ -258,20 +259,25 @@ std::optional<QByteArray> embeddedAt(const Picture& pic, int wanted) {
     return out;
 }
 
-// The threads that prepare pictures while documents are built. What waits
-// in it when the program ends is dropped, not run.
-class PicturePool {
-public:
-    PicturePool() { pool_.setMaxThreadCount(QThread::idealThreadCount()); }
-    ~PicturePool() {
-        pool_.clear();
-        pool_.waitForDone();
-    }
-    QThreadPool& pool() { return pool_; }
+// The threads that prepare pictures while documents are built.
+QThreadPool* picturePool = nullptr;
 
-private:
-    QThreadPool pool_;
-};
+// Before the application and its image plugins go, what waits is dropped and what runs ends.
+void finishPictures() {
+    if (!picturePool) return;
+    picturePool->clear();
+    picturePool->waitForDone();
+}
+
+QThreadPool& pictureThreads() {
+    static std::once_flag made;
+    std::call_once(made, [] {
+        picturePool = new QThreadPool;  // never deleted: threads may outlive every static
+        picturePool->setMaxThreadCount(QThread::idealThreadCount());
+        qAddPostRoutine(finishPictures);
+    });
+    return *picturePool;
+}
 
 }  // namespace
 
@@ -290,12 +296,11 @@ private:
 };
 
 std::shared_ptr<const PreparedPicture> prepareEarly(const Picture& picture, double expectedShownWidthPoints) {
-    static PicturePool pictures;
     auto prepared = std::make_shared<PreparedPicture>();
     prepared->source = picture;  // its bytes shared, not copied
     prepared->source.prepared.reset();
     prepared->wantedWidth = wantedWidth(expectedShownWidthPoints);
-    pictures.pool().start([prepared] { prepared->bytes(); });
+    pictureThreads().start([prepared] { prepared->bytes(); });
     return prepared;
 }
 
