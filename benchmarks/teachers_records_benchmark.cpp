@@ -50,6 +50,7 @@ const reports::SecondaryClass& classOf(reports::CardKind kind) {
 
 void toDocx(benchmark::State& state, reports::CardKind kind) {
     const bool booklet = kind == reports::CardKind::Booklet;
+    school();  // its folder first, where the photos go
     benchmarks::usePhotos(benchmarks::Photos(state.range(0)), 60, booklet ? 1000 : 2000);
     auto sink = std::make_shared<FileSink>(school().dir.filePath(QStringLiteral("records.docx")));
     documents::ScopedDocumentSink scope(sink);

@@ -423,7 +423,10 @@ TEST(PictureFiles, ADocumentOfManyPhotosIsTheSameByteForByteWhateverTheThreads) 
     const TableRef t = w.addTableAtCursor(2, 4, TableVariant::FixedColumns, QList<double>(4, 110.8));
     for (int i = 0; i < 8; ++i) {
         w.goToCell(t, i / 4 + 1, i % 4 + 1);
-        ASSERT_TRUE(w.insertPicture(photo(dir, QStringLiteral("%1.jpg").arg(i), {900, 1200}, i), 133));
+        // Half in their box, made while the document is built; half with no box, whose cell
+        // is narrower than the page they were expected to fill, made again when packed.
+        ASSERT_TRUE(w.insertPicture(photo(dir, QStringLiteral("%1.jpg").arg(i), {900, 1200}, i),
+                                    i % 2 ? std::optional<double>(133) : std::nullopt));
     }
     limitThreads(1);
     const auto one = docxBytes(*w.document());
@@ -433,7 +436,14 @@ TEST(PictureFiles, ADocumentOfManyPhotosIsTheSameByteForByteWhateverTheThreads) 
     ASSERT_TRUE(one && eight);
     EXPECT_TRUE(*one == *eight);
     const qt::Docx d = qt::finish(w);
-    EXPECT_EQ(mediaParts(d).size(), 8);
+    const QStringList media = mediaParts(d);
+    ASSERT_EQ(media.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QBuffer buffer;
+        buffer.setData(d.parts.value(media[i]));
+        // 300 dpi of 99.75 pt (by its box's height) or of 100 pt (its cell's width).
+        EXPECT_EQ(QImageReader(&buffer).size().width(), i % 2 ? 416 : 417) << media[i].toStdString();
+    }
 }
 
 TEST(WriterPageBreaks, ABreakAsTheLastStepLeavesAnEmptyLastPage) {
