@@ -80,7 +80,6 @@ bool pngIsWhole(const QByteArray& b) { return b.lastIndexOf(QByteArray("IEND", 4
 
 bool isJpeg(const QByteArray& format) { return format == "jpeg" || format == "jpg"; }
 
-
 // A regular file of at most kMostPictureBytes, open for reading.
 class PictureFile {
 public:
