@@ -201,6 +201,15 @@ inline void addGradedSecondaryClasses() {
                 setAll(resultColumns(5), QStringLiteral("'B1'")) + QStringLiteral(", CGPA = 7.4"));
 }
 
+// With QUENLO_DOCX_OUT naming a folder, a benchmark's document is left there
+// too, as `fileName`, to be opened and measured (class_documents.py).
+inline void keepDocument(const QByteArray& bytes, const QString& fileName) {
+    const QString folder = qEnvironmentVariable("QUENLO_DOCX_OUT");
+    if (folder.isEmpty()) return;
+    QFile out(folder + u'/' + fileName);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(bytes);
+}
+
 // Writes each document over the last one in a file of its own.
 class FileSink : public documents::DocumentSink {
 public:
@@ -208,6 +217,7 @@ public:
     documents::DeliveryResult receive(const documents::FinishedDocument& d) override {
         QFile f(path_);
         const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(d.bytes) == d.bytes.size();
+        keepDocument(d.bytes, path_.section(u'/', -1));
         bytes = d.bytes.size();
         return {ok, path_, QString()};
     }

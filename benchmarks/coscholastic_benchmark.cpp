@@ -116,6 +116,7 @@ void PrintAllLifeSkills68OfClassOf60(benchmark::State& state) {
             break;
         }
         benchmark::DoNotOptimize(bytes->size());
+        benchmarks::keepDocument(*bytes, QStringLiteral("life skills.docx"));
     }
 }
 BENCHMARK(PrintAllLifeSkills68OfClassOf60)->Unit(benchmark::kMillisecond);

@@ -53,6 +53,7 @@ struct ClassOf60 {
     bool toDisk(const documents::WordReportWriter& w) const {
         const auto bytes = documents::docxBytes(*w.document());
         QFile out(dir.filePath(QStringLiteral("slips.docx")));
+        if (bytes) benchmarks::keepDocument(*bytes, QStringLiteral("slips.docx"));
         return bytes && out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size();
     }
 };

@@ -43,6 +43,7 @@ void ConsolidatedConvertedMarksOf60(benchmark::State& state) {
         views::writeConsolidatedMarks(w, doc);
         const auto out = documents::docxBytes(*w.document());
         if (!out || doc.students.size() != 60) state.SkipWithError("not written");
+        if (out) benchmarks::keepDocument(*out, QStringLiteral("consolidated.docx"));
         bytes = out ? out->size() : 0;
     }
     state.counters["docx_bytes"] = double(bytes);

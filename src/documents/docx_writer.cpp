@@ -5,10 +5,13 @@
 #include "documents/side_by_side.h"
 #include "documents/xml_text.h"
 
+#include "data/numbers.h"
+
 #include <QSet>
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <string>
 
 namespace quenlo::documents {
@@ -49,11 +52,182 @@ bool isLeftOut(const std::vector<bool>* leftOut, size_t picture) {
     return leftOut && picture < leftOut->size() && (*leftOut)[picture];
 }
 
+// What a run or a paragraph takes where nothing states otherwise, as
+// styles.xml's document defaults write it.
+constexpr const char* kDefaultFont = "Tahoma";
+constexpr double kDefaultSize = 11;  // points
+
+// A format as written: a toggle that is off is left out, as it always was.
+RunFormat written(RunFormat f) {
+    if (!f.bold.value_or(false)) f.bold.reset();
+    if (!f.underline.value_or(false)) f.underline.reset();
+    return f;
+}
+
+// The run properties stated in `f`; a toggle stated false is written off.
+std::string runPropertiesXml(const RunFormat& f) {
+    std::string p;
+    if (f.font) {
+        for (const char* attribute : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:cs=\""}) {
+            p += attribute;
+            appendXmlText(p, *f.font);
+        }
+        p += "\"/>";
+    }
+    if (f.bold) p += *f.bold ? "<w:b/><w:bCs/>" : "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/>";
+    if (f.size) {
+        const long long hp = std::lround(*f.size * 2);
+        p += "<w:sz";
+        appendAttribute(p, "w:val", hp);
+        p += "/><w:szCs";
+        appendAttribute(p, "w:val", hp);
+        p += "/>";
+    }
+    if (f.underline) p += *f.underline ? "<w:u w:val=\"single\"/>" : "<w:u w:val=\"none\"/>";
+    return p;
+}
+
+std::string paragraphPropertiesXml(const ParagraphFormat& f) {
+    std::string out;
+    if (f.spaceBefore || f.spaceBeforeAuto || f.spaceAfter || f.spaceAfterAuto || f.lineSpacing) {
+        out += "<w:spacing";
+        if (f.spaceBefore) appendAttribute(out, "w:before", twips(*f.spaceBefore));
+        if (f.spaceBeforeAuto) appendAttribute(out, "w:beforeAutospacing", *f.spaceBeforeAuto ? 1 : 0);
+        if (f.spaceAfter) appendAttribute(out, "w:after", twips(*f.spaceAfter));
+        if (f.spaceAfterAuto) appendAttribute(out, "w:afterAutospacing", *f.spaceAfterAuto ? 1 : 0);
+        if (f.lineSpacing) {
+            appendAttribute(out, "w:line", *f.lineSpacing == LineSpacing::Single ? 240 : 360);
+            out += " w:lineRule=\"auto\"";
+        }
+        out += "/>";
+    }
+    if (f.alignment) out += f.alignment == Alignment::Centre ? "<w:jc w:val=\"center\"/>" : "<w:jc w:val=\"left\"/>";
+    return out;
+}
+
+QString points(double value) { return numbers::shortestDecimal(value); }
+
+// The words of a run format's name: "9 Bold", "Tahoma 11 Not Underlined".
+QStringList runWords(const RunFormat& f, bool withDefaultFont) {
+    QStringList words;
+    if (f.font && (withDefaultFont || *f.font != QLatin1String(kDefaultFont))) words << *f.font;
+    if (f.size) words << points(*f.size);
+    if (f.bold.value_or(false)) words << QStringLiteral("Bold");
+    if (f.underline) words << (*f.underline ? QStringLiteral("Underlined") : QStringLiteral("Not Underlined"));
+    return words;
+}
+
+// A paragraph's name: "Centred 9 Bold", "Left 11 1.5 Lines After 6".
+QString paragraphName(const ParagraphFormat& f, const RunFormat& mark) {
+    QStringList words{!f.alignment                     ? QStringLiteral("Text")
+                      : *f.alignment == Alignment::Centre ? QStringLiteral("Centred")
+                                                          : QStringLiteral("Left")};
+    words << runWords(mark, false);
+    if (f.lineSpacing == LineSpacing::OneAndHalf) words << QStringLiteral("1.5 Lines");
+    if (f.spaceBefore.value_or(0) != 0) words << QStringLiteral("Before ") + points(*f.spaceBefore);
+    if (f.spaceAfter.value_or(0) != 0) words << QStringLiteral("After ") + points(*f.spaceAfter);
+    if (f.spaceBeforeAuto.value_or(false)) words << QStringLiteral("Auto Before");
+    if (f.spaceAfterAuto.value_or(false)) words << QStringLiteral("Auto After");
+    return words.join(u' ');
+}
+
+// The formatting of a document, each distinct paragraph format written once
+// as a paragraph style (holding its mark's run properties) and each distinct
+// run format as a character style. A paragraph style's run properties reach
+// every run of its paragraphs, which the direct formatting of the marks never
+// did: a run states, in its character style, what it had from below where the
+// mark differs, and bold, a toggle that a paragraph style and a character style
+// would cancel between them in Word, is turned off on the run itself.
+class StyleSheet {
+public:
+    StyleSheet() {
+        for (const char* name : {"Normal", "Default Paragraph Font", "Normal Table", "Table Grid"})
+            names_.insert(QString::fromLatin1(name).toCaseFolded());
+        for (const char* id : {"Normal", "DefaultParagraphFont", "TableNormal", "TableGrid"})
+            ids_.insert(QString::fromLatin1(id).toCaseFolded());
+    }
+
+    // The id of the paragraph style of that format and mark; empty when they state nothing.
+    std::string paragraphStyle(const ParagraphFormat& format, const RunFormat& mark) {
+        const std::string p = paragraphPropertiesXml(format), r = runPropertiesXml(written(mark));
+        if (p.empty() && r.empty()) return {};
+        for (const Style& s : paragraphStyles_)
+            if (s.pPr == p && s.rPr == r) return s.id;
+        paragraphStyles_.push_back(named(paragraphName(format, written(mark)), p, r));
+        return paragraphStyles_.back().id;
+    }
+
+    // A run's w:rPr under a paragraph of that mark, or nothing.
+    std::string runProperties(const RunFormat& format, const RunFormat& paragraphMark) {
+        const RunFormat run = written(format), mark = written(paragraphMark);
+        RunFormat style, direct;
+        if (run.font != mark.font) style.font = run.font.value_or(QString::fromLatin1(kDefaultFont));
+        if (run.size != mark.size) style.size = run.size.value_or(kDefaultSize);
+        if (run.underline != mark.underline) style.underline = run.underline.has_value();
+        if (run.bold != mark.bold) (run.bold ? style : direct).bold = run.bold.has_value();
+        const std::string stated = runPropertiesXml(style);
+        std::string xml;
+        if (!stated.empty()) {
+            const Style* s = nullptr;
+            for (const Style& c : characterStyles_)
+                if (c.rPr == stated) s = &c;
+            if (!s) {
+                characterStyles_.push_back(named(runWords(style, true).join(u' ') + QStringLiteral(" Char"), {}, stated));
+                s = &characterStyles_.back();
+            }
+            xml = "<w:rStyle w:val=\"" + s->id + "\"/>";
+        }
+        xml += runPropertiesXml(direct);
+        return xml.empty() ? xml : "<w:rPr>" + xml + "</w:rPr>";
+    }
+
+    // The w:style elements of the document's own styles, in the order first met.
+    std::string xml() const {
+        std::string out;
+        for (const Style& s : paragraphStyles_) {
+            out += "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"" + s.id + "\"><w:name w:val=\"" +
+                   s.name + "\"/><w:basedOn w:val=\"Normal\"/>";
+            if (!s.pPr.empty()) out += "<w:pPr>" + s.pPr + "</w:pPr>";
+            if (!s.rPr.empty()) out += "<w:rPr>" + s.rPr + "</w:rPr>";
+            out += "</w:style>";
+        }
+        for (const Style& s : characterStyles_)
+            out += "<w:style w:type=\"character\" w:customStyle=\"1\" w:styleId=\"" + s.id + "\"><w:name w:val=\"" +
+                   s.name + "\"/><w:basedOn w:val=\"DefaultParagraphFont\"/><w:rPr>" + s.rPr + "</w:rPr></w:style>";
+        return out;
+    }
+
+private:
+    struct Style {
+        std::string id, name, pPr, rPr;
+    };
+
+    // A name no other style has (a second look-alike is "(2)"), and an id of its letters and digits.
+    Style named(const QString& described, std::string pPr, std::string rPr) {
+        QString name = described;
+        for (int n = 2; names_.contains(name.toCaseFolded()); ++n) name = described + QStringLiteral(" (%1)").arg(n);
+        names_.insert(name.toCaseFolded());
+        QString base;
+        for (QChar c : described)
+            if (c.isLetterOrNumber()) base += c;
+        QString id = base;
+        for (int n = 2; ids_.contains(id.toCaseFolded()); ++n) id = base + QString::number(n);
+        ids_.insert(id.toCaseFolded());
+        Style s{{}, {}, std::move(pPr), std::move(rPr)};
+        appendXmlText(s.id, id);
+        appendXmlText(s.name, name);
+        return s;
+    }
+
+    std::deque<Style> paragraphStyles_, characterStyles_;
+    QSet<QString> names_, ids_;
+};
+
 class BodyWriter {
 public:
     // `leftOut` marks the pictures that did not decode: their runs hold nothing.
-    BodyWriter(const Document& doc, std::string& out, const std::vector<bool>* leftOut)
-        : doc_(doc), out_(out), leftOut_(leftOut), shownWidths_(doc.pictures.size(), 0.0) {}
+    BodyWriter(const Document& doc, StyleSheet& styles, std::string& out, const std::vector<bool>* leftOut)
+        : doc_(doc), styles_(styles), out_(out), leftOut_(leftOut), shownWidths_(doc.pictures.size(), 0.0) {}
 
     // The widest each picture is shown, in points.
     const std::vector<double>& shownWidths() const { return shownWidths_; }
@@ -66,83 +240,46 @@ public:
     }
 
 private:
-    // A document holds few distinct formats; each one's XML is made once.
-    void runProperties(const RunFormat& f) {
-        for (const auto& [format, xml] : runXml_)
-            if (format == f) {
-                out_ += xml;
-                return;
-            }
-        runXml_.emplace_back(f, runPropertiesXml(f));
-        out_ += runXml_.back().second;
-    }
-
-    static std::string runPropertiesXml(const RunFormat& f) {
-        std::string p;
-        if (f.font) {
-            for (const char* attribute : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:cs=\""}) {
-                p += attribute;
-                appendXmlText(p, *f.font);
-            }
-            p += "\"/>";
-        }
-        if (f.bold.value_or(false)) p += "<w:b/><w:bCs/>";
-        if (f.size) {
-            const long long hp = std::lround(*f.size * 2);
-            p += "<w:sz";
-            appendAttribute(p, "w:val", hp);
-            p += "/><w:szCs";
-            appendAttribute(p, "w:val", hp);
-            p += "/>";
-        }
-        if (f.underline.value_or(false)) p += "<w:u w:val=\"single\"/>";
-        return p.empty() ? p : "<w:rPr>" + p + "</w:rPr>";
-    }
+    struct RunEntry {
+        RunFormat format;
+        std::string xml;  // its w:rPr, or nothing
+    };
+    struct ParagraphEntry {
+        ParagraphFormat format;
+        RunFormat mark;
+        std::string xml;  // its w:pPr, or nothing
+        std::vector<RunEntry> runs;  // the runs met under this style
+    };
 
     void paragraph(const Paragraph& para, double available) {
         out_ += "<w:p>";
-        paragraphProperties(para);
-        for (const Run& r : para.runs) run(r, available);
+        ParagraphEntry& entry = paragraphEntry(para);
+        out_ += entry.xml;
+        for (const Run& r : para.runs) run(r, entry, available);
         out_ += "</w:p>";
     }
 
-    void paragraphProperties(const Paragraph& para) {
-        const std::string* xml = nullptr;
-        for (const auto& [format, text] : paragraphXml_)
-            if (format == para.format) {
-                xml = &text;
-                break;
-            }
-        if (!xml) {
-            paragraphXml_.emplace_back(para.format, paragraphFormatXml(para.format));
-            xml = &paragraphXml_.back().second;
-        }
-        out_ += *xml;
-        runProperties(para.mark);
-        out_ += "</w:pPr>";
+    // A document holds few distinct formats; each one's XML is made once.
+    ParagraphEntry& paragraphEntry(const Paragraph& para) {
+        for (ParagraphEntry& e : paragraphs_)
+            if (e.format == para.format && e.mark == para.mark) return e;
+        const std::string& id = styles_.paragraphStyle(para.format, para.mark);
+        std::string xml;
+        if (!id.empty()) xml = "<w:pPr><w:pStyle w:val=\"" + id + "\"/></w:pPr>";
+        paragraphs_.push_back({para.format, para.mark, std::move(xml), {}});
+        return paragraphs_.back();
     }
 
-    static std::string paragraphFormatXml(const ParagraphFormat& f) {
-        std::string out = "<w:pPr>";
-        if (f.spaceBefore || f.spaceBeforeAuto || f.spaceAfter || f.spaceAfterAuto || f.lineSpacing) {
-            out += "<w:spacing";
-            if (f.spaceBefore) appendAttribute(out, "w:before", twips(*f.spaceBefore));
-            if (f.spaceBeforeAuto) appendAttribute(out, "w:beforeAutospacing", *f.spaceBeforeAuto ? 1 : 0);
-            if (f.spaceAfter) appendAttribute(out, "w:after", twips(*f.spaceAfter));
-            if (f.spaceAfterAuto) appendAttribute(out, "w:afterAutospacing", *f.spaceAfterAuto ? 1 : 0);
-            if (f.lineSpacing) {
-                appendAttribute(out, "w:line", *f.lineSpacing == LineSpacing::Single ? 240 : 360);
-                out += " w:lineRule=\"auto\"";
-            }
-            out += "/>";
-        }
-        if (f.alignment) out += f.alignment == Alignment::Centre ? "<w:jc w:val=\"center\"/>" : "<w:jc w:val=\"left\"/>";
-        return out;
+    const std::string& runXml(const RunFormat& f, ParagraphEntry& under) {
+        for (const RunEntry& e : under.runs)
+            if (e.format == f) return e.xml;
+        under.runs.push_back({f, styles_.runProperties(f, under.mark)});
+        return under.runs.back().xml;
     }
 
-    void run(const Run& r, double available) {
+    void run(const Run& r, ParagraphEntry& under, double available) {
         out_ += "<w:r>";
-        runProperties(r.format);
+        out_ += runXml(r.format, under);
         switch (r.kind) {
         case Run::Kind::Text: text(r.text); break;
         case Run::Kind::PageBreak: out_ += "<w:br w:type=\"page\"/>"; break;
@@ -257,8 +394,8 @@ private:
     }
 
     const Document& doc_;
-    std::vector<std::pair<RunFormat, std::string>> runXml_;
-    std::vector<std::pair<ParagraphFormat, std::string>> paragraphXml_;
+    StyleSheet& styles_;
+    std::deque<ParagraphEntry> paragraphs_;
     std::vector<std::pair<int, std::string>> cellXml_;
     std::string& out_;
     int drawingId_ = 0;
@@ -391,8 +528,9 @@ namespace {
 // (and so copying) megabytes of markup.
 std::atomic<size_t> lastBodySize{1 << 20};
 
+// `styles`, where asked for, receives the w:style elements the body names.
 std::string documentXmlText(const Document& doc, std::vector<double>* shownWidths,
-                            const std::vector<bool>* leftOut = nullptr) {
+                            const std::vector<bool>* leftOut = nullptr, std::string* styles = nullptr) {
     std::string out(kXmlHead);
     out.reserve(std::max<size_t>(lastBodySize.load(std::memory_order_relaxed), 1 << 20) + 4096);
     out += QStringLiteral(
@@ -403,9 +541,11 @@ std::string documentXmlText(const Document& doc, std::vector<double>* shownWidth
                "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>")
                .arg(QLatin1String(kW))
                .toStdString();
-    BodyWriter writer(doc, out, leftOut);
+    StyleSheet sheet;
+    BodyWriter writer(doc, sheet, out, leftOut);
     writer.body(doc.body, doc.page.textWidth());
     if (shownWidths) *shownWidths = writer.shownWidths();
+    if (styles) *styles = sheet.xml();
     out += sectionProperties(doc.page).toStdString();
     out += "</w:body></w:document>";
     lastBodySize.store(out.size(), std::memory_order_relaxed);
@@ -416,11 +556,15 @@ std::string documentXmlText(const Document& doc, std::vector<double>* shownWidth
 
 QByteArray documentXml(const Document& doc) { return QByteArray::fromStdString(documentXmlText(doc, nullptr)); }
 
-QByteArray stylesXml() {
-    return part(QStringLiteral(
+namespace {
+
+// word/styles.xml: the defaults, "Normal", "Table Grid" and the document's own styles.
+QByteArray stylesXml(const std::string& documentStyles) {
+    std::string s(kXmlHead);
+    s += QStringLiteral(
         "<w:styles xmlns:w=\"%1\">"
-        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Tahoma\" w:hAnsi=\"Tahoma\" w:cs=\"Tahoma\" "
-        "w:eastAsia=\"Tahoma\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/></w:rPr></w:rPrDefault>"
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"%2\" w:hAnsi=\"%2\" w:cs=\"%2\" "
+        "w:eastAsia=\"%2\"/><w:sz w:val=\"%3\"/><w:szCs w:val=\"%3\"/></w:rPr></w:rPrDefault>"
         "<w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"259\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
         "</w:docDefaults>"
         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
@@ -440,14 +584,22 @@ QByteArray stylesXml() {
         "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
         "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
         "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
-        "</w:tblBorders></w:tblPr></w:style></w:styles>")
-                    .arg(QLatin1String(kW)));
+        "</w:tblBorders></w:tblPr></w:style>")
+             .arg(QLatin1String(kW), QLatin1String(kDefaultFont))
+             .arg(std::lround(kDefaultSize * 2))
+             .toStdString();
+    s += documentStyles;
+    s += "</w:styles>";
+    return QByteArray::fromStdString(s);
 }
+
+}  // namespace
 
 std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
     std::vector<double> shownWidths;
     // The markup is packed where it was written; `text` outlives the package.
-    std::string text = documentXmlText(doc, &shownWidths);
+    std::string styles;
+    std::string text = documentXmlText(doc, &shownWidths, nullptr, &styles);
     // Each picture decoded once, at the size it is shown, the photos of a class side by side.
     std::vector<std::optional<QByteArray>> media(doc.pictures.size());
     // From the last, which the threads that began while the document was built reach last.
@@ -467,7 +619,7 @@ std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
         {QStringLiteral("docProps/core.xml"), corePropertiesXml(doc.properties)},
         {QStringLiteral("word/document.xml"), document},
         {QStringLiteral("word/_rels/document.xml.rels"), documentRels(doc, leftOut)},
-        {QStringLiteral("word/styles.xml"), stylesXml()},
+        {QStringLiteral("word/styles.xml"), stylesXml(styles)},
         {QStringLiteral("word/settings.xml"), settingsXml()},
         {QStringLiteral("word/fontTable.xml"), fontTableXml()},
     };

@@ -9,10 +9,9 @@
 
 namespace quenlo::documents {
 
-// word/document.xml of the document.
+// word/document.xml of the document. Its paragraphs and runs name the styles
+// that the package's word/styles.xml holds: each distinct format written once.
 QByteArray documentXml(const Document& doc);
-// word/styles.xml: the defaults, "Normal" and "Table Grid".
-QByteArray stylesXml();
 
 // The whole package, or nothing (and a reason) when it cannot be made.
 std::optional<QByteArray> docxBytes(const Document& doc, QString* error = nullptr);

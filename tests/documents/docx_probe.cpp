@@ -44,12 +44,155 @@ std::optional<QMap<QString, QByteArray>> readParts(const QByteArray& bytes) {
     return parts;
 }
 
+namespace {
+
+bool isOn(const QDomElement& e) {
+    const QString v = e.attribute(QStringLiteral("w:val"), QStringLiteral("1"));
+    return v != QLatin1String("0") && v != QLatin1String("false") && v != QLatin1String("off");
+}
+
+// The run properties whose value a style turns over instead of setting.
+bool isToggle(const QString& tag) {
+    static const QSet<QString> toggles{
+        QStringLiteral("w:b"),      QStringLiteral("w:bCs"),    QStringLiteral("w:i"),       QStringLiteral("w:iCs"),
+        QStringLiteral("w:caps"),   QStringLiteral("w:smallCaps"), QStringLiteral("w:strike"), QStringLiteral("w:dstrike"),
+        QStringLiteral("w:outline"), QStringLiteral("w:shadow"), QStringLiteral("w:emboss"),  QStringLiteral("w:imprint"),
+        QStringLiteral("w:vanish")};
+    return toggles.contains(tag);
+}
+
+// Properties by tag, in the order first set; the attributes of an element set
+// at several levels (w:spacing, w:rFonts) each come from the last that sets it.
+class Properties {
+public:
+    void set(const QDomElement& from) {
+        for (QDomElement e = from.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const QString tag = e.tagName();
+            if (tag == QLatin1String("w:pStyle") || tag == QLatin1String("w:rStyle") || tag == QLatin1String("w:rPr"))
+                continue;
+            if (!values_.contains(tag)) order_ << tag;
+            QMap<QString, QString>& attributes = values_[tag];
+            const QDomNamedNodeMap a = e.attributes();
+            for (int i = 0; i < a.size(); ++i) attributes[a.item(i).nodeName()] = a.item(i).nodeValue();
+        }
+    }
+    // A toggle: at a style level it turns the value over when on, direct formatting sets it.
+    void toggles(const QDomElement& from, bool direct) {
+        for (QDomElement e = from.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            if (isToggle(e.tagName())) toggles_[e.tagName()] = direct ? isOn(e) : toggles_.value(e.tagName()) != isOn(e);
+    }
+    void writeInto(QDomDocument& doc, QDomElement& into) const {
+        for (const QString& tag : order_) {
+            if (isToggle(tag)) continue;
+            QDomElement e = doc.createElement(tag);
+            const QMap<QString, QString>& a = values_[tag];
+            for (auto it = a.cbegin(); it != a.cend(); ++it) e.setAttribute(it.key(), it.value());
+            into.appendChild(e);
+        }
+        for (auto it = toggles_.cbegin(); it != toggles_.cend(); ++it)
+            if (it.value()) into.appendChild(doc.createElement(it.key()));
+    }
+
+private:
+    QStringList order_;
+    QMap<QString, QMap<QString, QString>> values_;
+    QMap<QString, bool> toggles_;
+};
+
+// A style and those it is based on, the furthest first.
+QList<QDomElement> styleChain(const QMap<QString, QDomElement>& styles, const QString& id) {
+    QList<QDomElement> chain;
+    for (QString at = id; styles.contains(at) && chain.size() < 20;) {
+        chain.prepend(styles[at]);
+        at = attribute(styles[at], QStringLiteral("w:basedOn"));
+    }
+    return chain;
+}
+
+QDomElement ensureChild(QDomDocument& doc, QDomElement parent, const QString& tag) {
+    QDomElement e = parent.firstChildElement(tag);
+    if (e.isNull()) e = parent.insertBefore(doc.createElement(tag), parent.firstChild()).toElement();
+    return e;
+}
+
+// Writes into the element the run properties of those levels: the styles', then its own.
+void resolveRunProperties(QDomDocument& doc, QDomElement rPr, const QList<QDomElement>& styleLevels) {
+    Properties p;
+    for (const QDomElement& level : styleLevels) {
+        p.set(level);
+        p.toggles(level, false);
+    }
+    p.set(rPr);
+    p.toggles(rPr, true);
+    const QDomElement style = rPr.firstChildElement(QStringLiteral("w:rStyle"));
+    while (!rPr.firstChild().isNull()) rPr.removeChild(rPr.firstChild());
+    if (!style.isNull()) rPr.appendChild(style);
+    p.writeInto(doc, rPr);
+}
+
+// What the styles give each paragraph and run written into its own properties,
+// so that a test reads a paragraph's and a run's formatting where it always
+// did: w:pPr (its mark's in w:pPr/w:rPr) and w:rPr hold what they have from
+// their styles and their own formatting, toggles resolved (w:b present for
+// bold, absent otherwise). The document defaults and the table styles stay
+// where they are.
+void resolveStyles(QDomDocument& doc, const QByteArray& stylesPart) {
+    QDomDocument sheet;
+    if (!sheet.setContent(stylesPart)) return;
+    QMap<QString, QDomElement> styles;
+    QString defaultParagraph, defaultCharacter;
+    for (const QDomElement& s : children(sheet.documentElement(), QStringLiteral("w:style"))) {
+        const QString id = s.attribute(QStringLiteral("w:styleId"));
+        styles.insert(id, s);
+        if (s.attribute(QStringLiteral("w:default")) == QLatin1String("1")) {
+            if (s.attribute(QStringLiteral("w:type")) == QLatin1String("paragraph")) defaultParagraph = id;
+            if (s.attribute(QStringLiteral("w:type")) == QLatin1String("character")) defaultCharacter = id;
+        }
+    }
+    auto levels = [&](const QString& id, const QString& tag) {
+        QList<QDomElement> out;
+        for (const QDomElement& s : styleChain(styles, id)) out << s.firstChildElement(tag);
+        return out;
+    };
+    for (QDomElement p : descendants(doc.documentElement(), QStringLiteral("w:p"))) {
+        QDomElement pPr = ensureChild(doc, p, QStringLiteral("w:pPr"));
+        const QString paragraphStyle = attribute(pPr, QStringLiteral("w:pStyle")).isEmpty()
+                                           ? defaultParagraph
+                                           : attribute(pPr, QStringLiteral("w:pStyle"));
+        Properties paragraph;
+        for (const QDomElement& level : levels(paragraphStyle, QStringLiteral("w:pPr"))) paragraph.set(level);
+        paragraph.set(pPr);
+        const QList<QDomElement> paragraphRuns = levels(paragraphStyle, QStringLiteral("w:rPr"));
+        QDomElement mark = pPr.firstChildElement(QStringLiteral("w:rPr"));
+        const bool hadMark = !mark.isNull();
+        if (!hadMark) mark = doc.createElement(QStringLiteral("w:rPr"));
+        resolveRunProperties(doc, mark, paragraphRuns);
+        const QDomElement style = pPr.firstChildElement(QStringLiteral("w:pStyle"));
+        while (!pPr.firstChild().isNull()) pPr.removeChild(pPr.firstChild());
+        if (!style.isNull()) pPr.appendChild(style);
+        paragraph.writeInto(doc, pPr);
+        if (hadMark || mark.hasChildNodes()) pPr.appendChild(mark);
+        for (QDomElement r : children(p, QStringLiteral("w:r"))) {
+            QDomElement rPr = ensureChild(doc, r, QStringLiteral("w:rPr"));
+            const QString characterStyle = attribute(rPr, QStringLiteral("w:rStyle")).isEmpty()
+                                               ? defaultCharacter
+                                               : attribute(rPr, QStringLiteral("w:rStyle"));
+            resolveRunProperties(doc, rPr, paragraphRuns + levels(characterStyle, QStringLiteral("w:rPr")));
+            if (!rPr.hasChildNodes()) r.removeChild(rPr);
+        }
+    }
+}
+
+}  // namespace
+
 std::optional<Docx> readDocx(const QByteArray& bytes) {
     auto parts = readParts(bytes);
     if (!parts) return std::nullopt;
     Docx docx;
     docx.parts = std::move(*parts);
     if (!docx.document.setContent(docx.parts.value(QStringLiteral("word/document.xml")))) return std::nullopt;
+    docx.styles.setContent(docx.parts.value(QStringLiteral("word/styles.xml")));
+    resolveStyles(docx.document, docx.parts.value(QStringLiteral("word/styles.xml")));
     return docx;
 }
 
@@ -375,7 +518,10 @@ QString attribute(const QDomElement& parent, const QString& path, const QString&
     return e.isNull() ? QString() : e.attribute(name);
 }
 
-bool isBold(const QDomElement& run) { return !child(run, QStringLiteral("w:rPr/w:b")).isNull(); }
+bool isBold(const QDomElement& run) {
+    const QDomElement b = child(run, QStringLiteral("w:rPr/w:b"));
+    return !b.isNull() && isOn(b);
+}
 
 QList<QDomElement> textRuns(const QDomElement& container) {
     QList<QDomElement> out;

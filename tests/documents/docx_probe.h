@@ -16,7 +16,12 @@ namespace quenlo::testing {
 
 struct Docx {
     QMap<QString, QByteArray> parts;
+    // document.xml with what its styles give each paragraph and run written
+    // into the paragraph's and the run's own properties (w:pPr, w:pPr/w:rPr,
+    // w:rPr), toggles resolved: w:b is there for a bold run, never off. A test
+    // reads the formatting a reader sees; parts holds the XML as written.
     QDomDocument document;
+    QDomDocument styles;  // styles.xml
     QDomElement body() const;
 };
 
