@@ -13,6 +13,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <utility>
 
 namespace quenlo::documents {
 namespace {
@@ -57,8 +58,11 @@ bool isLeftOut(const std::vector<bool>* leftOut, size_t picture) {
 constexpr const char* kDefaultFont = "Tahoma";
 constexpr double kDefaultSize = 11;  // points
 
-// A format as written: a toggle that is off is left out, as it always was.
-RunFormat written(RunFormat f) {
+// A format as it reads: the defaults' font and size where it leaves them
+// unset, a toggle that is off left out (as it was always written).
+RunFormat effective(RunFormat f) {
+    if (!f.font) f.font = QString::fromLatin1(kDefaultFont);
+    if (!f.size) f.size = kDefaultSize;
     if (!f.bold.value_or(false)) f.bold.reset();
     if (!f.underline.value_or(false)) f.underline.reset();
     return f;
@@ -135,9 +139,12 @@ QString paragraphName(const ParagraphFormat& f, const RunFormat& mark) {
 // as a paragraph style (holding its mark's run properties) and each distinct
 // run format as a character style. A paragraph style's run properties reach
 // every run of its paragraphs, which the direct formatting of the marks never
-// did: a run states, in its character style, what it had from below where the
-// mark differs, and bold, a toggle that a paragraph style and a character style
-// would cancel between them in Word, is turned off on the run itself.
+// did: a run's character style states what it has where its paragraph style
+// gives otherwise, and bold, a toggle that a paragraph style and a character
+// style would cancel between them in Word, is turned off on the run itself.
+// Every paragraph style states a font and a size: in a table of a table style
+// LibreOffice sets the defaults' font and size over a character style's where
+// the paragraph style leaves them out.
 class StyleSheet {
 public:
     StyleSheet() {
@@ -147,22 +154,21 @@ public:
             ids_.insert(QString::fromLatin1(id).toCaseFolded());
     }
 
-    // The id of the paragraph style of that format and mark; empty when they state nothing.
+    // The id of the paragraph style of that format and what it gives the mark (as `effective` makes it).
     std::string paragraphStyle(const ParagraphFormat& format, const RunFormat& mark) {
-        const std::string p = paragraphPropertiesXml(format), r = runPropertiesXml(written(mark));
-        if (p.empty() && r.empty()) return {};
+        const std::string p = paragraphPropertiesXml(format), r = runPropertiesXml(mark);
         for (const Style& s : paragraphStyles_)
             if (s.pPr == p && s.rPr == r) return s.id;
-        paragraphStyles_.push_back(named(paragraphName(format, written(mark)), p, r));
+        paragraphStyles_.push_back(named(paragraphName(format, mark), p, r));
         return paragraphStyles_.back().id;
     }
 
-    // A run's w:rPr under a paragraph of that mark, or nothing.
-    std::string runProperties(const RunFormat& format, const RunFormat& paragraphMark) {
-        const RunFormat run = written(format), mark = written(paragraphMark);
+    // A run's w:rPr under a paragraph style that gives the mark that, or nothing.
+    std::string runProperties(const RunFormat& format, const RunFormat& mark) {
+        const RunFormat run = effective(format);
         RunFormat style, direct;
-        if (run.font != mark.font) style.font = run.font.value_or(QString::fromLatin1(kDefaultFont));
-        if (run.size != mark.size) style.size = run.size.value_or(kDefaultSize);
+        if (run.font != mark.font) style.font = run.font;
+        if (run.size != mark.size) style.size = run.size;
         if (run.underline != mark.underline) style.underline = run.underline.has_value();
         if (run.bold != mark.bold) (run.bold ? style : direct).bold = run.bold.has_value();
         const std::string stated = runPropertiesXml(style);
@@ -247,6 +253,8 @@ private:
     struct ParagraphEntry {
         ParagraphFormat format;
         RunFormat mark;
+        bool keepsSize;  // its mark's size stays on the mark
+        RunFormat styleMark;  // what its style gives the mark and the runs
         std::string xml;  // its w:pPr, or nothing
         std::vector<RunEntry> runs;  // the runs met under this style
     };
@@ -261,19 +269,30 @@ private:
 
     // A document holds few distinct formats; each one's XML is made once.
     ParagraphEntry& paragraphEntry(const Paragraph& para) {
+        // LibreOffice spaces the lines of a paragraph at other than single
+        // spacing by the font of its paragraph style, where Word goes by its
+        // text and its mark, and it passes over the formatting of the mark of a
+        // paragraph that holds text. The style of such a paragraph has the
+        // defaults' font and size, and its mark keeps its own on itself, so
+        // that both lay it out as they always did.
+        const bool keepsSize = para.format.lineSpacing != LineSpacing::Single && !para.runs.empty();
         for (ParagraphEntry& e : paragraphs_)
-            if (e.format == para.format && e.mark == para.mark) return e;
-        const std::string& id = styles_.paragraphStyle(para.format, para.mark);
-        std::string xml;
-        if (!id.empty()) xml = "<w:pPr><w:pStyle w:val=\"" + id + "\"/></w:pPr>";
-        paragraphs_.push_back({para.format, para.mark, std::move(xml), {}});
+            if (e.format == para.format && e.mark == para.mark && e.keepsSize == keepsSize) return e;
+        RunFormat styleMark = effective(para.mark), onMark;
+        if (keepsSize && *styleMark.size != kDefaultSize) onMark.size = std::exchange(styleMark.size, kDefaultSize);
+        if (keepsSize && *styleMark.font != QLatin1String(kDefaultFont))
+            onMark.font = std::exchange(styleMark.font, QString::fromLatin1(kDefaultFont));
+        std::string xml = "<w:pPr><w:pStyle w:val=\"" + styles_.paragraphStyle(para.format, styleMark) + "\"/>";
+        if (onMark != RunFormat{}) xml += "<w:rPr>" + runPropertiesXml(onMark) + "</w:rPr>";
+        xml += "</w:pPr>";
+        paragraphs_.push_back({para.format, para.mark, keepsSize, styleMark, std::move(xml), {}});
         return paragraphs_.back();
     }
 
     const std::string& runXml(const RunFormat& f, ParagraphEntry& under) {
         for (const RunEntry& e : under.runs)
             if (e.format == f) return e.xml;
-        under.runs.push_back({f, styles_.runProperties(f, under.mark)});
+        under.runs.push_back({f, styles_.runProperties(f, under.styleMark)});
         return under.runs.back().xml;
     }
 

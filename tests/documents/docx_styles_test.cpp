@@ -200,7 +200,7 @@ TEST(DocumentStyles, ARunReadsAsItWasToldWhateverItsParagraphMark) {
     }
     // The marks keep their own look, from their paragraph style: no character style on a mark.
     for (const QDomElement& p : qt::descendants(raw.documentElement(), QStringLiteral("w:p")))
-        EXPECT_TRUE(qt::child(p, QStringLiteral("w:pPr/w:rPr")).isNull());
+        EXPECT_TRUE(qt::child(p, QStringLiteral("w:pPr/w:rPr/w:rStyle")).isNull());
     EXPECT_TRUE(qt::isBold(qt::child(paragraphs[0], QStringLiteral("w:pPr"))));
     EXPECT_EQ(qt::attribute(paragraphs[0], QStringLiteral("w:pPr/w:rPr/w:sz")), "18");
 }
@@ -225,6 +225,11 @@ TEST(DocumentStyles, AParagraphInAGridCellKeepsItsSpacingAndTakesTheRestFromTheT
         {"no spacing in a layout table", alignedOnly, false, "160", "259"},
         {"reset spacing in a grid", reset(Alignment::Left), true, "0", "240"},
     };
+    // LibreOffice spaces lines at one and a half by the font of the paragraph's
+    // style, and passes over the mark of a paragraph with text: the style has
+    // the defaults' size, as the paragraph had in LibreOffice before, and the
+    // mark its own.
+    const QString oneAndHalfText = QString::fromLatin1(cases[0].what);
     Document doc;
     for (const auto& c : cases) {
         Table& t = addTable(doc, doc.body, 1, 1, c.grid);
@@ -254,6 +259,14 @@ TEST(DocumentStyles, AParagraphInAGridCellKeepsItsSpacingAndTakesTheRestFromTheT
             EXPECT_EQ(seen, expected) << c.what << " " << qPrintable(name);
         }
     }
+    QDomDocument raw;
+    ASSERT_TRUE(raw.setContent(d.parts.value(QStringLiteral("word/document.xml"))));
+    for (const QDomElement& p : qt::descendants(raw.documentElement(), QStringLiteral("w:p"))) {
+        if (qt::textOf(p) != oneAndHalfText) continue;
+        const QDomElement style = styleById(d, qt::attribute(p, QStringLiteral("w:pPr/w:pStyle")));
+        EXPECT_EQ(qt::attribute(style, QStringLiteral("w:rPr/w:sz")), "22");
+        EXPECT_EQ(qt::attribute(p, QStringLiteral("w:pPr/w:rPr/w:sz")), "18");
+    }
 }
 
 // A clerk finds the styles by name in the word processor's list: one name
@@ -263,19 +276,24 @@ TEST(DocumentStyles, StyleNamesAreReadableUniqueAndTheSameEachTime) {
         QStringList out;
         for (const QDomElement& s : ownStyles(d))
             out << s.attribute(QStringLiteral("w:styleId")) + u'=' + qt::attribute(s, QStringLiteral("w:name"));
-        return out;
+        return out.join(QStringLiteral(", ")).toStdString();
     };
     const qt::Docx first = qt::finish(classList(5));
     const qt::Docx again = qt::finish(classList(5));
     EXPECT_EQ(names(first), names(again));
     EXPECT_EQ(first.parts.value(QStringLiteral("word/styles.xml")), again.parts.value(QStringLiteral("word/styles.xml")));
 
-    // Two formats that differ only where a name does not look (a font left to
-    // the default and the same font stated) still get names of their own.
+    // Two formats that differ only where a name does not look (the automatic
+    // spacing turned off and left alone) still get names of their own; the
+    // defaults' font left unset and stated read alike and share one.
     Document doc;
+    ParagraphFormat noAuto = reset(Alignment::Centre);
+    noAuto.spaceBeforeAuto.reset();
+    noAuto.spaceAfterAuto.reset();
     addRun(addParagraph(doc.body, reset(Alignment::Centre), look(9, true)), QStringLiteral("stated"), look(9, true));
     addRun(addParagraph(doc.body, reset(Alignment::Centre), look(9, true, {}, std::nullopt)), QStringLiteral("default"),
            look(9, true, {}, std::nullopt));
+    addRun(addParagraph(doc.body, noAuto, look(9, true)), QStringLiteral("no auto"), look(9, true));
     addRun(addParagraph(doc.body, reset(Alignment::Left, LineSpacing::OneAndHalf), look(8.5, false)), QStringLiteral("x"),
            look(8.5, true, true));
     const qt::Docx d = qt::finish(doc);
@@ -288,10 +306,8 @@ TEST(DocumentStyles, StyleNamesAreReadableUniqueAndTheSameEachTime) {
         ids << id;
         lowerNames << name.toLower();
     }
-    QStringList own = names(d);
-    EXPECT_EQ(own, (QStringList{QStringLiteral("Centred9Bold=Centred 9 Bold"), QStringLiteral("Centred9Bold2=Centred 9 Bold (2)"),
-                                QStringLiteral("Left8515Lines=Left 8.5 1.5 Lines"),
-                                QStringLiteral("BoldUnderlinedChar=Bold Underlined Char")}));
+    EXPECT_EQ(names(d), "Centred9Bold=Centred 9 Bold, Centred9Bold2=Centred 9 Bold (2), Left1115Lines=Left 11 1.5 Lines, "
+                        "85BoldUnderlinedChar=8.5 Bold Underlined Char");
     // The built-in ones stay as they were.
     for (const char* id : {"Normal", "DefaultParagraphFont", "TableNormal", "TableGrid"})
         EXPECT_FALSE(styleById(d, QString::fromLatin1(id)).isNull()) << id;
