@@ -8,6 +8,7 @@
 #include "data/numbers.h"
 
 #include <QSet>
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -150,8 +151,6 @@ public:
     StyleSheet() {
         for (const char* name : {"Normal", "Default Paragraph Font", "Normal Table", "Table Grid"})
             names_.insert(QString::fromLatin1(name).toCaseFolded());
-        for (const char* id : {"Normal", "DefaultParagraphFont", "TableNormal", "TableGrid"})
-            ids_.insert(QString::fromLatin1(id).toCaseFolded());
     }
 
     // The id of the paragraph style of that format and what it gives the mark (as `effective` makes it).
@@ -159,7 +158,7 @@ public:
         const std::string p = paragraphPropertiesXml(format), r = runPropertiesXml(mark);
         for (const Style& s : paragraphStyles_)
             if (s.pPr == p && s.rPr == r) return s.id;
-        paragraphStyles_.push_back(named(paragraphName(format, mark), p, r));
+        paragraphStyles_.push_back(named(paragraphName(format, mark), 'P', paragraphStyles_.size(), p, r));
         return paragraphStyles_.back().id;
     }
 
@@ -178,7 +177,8 @@ public:
             for (const Style& c : characterStyles_)
                 if (c.rPr == stated) s = &c;
             if (!s) {
-                characterStyles_.push_back(named(runWords(style, true).join(u' ') + QStringLiteral(" Char"), {}, stated));
+                characterStyles_.push_back(named(runWords(style, true).join(u' ') + QStringLiteral(" Char"), 'C',
+                                                 characterStyles_.size(), {}, stated));
                 s = &characterStyles_.back();
             }
             xml = "<w:rStyle w:val=\"" + s->id + "\"/>";
@@ -208,25 +208,19 @@ private:
         std::string id, name, pPr, rPr;
     };
 
-    // A name no other style has (a second look-alike is "(2)"), and an id of its letters and digits.
-    Style named(const QString& described, std::string pPr, std::string rPr) {
+    // A name no other style has (a second look-alike is "(2)"), and a short
+    // id, named by every paragraph and run that takes the style: P1, C1, ...
+    Style named(const QString& described, char kind, size_t before, std::string pPr, std::string rPr) {
         QString name = described;
         for (int n = 2; names_.contains(name.toCaseFolded()); ++n) name = described + QStringLiteral(" (%1)").arg(n);
         names_.insert(name.toCaseFolded());
-        QString base;
-        for (QChar c : described)
-            if (c.isLetterOrNumber()) base += c;
-        QString id = base;
-        for (int n = 2; ids_.contains(id.toCaseFolded()); ++n) id = base + QString::number(n);
-        ids_.insert(id.toCaseFolded());
-        Style s{{}, {}, std::move(pPr), std::move(rPr)};
-        appendXmlText(s.id, id);
+        Style s{std::string(1, kind) + std::to_string(before + 1), {}, std::move(pPr), std::move(rPr)};
         appendXmlText(s.name, name);
         return s;
     }
 
     std::deque<Style> paragraphStyles_, characterStyles_;
-    QSet<QString> names_, ids_;
+    QSet<QString> names_;
 };
 
 class BodyWriter {
@@ -270,12 +264,15 @@ private:
     // A document holds few distinct formats; each one's XML is made once.
     ParagraphEntry& paragraphEntry(const Paragraph& para) {
         // LibreOffice spaces the lines of a paragraph at other than single
-        // spacing by the font of its paragraph style, where Word goes by its
-        // text and its mark, and it passes over the formatting of the mark of a
-        // paragraph that holds text. The style of such a paragraph has the
-        // defaults' font and size, and its mark keeps its own on itself, so
-        // that both lay it out as they always did.
-        const bool keepsSize = para.format.lineSpacing != LineSpacing::Single && !para.runs.empty();
+        // spacing, and sets a picture on its line, by the font of its paragraph
+        // style, where Word goes by its text and its mark; and it passes over
+        // the formatting of the mark of a paragraph that holds text. The style
+        // of such a paragraph has the defaults' font and size, and its mark
+        // keeps its own on itself, so that both lay it out as they always did.
+        const bool keepsSize =
+            !para.runs.empty() && (para.format.lineSpacing != LineSpacing::Single ||
+                                   std::any_of(para.runs.begin(), para.runs.end(),
+                                               [](const Run& r) { return r.kind == Run::Kind::Picture; }));
         for (ParagraphEntry& e : paragraphs_)
             if (e.format == para.format && e.mark == para.mark && e.keepsSize == keepsSize) return e;
         RunFormat styleMark = effective(para.mark), onMark;

@@ -306,8 +306,7 @@ TEST(DocumentStyles, StyleNamesAreReadableUniqueAndTheSameEachTime) {
         ids << id;
         lowerNames << name.toLower();
     }
-    EXPECT_EQ(names(d), "Centred9Bold=Centred 9 Bold, Centred9Bold2=Centred 9 Bold (2), Left1115Lines=Left 11 1.5 Lines, "
-                        "85BoldUnderlinedChar=8.5 Bold Underlined Char");
+    EXPECT_EQ(names(d), "P1=Centred 9 Bold, P2=Centred 9 Bold (2), P3=Left 11 1.5 Lines, C1=8.5 Bold Underlined Char");
     // The built-in ones stay as they were.
     for (const char* id : {"Normal", "DefaultParagraphFont", "TableNormal", "TableGrid"})
         EXPECT_FALSE(styleById(d, QString::fromLatin1(id)).isNull()) << id;
