@@ -178,6 +178,13 @@ TEST(DocumentStyles, ARunReadsAsItWasToldWhateverItsParagraphMark) {
         EXPECT_EQ(font.isEmpty() ? QStringLiteral("Tahoma") : font, c.font) << c.what;
     }
 
+    // In a table of a table style LibreOffice puts the defaults' font and size
+    // over a character style's where the paragraph style states none.
+    for (const QDomElement& s : ownStyles(d))
+        if (s.attribute(QStringLiteral("w:type")) == QLatin1String("paragraph")) {
+            EXPECT_FALSE(qt::child(s, QStringLiteral("w:rPr/w:sz")).isNull()) << qPrintable(s.attribute(QStringLiteral("w:styleId")));
+            EXPECT_FALSE(qt::child(s, QStringLiteral("w:rPr/w:rFonts")).isNull()) << qPrintable(s.attribute(QStringLiteral("w:styleId")));
+        }
     // Read alike in both: no style turns a toggle off, and none is set in a
     // run's paragraph style and in its character style both.
     for (const QDomElement& s : ownStyles(d))
