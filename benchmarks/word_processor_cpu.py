@@ -4,8 +4,9 @@ with `soffice --headless --convert-to pdf` and the user + system CPU of that run
 empty document in the same round, is its figure. With a second folder, the documents of the same name in both
 are converted in turn (A B A B ...), so that a drift of the machine's speed falls on both alike.
 
-Usage: word_processor_cpu.py [--rounds N] DIR [BASELINE_DIR] [--only NAME ...]
+Usage: word_processor_cpu.py DIR [BASELINE_DIR] [--rounds N] [--pin CPU] [--only NAME ...]
   DIR, BASELINE_DIR  folders of documents, as class_documents.py makes them
+  --pin CPU          runs LibreOffice on that one processor (taskset): steadier figures on a shared machine
 Prints each round's figures, then each document's median and, with a baseline, the median of the ratios.
 """
 import argparse, os, resource, shutil, statistics, subprocess, sys, tempfile, zipfile
@@ -27,11 +28,12 @@ EMPTY = {
 }
 
 
-def cpu_of(profile, docx, out):
+def cpu_of(profile, docx, out, pin=None):
     """User + system seconds of one conversion."""
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--convert-to", "pdf",
-                    "--outdir", out, docx], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    soffice = ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--convert-to", "pdf", "--outdir", out]
+    subprocess.run((["taskset", "-c", pin] if pin else []) + soffice + [docx], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True)
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     pdf = os.path.join(out, os.path.splitext(os.path.basename(docx))[0] + ".pdf")
     if not os.path.exists(pdf):
@@ -45,6 +47,7 @@ def main():
     ap.add_argument("dir")
     ap.add_argument("baseline", nargs="?")
     ap.add_argument("--rounds", type=int, default=3)
+    ap.add_argument("--pin")
     ap.add_argument("--only", nargs="*", help="the names of the documents (without .docx) to open")
     a = ap.parse_args()
     names = sorted(f[:-5] for f in os.listdir(a.dir) if f.endswith(".docx"))
@@ -60,15 +63,15 @@ def main():
             for part, text in EMPTY.items():
                 z.writestr(part, text)
         profile = os.path.join(work, "profile")
-        cpu_of(profile, empty, work)  # the profile is made once, outside the figures
+        cpu_of(profile, empty, work, a.pin)  # the profile is made once, outside the figures
         figures = {(side, n): [] for side, _ in sides for n in names}
         ratios = {n: [] for n in names}
         for r in range(1, a.rounds + 1):
             for n in names:
                 row = {}
                 for side, folder in sides:
-                    base = cpu_of(profile, empty, work)
-                    row[side] = cpu_of(profile, os.path.join(folder, n + ".docx"), work) - base
+                    base = cpu_of(profile, empty, work, a.pin)
+                    row[side] = cpu_of(profile, os.path.join(folder, n + ".docx"), work, a.pin) - base
                     figures[(side, n)].append(row[side])
                 line = f"round {r} {n:30s} " + "  ".join(f"{side or 'this '}{v:7.2f} s" for side, v in row.items())
                 if a.baseline:
