@@ -251,7 +251,13 @@ private:
         RunFormat styleMark;  // what its style gives the mark and the runs
         std::string xml;  // its w:pPr, or nothing
         std::vector<RunEntry> runs;  // the runs met under this style
+        size_t lastRun;
     };
+
+    // Equal formats, the cheap fields first.
+    static bool sameRun(const RunFormat& a, const RunFormat& b) {
+        return a.size == b.size && a.bold == b.bold && a.underline == b.underline && a.font == b.font;
+    }
 
     void paragraph(const Paragraph& para, double available) {
         out_ += "<w:p>";
@@ -273,8 +279,13 @@ private:
             !para.runs.empty() && (para.format.lineSpacing != LineSpacing::Single ||
                                    std::any_of(para.runs.begin(), para.runs.end(),
                                                [](const Run& r) { return r.kind == Run::Kind::Picture; }));
+        auto matches = [&](const ParagraphEntry& e) {
+            return e.keepsSize == keepsSize && e.format == para.format && sameRun(e.mark, para.mark);
+        };
+        // Paragraphs of one format mostly come one after another.
+        if (lastParagraph_ && matches(*lastParagraph_)) return *lastParagraph_;
         for (ParagraphEntry& e : paragraphs_)
-            if (e.format == para.format && e.mark == para.mark && e.keepsSize == keepsSize) return e;
+            if (matches(e)) return *(lastParagraph_ = &e);
         RunFormat styleMark = effective(para.mark), onMark;
         if (keepsSize && *styleMark.size != kDefaultSize) onMark.size = std::exchange(styleMark.size, kDefaultSize);
         if (keepsSize && *styleMark.font != QLatin1String(kDefaultFont))
@@ -282,14 +293,17 @@ private:
         std::string xml = "<w:pPr><w:pStyle w:val=\"" + styles_.paragraphStyle(para.format, styleMark) + "\"/>";
         if (onMark != RunFormat{}) xml += "<w:rPr>" + runPropertiesXml(onMark) + "</w:rPr>";
         xml += "</w:pPr>";
-        paragraphs_.push_back({para.format, para.mark, keepsSize, styleMark, std::move(xml), {}});
-        return paragraphs_.back();
+        paragraphs_.push_back({para.format, para.mark, keepsSize, styleMark, std::move(xml), {}, 0});
+        return *(lastParagraph_ = &paragraphs_.back());
     }
 
     const std::string& runXml(const RunFormat& f, ParagraphEntry& under) {
-        for (const RunEntry& e : under.runs)
-            if (e.format == f) return e.xml;
+        if (under.lastRun < under.runs.size() && sameRun(under.runs[under.lastRun].format, f))
+            return under.runs[under.lastRun].xml;
+        for (size_t i = 0; i < under.runs.size(); ++i)
+            if (sameRun(under.runs[i].format, f)) return under.runs[under.lastRun = i].xml;
         under.runs.push_back({f, styles_.runProperties(f, under.styleMark)});
+        under.lastRun = under.runs.size() - 1;
         return under.runs.back().xml;
     }
 
@@ -412,6 +426,7 @@ private:
     const Document& doc_;
     StyleSheet& styles_;
     std::deque<ParagraphEntry> paragraphs_;
+    ParagraphEntry* lastParagraph_ = nullptr;
     std::vector<std::pair<int, std::string>> cellXml_;
     std::string& out_;
     int drawingId_ = 0;
@@ -544,10 +559,18 @@ namespace {
 // (and so copying) megabytes of markup.
 std::atomic<size_t> lastBodySize{1 << 20};
 
+// The memory of the last body, for the next: a body given back to the system
+// after each document is paged in again for the next one.
+std::string& spareBody() {
+    thread_local std::string spare;
+    return spare;
+}
+
 // `styles`, where asked for, receives the w:style elements the body names.
 std::string documentXmlText(const Document& doc, std::vector<double>* shownWidths,
                             const std::vector<bool>* leftOut = nullptr, std::string* styles = nullptr) {
-    std::string out(kXmlHead);
+    std::string out = std::move(spareBody());
+    out.assign(kXmlHead);
     out.reserve(std::max<size_t>(lastBodySize.load(std::memory_order_relaxed), 1 << 20) + 4096);
     out += QStringLiteral(
                "<w:document xmlns:w=\"%1\" "
@@ -643,7 +666,9 @@ std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
         if (media[i])
             parts.push_back({QStringLiteral("word/media/image%1.%2").arg(qint64(i + 1)).arg(doc.pictures[i].extension),
                              std::move(*media[i]), false});
-    return zipPackage(parts, error);
+    auto package = zipPackage(parts, error);
+    spareBody() = std::move(text);
+    return package;
 }
 
 }  // namespace quenlo::documents
