@@ -53,11 +53,13 @@ bool isOn(const QDomElement& e) {
 
 // The run properties whose value a style turns over instead of setting.
 bool isToggle(const QString& tag) {
-    static const QSet<QString> toggles{
-        QStringLiteral("w:b"),      QStringLiteral("w:bCs"),    QStringLiteral("w:i"),       QStringLiteral("w:iCs"),
-        QStringLiteral("w:caps"),   QStringLiteral("w:smallCaps"), QStringLiteral("w:strike"), QStringLiteral("w:dstrike"),
-        QStringLiteral("w:outline"), QStringLiteral("w:shadow"), QStringLiteral("w:emboss"),  QStringLiteral("w:imprint"),
-        QStringLiteral("w:vanish")};
+    static const QSet<QString> toggles = [] {
+        QSet<QString> tags;
+        for (const char* tag : {"w:b", "w:bCs", "w:i", "w:iCs", "w:caps", "w:smallCaps", "w:strike", "w:dstrike",
+                                "w:outline", "w:shadow", "w:emboss", "w:imprint", "w:vanish"})
+            tags.insert(QString::fromLatin1(tag));
+        return tags;
+    }();
     return toggles.contains(tag);
 }
 
@@ -79,7 +81,8 @@ public:
     // A toggle: at a style level it turns the value over when on, direct formatting sets it.
     void toggles(const QDomElement& from, bool direct) {
         for (QDomElement e = from.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            if (isToggle(e.tagName())) toggles_[e.tagName()] = direct ? isOn(e) : toggles_.value(e.tagName()) != isOn(e);
+            if (isToggle(e.tagName()))
+                toggles_[e.tagName()] = direct ? isOn(e) : toggles_.value(e.tagName()) != isOn(e);
     }
     void writeInto(QDomDocument& doc, QDomElement& into) const {
         for (const QString& tag : order_) {

@@ -154,12 +154,13 @@ TEST(DocumentStyles, ARunReadsAsItWasToldWhateverItsParagraphMark) {
         {"no size under a sized mark", look(9, false), look({}, false), false, false, "22", "Tahoma"},
         {"plain under an underlined mark", look(9, {}, true), look(9, {}, false), false, false, "18", "Tahoma"},
         {"underlined under a plain mark", look(9, {}), look(9, {}, true), false, true, "18", "Tahoma"},
-        {"no font under a mark of another font", look(9, {}, {}, QStringLiteral("Arial")), look(9, {}, {}, std::nullopt),
-         false, false, "18", "Tahoma"},
+        {"no font under a mark of another font", look(9, {}, {}, QStringLiteral("Arial")),
+         look(9, {}, {}, std::nullopt), false, false, "18", "Tahoma"},
         {"plain under an empty mark", RunFormat{}, look(10, false), false, false, "20", "Tahoma"},
     };
     Document doc;
-    for (const auto& c : cases) addRun(addParagraph(doc.body, reset(Alignment::Left), c.mark), QString::fromLatin1(c.what), c.run);
+    for (const auto& c : cases)
+        addRun(addParagraph(doc.body, reset(Alignment::Left), c.mark), QString::fromLatin1(c.what), c.run);
     const qt::Docx d = qt::finish(doc);
 
     const QList<QDomElement> paragraphs = qt::children(d.body(), QStringLiteral("w:p"));
@@ -182,8 +183,9 @@ TEST(DocumentStyles, ARunReadsAsItWasToldWhateverItsParagraphMark) {
     // over a character style's where the paragraph style states none.
     for (const QDomElement& s : ownStyles(d))
         if (s.attribute(QStringLiteral("w:type")) == QLatin1String("paragraph")) {
-            EXPECT_FALSE(qt::child(s, QStringLiteral("w:rPr/w:sz")).isNull()) << qPrintable(s.attribute(QStringLiteral("w:styleId")));
-            EXPECT_FALSE(qt::child(s, QStringLiteral("w:rPr/w:rFonts")).isNull()) << qPrintable(s.attribute(QStringLiteral("w:styleId")));
+            const std::string id = s.attribute(QStringLiteral("w:styleId")).toStdString();
+            EXPECT_FALSE(qt::child(s, QStringLiteral("w:rPr/w:sz")).isNull()) << id;
+            EXPECT_FALSE(qt::child(s, QStringLiteral("w:rPr/w:rFonts")).isNull()) << id;
         }
     // Read alike in both: no style turns a toggle off, and none is set in a
     // run's paragraph style and in its character style both.
@@ -257,7 +259,8 @@ TEST(DocumentStyles, AParagraphInAGridCellKeepsItsSpacingAndTakesTheRestFromTheT
         ASSERT_EQ(qt::textOf(p), QString::fromLatin1(c.what));
         const bool inGrid = qt::attribute(tables[qsizetype(i)], QStringLiteral("w:tblPr/w:tblStyle")) == "TableGrid";
         EXPECT_EQ(inGrid, c.grid) << c.what;
-        for (const auto& [name, expected] : {std::pair{QStringLiteral("w:after"), c.after}, {QStringLiteral("w:line"), c.line}}) {
+        for (const auto& [name, expected] :
+             {std::pair{QStringLiteral("w:after"), c.after}, {QStringLiteral("w:line"), c.line}}) {
             QString seen = qt::attribute(defaults, QStringLiteral("w:spacing"), name);
             if (inGrid && qt::child(grid, QStringLiteral("w:pPr/w:spacing")).hasAttribute(name))
                 seen = qt::attribute(grid, QStringLiteral("w:pPr/w:spacing"), name);
@@ -288,7 +291,8 @@ TEST(DocumentStyles, StyleNamesAreReadableUniqueAndTheSameEachTime) {
     const qt::Docx first = qt::finish(classList(5));
     const qt::Docx again = qt::finish(classList(5));
     EXPECT_EQ(names(first), names(again));
-    EXPECT_EQ(first.parts.value(QStringLiteral("word/styles.xml")), again.parts.value(QStringLiteral("word/styles.xml")));
+    const QString styles = QStringLiteral("word/styles.xml");
+    EXPECT_EQ(first.parts.value(styles), again.parts.value(styles));
 
     // Two formats that differ only where a name does not look (the automatic
     // spacing turned off and left alone) still get names of their own; the
@@ -301,8 +305,8 @@ TEST(DocumentStyles, StyleNamesAreReadableUniqueAndTheSameEachTime) {
     addRun(addParagraph(doc.body, reset(Alignment::Centre), look(9, true, {}, std::nullopt)), QStringLiteral("default"),
            look(9, true, {}, std::nullopt));
     addRun(addParagraph(doc.body, noAuto, look(9, true)), QStringLiteral("no auto"), look(9, true));
-    addRun(addParagraph(doc.body, reset(Alignment::Left, LineSpacing::OneAndHalf), look(8.5, false)), QStringLiteral("x"),
-           look(8.5, true, true));
+    addRun(addParagraph(doc.body, reset(Alignment::Left, LineSpacing::OneAndHalf), look(8.5, false)),
+           QStringLiteral("x"), look(8.5, true, true));
     const qt::Docx d = qt::finish(doc);
 
     QSet<QString> ids, lowerNames;
