@@ -20,7 +20,9 @@ bool fail(QString* error, const QString& why) {
 // of a printout: a large part is packed in slices side by side, each slice
 // primed with the text before it, and the slices joined into one stream
 // (a slice that is not the last ends on a byte boundary, not on a final block).
-constexpr qsizetype kSlice = qsizetype(1) << 20;
+// The slices are small enough that the slips or a sheet of a class, a few
+// hundred kilobytes of markup, still pack on several cores.
+constexpr qsizetype kSlice = qsizetype(1) << 18;
 constexpr qsizetype kWindow = qsizetype(1) << 15;
 constexpr int kMostThreads = 4;
 

@@ -294,7 +294,7 @@ TEST(Package, PartsOfAnySizeComeBackWholeAndTheSamePackageEachTime) {
         {QStringLiteral("word/document.xml"), markup},
         {QStringLiteral("empty.xml"), QByteArray()},
         {QStringLiteral("word/media/image1.jpeg"), noise, false},
-        {QStringLiteral("exactly one slice.xml"), QByteArray(1 << 20, 'x')},
+        {QStringLiteral("whole slices.xml"), QByteArray(1 << 20, 'x')},
     };
     const auto package = zipPackage(parts);
     ASSERT_TRUE(package);
