@@ -71,7 +71,7 @@ void Form21::buildPanels() {
     const std::pair<const char*, int> slips[] = {{"Command4", 1}, {"Command5", 2}, {"Command7", 3}};
     for (const auto& [name, evaluation] : slips) {
         QPushButton* b = button(name, "", {960, 3000 + 480 * (evaluation - 1), 1500, 375});
-        b->setText(QStringLiteral("Evaluation - %1").arg(evaluation));
+        b->setText(texts::evaluationCaption(evaluation));
         connect(b, &QPushButton::clicked, this, [this, e = evaluation] { printSlips(e); });
     }
     panelControl(ui::makeShape(this, QStringLiteral("Shape3"), {4320, 2400, 4575, 2055}));
