@@ -2,6 +2,7 @@
 #include "documents/docx_probe.h"
 #include "primary/screens/primary_report_window.h"
 #include "primary_fixture.h"
+#include "support/pointer_sink.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -256,6 +257,29 @@ TEST_F(PrimaryReportWindow, AStudentWithoutAProfileIsNamedWithTheScreenThatKeeps
         EXPECT_EQ(lastMessage(), refused) << button;
     }
     EXPECT_TRUE(f.sink->documents.empty());
+}
+
+// A class of documents takes its time: the pointer is the busy one while it is
+// built, and the ordinary one once the button is done, however it ended.
+TEST_F(PrimaryReportWindow, TheBusyPointerShowsWhileADocumentIsBuiltAndNeverStaysBehind) {
+    auto sink = std::make_shared<qt::PointerRecordingSink>();
+    documents::ScopedDocumentSink scope(sink);
+    go(QStringLiteral("3-A"));
+    for (const char* button : {"Command2", "Command4", "Command5", "Command7"}) {
+        click(button);
+        EXPECT_EQ(qt::overridePointer(), std::nullopt) << button;
+    }
+    EXPECT_EQ(sink->pointers, (std::vector<std::optional<Qt::CursorShape>>(4, Qt::WaitCursor)));
+    // A refusal before anything is built, and a document that cannot be written, whose box stands in the middle.
+    f.exec(QStringLiteral("DELETE FROM PrimaryEva2 WHERE AdmNo = 303"));
+    go(QStringLiteral("3-A"));
+    click("Command5");
+    EXPECT_EQ(qt::overridePointer(), std::nullopt);
+    sink->refuse = true;
+    click("Command4");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Attention|The document could not be written."));
+    EXPECT_EQ(sink->pointers.size(), 5u);
+    EXPECT_EQ(qt::overridePointer(), std::nullopt);
 }
 
 TEST_F(PrimaryReportWindow, ADocumentThatCannotBeWrittenIsSaidSo) {
