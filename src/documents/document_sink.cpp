@@ -35,12 +35,15 @@ DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document) {
     if (!dir.isValid()) return {false, QString(), QStringLiteral("no private folder")};
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString path = dir.filePath(document.fileName);
-    // Written under another name and given its own only when whole and on the
-    // disk, so that a process ended in the middle leaves no cut-off document.
-    QSaveFile file(path);
+    // Written under a short name of its own and given the document's only when
+    // whole and on the disk, so that a process ended in the middle leaves no
+    // cut-off document; short, since a name of 255 bytes has no room for a
+    // save file's spare name where the folder's file system needs one.
+    const QString whole = dir.filePath(QStringLiteral(".document.part"));
+    QSaveFile file(whole);
     // A report card is for the office alone: readable by its owner only.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(document.bytes) != document.bytes.size() || !file.commit())
+        file.write(document.bytes) != document.bytes.size() || !file.commit() || !QFile::rename(whole, path))
         return {false, QString(), QStringLiteral("the file cannot be written")};  // the folder goes with it
     dir.setAutoRemove(false);  // the user's document stays
     return {true, path, QString()};
