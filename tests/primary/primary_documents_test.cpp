@@ -262,7 +262,7 @@ TEST_F(PrimaryDocuments, RowsArePairedByAdmissionNumberAndAMissingRowStopsTheDoc
     c = cls();
     const auto refused = cardStudents(c);
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.reason(), QStringLiteral("PrimaryEva3 has no row for the student Asha (Adm No. 303). Nothing was printed."));
+    EXPECT_EQ(refused.reason(), QStringLiteral("The student Asha (Adm No. 303) has no record of Evaluation - 3. Nothing was printed."));
     EXPECT_TRUE(cardStudents(c, 301).ok());  // one student needs only their own rows
     EXPECT_TRUE(slipStudents(c, 1).ok());
 }
