@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "ui/menu_items.h"
+#include "ui/messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,6 +66,8 @@ int print(const QString& folder) {
     data::Database::configureShared(paths::databaseFile(), QString::fromLatin1(settings::kDeliveredDatabasePassword));
     auto sink = std::make_shared<benchmarks::FileSink>(folder + QStringLiteral("/Print All.docx"));
     documents::ScopedDocumentSink scope(sink);
+    // A box would wait for a click: what it says is printed instead.
+    ui::MessageSink messages;
     app::MDIMain main;
     main.resize(1280, 900);
     main.show();
@@ -81,6 +84,7 @@ int print(const QString& folder) {
     QCoreApplication::processEvents();
     if (auto* printAll = child<QPushButton>(profile, "Command6")) printAll->click();
     QCoreApplication::processEvents();
+    for (const ui::ShownMessage& m : messages.shown()) std::printf("%s: %s\n", qPrintable(m.title), qPrintable(m.text));
     std::printf("document: %lld bytes; peak resident: %lld kB\n", sink->bytes, peakKb());
     return sink->bytes > 0 ? 0 : 1;
 }

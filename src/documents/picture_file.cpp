@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <malloc.h>
 #include <mutex>
 #include <vector>
 #include <sys/stat.h>
@@ -508,6 +509,11 @@ void finishPictures() {
 QThreadPool& pictureThreads() {
     static std::once_flag made;
     std::call_once(made, [] {
+        // A decode's buffers are megabytes each. Past its first large free,
+        // glibc would serve them from each thread's arena and keep them there
+        // when freed, one arena a thread: mapped and unmapped instead, the
+        // memory goes back as soon as a picture is made.
+        mallopt(M_MMAP_THRESHOLD, 256 << 10);
         picturePool = new QThreadPool;  // never deleted: threads may outlive every static
         picturePool->setMaxThreadCount(QThread::idealThreadCount());
         qAddPostRoutine(finishPictures);
