@@ -496,6 +496,13 @@ std::optional<EmbeddedPicture> embeddedAt(const Picture& pic, int wanted) {
     return encoded(image);
 }
 
+// A decode's buffers are megabytes each, and glibc keeps what a thread
+// freed in that thread's own arena for it: with an arena for each thread
+// that decodes, what they keep outweighs what they use. One arena for the
+// process, set before any thread starts, so that a freed buffer serves the
+// next picture whichever thread decodes it.
+[[maybe_unused]] const int oneArena = mallopt(M_ARENA_MAX, 1);
+
 // The threads that prepare pictures while documents are built.
 QThreadPool* picturePool = nullptr;
 
@@ -509,11 +516,6 @@ void finishPictures() {
 QThreadPool& pictureThreads() {
     static std::once_flag made;
     std::call_once(made, [] {
-        // A decode's buffers are megabytes each. Past its first large free,
-        // glibc would serve them from each thread's arena and keep them there
-        // when freed, one arena a thread: mapped and unmapped instead, the
-        // memory goes back as soon as a picture is made.
-        mallopt(M_MMAP_THRESHOLD, 256 << 10);
         picturePool = new QThreadPool;  // never deleted: threads may outlive every static
         picturePool->setMaxThreadCount(QThread::idealThreadCount());
         qAddPostRoutine(finishPictures);
