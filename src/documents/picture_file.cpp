@@ -414,7 +414,7 @@ qint64 decodingBytes(const Picture& pic, QSize target) {
 // Pictures decoded at once: no more than the cores, and no more together
 // than this much memory for their decoding (one alone always may). A
 // progressive phone photo holds tens of megabytes while it decodes.
-constexpr qint64 kMostDecodingBytes = qint64(256) << 20;
+constexpr qint64 kMostDecodingBytes = qint64(512) << 20;
 
 class DecodingBudget {
 public:
