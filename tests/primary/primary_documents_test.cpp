@@ -180,7 +180,7 @@ TEST_F(PrimaryDocuments, WholeClassBreaksBetweenStudentsAndEndsOnTheLastPageTwo)
 TEST_F(PrimaryDocuments, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
     qt::saveBannerLogos();
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
-        qt::savePhotos({301, 302, 303}, shape.pixels);
+        qt::savePhotos({301, 302, 303}, shape);
         qt::expectPicturesInTheirBoxes(cards(), QString::fromLatin1(shape.name));
     }
 }
