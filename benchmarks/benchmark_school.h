@@ -9,6 +9,7 @@
 #include "data/school_schema.h"
 #include "data/student_table_set.h"
 #include "documents/document_sink.h"
+#include "support/photo_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,23 +66,36 @@ inline void insertStudentRows(const QString& classSec, int count, int admNoBase 
 }
 
 // The photos a school may have: the small test photo of one colour, a
-// scanned passport photo (600 x 800, about 110 kB) and a phone photo
-// (3000 x 4000, about 1.5 MB), the last two photographic (gradients and grain).
-enum class Photos { Test = 0, Scans = 1, Phone = 2 };
+// scanned passport photo (600 x 800, about 110 kB), a phone photo (3000 x
+// 4000, about 1.5 MB), the same stored 4000 x 3000 with the EXIF orientation
+// tag 6 as phones store a portrait, and saved progressive, as many editors
+// and messaging apps save it; all but the first photographic (gradients and
+// grain). The last three kinds are what an office also meets: progressive
+// photos of 6000 x 8000, phone photos saved as BMP, and scans saved as PNG.
+enum class Photos { Test = 0, Scans = 1, Phone = 2, TaggedPhone = 3, Progressive = 4, LargeProgressive = 5, Bmp = 6, Png = 7 };
 
-// Each photo kind as a benchmark argument: "photos:0" to "photos:2".
+// Each photo kind of every class document as a benchmark argument: "photos:0" to "photos:4".
 inline void withEveryPhotoKind(benchmark::internal::Benchmark* b) {
-    b->ArgName("photos")->Arg(int(Photos::Test))->Arg(int(Photos::Scans))->Arg(int(Photos::Phone));
+    b->ArgName("photos");
+    for (Photos p : {Photos::Test, Photos::Scans, Photos::Phone, Photos::TaggedPhone, Photos::Progressive}) b->Arg(int(p));
 }
 
-// Student `student`'s own photo of that kind, as a school keeps it at 72 dpi.
+// Those and the other kinds an office meets, "photos:5" to "photos:7", for one document.
+inline void withOddPhotoKindsToo(benchmark::internal::Benchmark* b) {
+    withEveryPhotoKind(b);
+    for (Photos p : {Photos::LargeProgressive, Photos::Bmp, Photos::Png}) b->Arg(int(p));
+}
+
+// Student `student`'s own photo of that kind, upright, as a school keeps it at 72 dpi.
 inline QImage photoOf(Photos kind, int student) {
     if (kind == Photos::Test) {
         QImage photo(240, 320, QImage::Format_RGB32);
         photo.fill(QColor::fromHsv(student * 5, 120, 200));
         return photo;
     }
-    const QSize size = kind == Photos::Scans ? QSize(600, 800) : QSize(3000, 4000);
+    const QSize size = kind == Photos::Scans || kind == Photos::Png ? QSize(600, 800)
+                       : kind == Photos::LargeProgressive           ? QSize(6000, 8000)
+                                                                    : QSize(3000, 4000);
     QImage photo(size, QImage::Format_RGB32);
     const int w = size.width(), h = size.height(), cell = w / 250;
     quint32 grain = quint32(student) * 2654435761u + 1;
@@ -104,12 +118,24 @@ inline std::map<int, Photos>& photosInPlace() {
     return kinds;
 }
 
+// The photo saved in the file kind of `kind`.
+inline void savePhoto(Photos kind, const QImage& photo, const QString& file) {
+    switch (kind) {
+    case Photos::TaggedPhone: testing::writeFile(file, testing::taggedJpeg(photo, 6)); break;
+    case Photos::Progressive:
+    case Photos::LargeProgressive: testing::writeFile(file, testing::jpegBytes(photo, 90, true)); break;
+    case Photos::Bmp: photo.save(file, "BMP"); break;
+    case Photos::Png: photo.save(file, "PNG"); break;
+    default: photo.save(file, "JPEG", kind == Photos::Test ? 85 : 90);
+    }
+}
+
 // A photo of its own for each of those students, in the Images folder; the
 // large ones are made side by side.
 inline void addStudentPhotos(int count, int admNoBase, Photos kind = Photos::Test) {
     std::atomic<int> next{1};
     auto work = [&] {
-        for (int i; (i = next++) <= count;) photoOf(kind, i).save(paths::studentPhotoFile(admNoBase + i), "JPEG", kind == Photos::Test ? 85 : 90);
+        for (int i; (i = next++) <= count;) savePhoto(kind, photoOf(kind, i), paths::studentPhotoFile(admNoBase + i));
     };
     std::vector<std::thread> threads;
     for (unsigned t = 1; kind != Photos::Test && t < std::thread::hardware_concurrency(); ++t) threads.emplace_back(work);
@@ -142,7 +168,10 @@ public:
         state_.counters["first_ms"] = firsts.try_emplace(name_, milliseconds).first->second;
     }
     ~DocumentCosts() {
-        state_.counters["peak_kb_per_student"] = double(residentKb("VmHWM:") - start_) / students_;
+        const qint64 peak = residentKb("VmHWM:");
+        state_.counters["peak_kb_per_student"] = double(peak - start_) / students_;
+        // The whole process at its peak, as the office's computer sees it.
+        state_.counters["peak_mb"] = double(peak) / 1024;
     }
 
 private:

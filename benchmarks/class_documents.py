@@ -2,10 +2,11 @@
 """Makes the class documents of a class of 60 through the benchmark school of a build, and says how large each
 document.xml is and how much of it the paragraph and run properties take.
 
-Usage: class_documents.py BUILD_DIR OUT_DIR [--photos 0|1|2] [--only NAME ...]
+Usage: class_documents.py BUILD_DIR OUT_DIR [--photos 0-7] [--only NAME ...]
   BUILD_DIR  a build with its benchmarks (BUILD_DIR/benchmarks/quenlo_*_benchmarks)
   OUT_DIR    where the documents go, one "<name>.docx" each
-  --photos   the photo kind of the documents that have photos: 0 the small test photo (default), 1 scans, 2 phone
+  --photos   the photo kind of the documents that have photos, as withEveryPhotoKind numbers them (0, the small
+             test photo, by default; 1 scans, 2 phone photos)
 """
 import argparse, os, re, shutil, subprocess, sys, tempfile, zipfile
 
@@ -41,7 +42,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("build")
     ap.add_argument("out")
-    ap.add_argument("--photos", default="0", choices=["0", "1", "2"])
+    ap.add_argument("--photos", default="0", choices=[str(k) for k in range(8)])
     ap.add_argument("--only", nargs="*", help="the names of the documents to make")
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)

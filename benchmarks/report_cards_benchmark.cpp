@@ -94,7 +94,7 @@ void ClassBookletsOf60Package(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ClassBookletsOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassBookletsOf60ToDocx)->Apply(benchmarks::withOddPhotoKindsToo)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassProfilesOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassBookletsOf60Content)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassBookletsOf60Build)->Unit(benchmark::kMillisecond);

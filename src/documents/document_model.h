@@ -43,13 +43,18 @@ struct PreparedPicture;
 
 // A picture file as it goes into the package.
 struct Picture {
-    QByteArray bytes;  // empty for a large photo, which is read again from `file` when packed
+    QByteArray bytes;  // held for a small picture alone; a larger one is read again from `file` when packed
     QString file;
     qint64 fileSize = 0;
-    QString extension;    // "jpeg", "png", ...
+    qint64 length = 0;    // the picture's own bytes: a JPEG ends at its end marker, whatever follows it
+    QString extension;    // the file's kind: "jpeg", "png", ...
     QString contentType;  // "image/jpeg", ...
-    QSize pixels;
-    double dpiX = 96;
+    QSize pixels;         // upright, as it is shown
+    bool turned = false;  // stored turned or mirrored: only its orientation tag sets it upright
+    // What its decoder holds beyond the pixels it gives: a progressive JPEG's
+    // coefficients, the whole image of a kind that decodes only whole.
+    qint64 decoderBytes = 0;
+    double dpiX = 96;  // of the upright picture
     double dpiY = 96;
     double widthPoints() const { return pixels.width() * 72.0 / dpiX; }
     double heightPoints() const { return pixels.height() * 72.0 / dpiY; }

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
@@ -34,14 +35,16 @@ DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document) {
     if (!dir.isValid()) return {false, QString(), QStringLiteral("no private folder")};
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString path = dir.filePath(document.fileName);
-    QFile file(path);
+    // Written under a short name of its own and given the document's only when
+    // whole and on the disk, so that a process ended in the middle leaves no
+    // cut-off document; short, since a name of 255 bytes has no room for a
+    // save file's spare name where the folder's file system needs one.
+    const QString whole = dir.filePath(QStringLiteral(".document.part"));
+    QSaveFile file(whole);
     // A report card is for the office alone: readable by its owner only.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(document.bytes) != document.bytes.size() || !file.flush()) {
-        file.remove();
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(document.bytes) != document.bytes.size() || !file.commit() || !QFile::rename(whole, path))
         return {false, QString(), QStringLiteral("the file cannot be written")};  // the folder goes with it
-    }
-    file.close();
     dir.setAutoRemove(false);  // the user's document stays
     return {true, path, QString()};
 }
@@ -97,10 +100,11 @@ QString safeDocumentName(const QString& name) {
     const qsizetype budget = kMaxFileNameBytes - qsizetype(sizeof(kDocumentExtension) - 1);
     if (out.toUtf8().size() > budget) {
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, out);
-        qsizetype kept = 0, bytes = 0;
+        qsizetype kept = 0;
         for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
-            bytes += QStringView(out).sliced(kept, at - kept).toUtf8().size();
-            if (bytes > budget) break;
+            // Qt's finder may part the two halves of a character beyond U+FFFF.
+            if (at < out.size() && out[at].isLowSurrogate() && out[at - 1].isHighSurrogate()) continue;
+            if (QStringView(out).first(at).toUtf8().size() > budget) break;
             kept = at;
         }
         out.truncate(kept);

@@ -50,8 +50,15 @@ void appendAttribute(std::string& out, const char* name, long long value) {
     out += '"';
 }
 
-bool isLeftOut(const std::vector<bool>* leftOut, size_t picture) {
-    return leftOut && picture < leftOut->size() && (*leftOut)[picture];
+// What the package holds of each picture; nothing for one that did not decode.
+using Media = std::vector<std::optional<EmbeddedPicture>>;
+
+bool isLeftOut(const Media* media, size_t picture) { return media && picture < media->size() && !(*media)[picture]; }
+
+// The kind of what is embedded: where it is not known yet, the file's.
+const QString& mediaExtension(const Document& doc, const Media* media, size_t picture) {
+    return media && picture < media->size() && (*media)[picture] ? (*media)[picture]->extension
+                                                                 : doc.pictures[picture].extension;
 }
 
 // What a run or a paragraph takes where nothing states otherwise, as
@@ -225,9 +232,9 @@ private:
 
 class BodyWriter {
 public:
-    // `leftOut` marks the pictures that did not decode: their runs hold nothing.
-    BodyWriter(const Document& doc, StyleSheet& styles, std::string& out, const std::vector<bool>* leftOut)
-        : doc_(doc), styles_(styles), out_(out), leftOut_(leftOut), shownWidths_(doc.pictures.size(), 0.0) {}
+    // `media` is what the package holds, once known: a picture that did not decode has runs that hold nothing.
+    BodyWriter(const Document& doc, StyleSheet& styles, std::string& out, const Media* media)
+        : doc_(doc), styles_(styles), out_(out), media_(media), shownWidths_(doc.pictures.size(), 0.0) {}
 
     // The widest each picture is shown, in points.
     const std::vector<double>& shownWidths() const { return shownWidths_; }
@@ -335,7 +342,7 @@ private:
     }
 
     void picture(int index, double available, std::optional<double> boxHeight) {
-        if (index < 0 || index >= int(doc_.pictures.size()) || isLeftOut(leftOut_, size_t(index))) return;
+        if (index < 0 || index >= int(doc_.pictures.size()) || isLeftOut(media_, size_t(index))) return;
         const Picture& pic = doc_.pictures[size_t(index)];
         const double w = pic.widthPoints(), h = pic.heightPoints();
         // Its own size, unless that does not fit where it stands; shape kept.
@@ -354,7 +361,7 @@ private:
                     "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
                     "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
                     "</a:graphicData></a:graphic></wp:inline></w:drawing>")
-                    .arg(num(cx), num(cy), num(id), num(index + 1), pic.extension, rel)
+                    .arg(num(cx), num(cy), num(id), num(index + 1), mediaExtension(doc_, media_, size_t(index)), rel)
                     .toStdString();
     }
 
@@ -430,7 +437,7 @@ private:
     std::vector<std::pair<int, std::string>> cellXml_;
     std::string& out_;
     int drawingId_ = 0;
-    const std::vector<bool>* leftOut_;
+    const Media* media_;
     std::vector<double> shownWidths_;
 };
 
@@ -452,20 +459,19 @@ QString sectionProperties(const PageSetup& page) {
 
 QByteArray part(const QString& body) { return QByteArray(kXmlHead) + body.toUtf8(); }
 
-QByteArray contentTypes(const Document& doc, const std::vector<bool>& leftOut) {
+QByteArray contentTypes(const Media& media) {
     std::string s(kXmlHead);
     s += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
     QSet<QString> seen;
-    for (size_t i = 0; i < doc.pictures.size(); ++i) {
-        const Picture& p = doc.pictures[i];
-        if (isLeftOut(&leftOut, i) || seen.contains(p.extension)) continue;
-        seen.insert(p.extension);
+    for (const std::optional<EmbeddedPicture>& p : media) {
+        if (!p || seen.contains(p->extension)) continue;
+        seen.insert(p->extension);
         s += "<Default Extension=\"";
-        appendXmlText(s, p.extension);
+        appendXmlText(s, p->extension);
         s += "\" ContentType=\"";
-        appendXmlText(s, p.contentType);
+        appendXmlText(s, p->contentType);
         s += "\"/>";
     }
     s += "<Override PartName=\"/docProps/core.xml\" "
@@ -487,20 +493,20 @@ QByteArray packageRels() {
         "core-properties\" Target=\"docProps/core.xml\"/></Relationships>"));
 }
 
-QByteArray documentRels(const Document& doc, const std::vector<bool>& leftOut) {
+QByteArray documentRels(const Media& media) {
     std::string s(kXmlHead);
     s += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
          "<Relationship Id=\"rIdStyles\" Type=\"" RELS "styles\" Target=\"styles.xml\"/>"
          "<Relationship Id=\"rIdSettings\" Type=\"" RELS "settings\" Target=\"settings.xml\"/>"
          "<Relationship Id=\"rIdFonts\" Type=\"" RELS "fontTable\" Target=\"fontTable.xml\"/>";
-    for (size_t i = 0; i < doc.pictures.size(); ++i) {
-        if (isLeftOut(&leftOut, i)) continue;
+    for (size_t i = 0; i < media.size(); ++i) {
+        if (!media[i]) continue;
         s += "<Relationship Id=\"rIdImage";
         appendNumber(s, qint64(i + 1));
         s += "\" Type=\"" RELS "image\" Target=\"media/image";
         appendNumber(s, qint64(i + 1));
         s += '.';
-        appendXmlText(s, doc.pictures[i].extension);
+        appendXmlText(s, media[i]->extension);
         s += "\"/>";
     }
     s += "</Relationships>";
@@ -568,7 +574,7 @@ std::string& spareBody() {
 
 // `styles`, where asked for, receives the w:style elements the body names.
 std::string documentXmlText(const Document& doc, std::vector<double>* shownWidths,
-                            const std::vector<bool>* leftOut = nullptr, std::string* styles = nullptr) {
+                            const Media* media = nullptr, std::string* styles = nullptr) {
     std::string out = std::move(spareBody());
     out.assign(kXmlHead);
     out.reserve(std::max<size_t>(lastBodySize.load(std::memory_order_relaxed), 1 << 20) + 4096);
@@ -581,7 +587,7 @@ std::string documentXmlText(const Document& doc, std::vector<double>* shownWidth
                .arg(QLatin1String(kW))
                .toStdString();
     StyleSheet sheet;
-    BodyWriter writer(doc, sheet, out, leftOut);
+    BodyWriter writer(doc, sheet, out, media);
     writer.body(doc.body, doc.page.textWidth());
     if (shownWidths) *shownWidths = writer.shownWidths();
     if (styles) *styles = sheet.xml();
@@ -640,32 +646,32 @@ std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
     std::string styles;
     std::string text = documentXmlText(doc, &shownWidths, nullptr, &styles);
     // Each picture decoded once, at the size it is shown, the photos of a class side by side.
-    std::vector<std::optional<QByteArray>> media(doc.pictures.size());
+    Media media(doc.pictures.size());
     // From the last, which the threads that began while the document was built reach last.
     sideBySide(qsizetype(media.size()), kMostPictureThreads, [&](qsizetype k) {
         const size_t i = media.size() - 1 - size_t(k);
         media[i] = embeddedPicture(doc.pictures[i], shownWidths[i]);
     });
-    std::vector<bool> leftOut(media.size(), false);
-    bool anyLeftOut = false;
-    for (size_t i = 0; i < media.size(); ++i) anyLeftOut |= leftOut[i] = !media[i];
-    // A picture that does not decode is left out as a missing one is.
-    if (anyLeftOut) text = documentXmlText(doc, nullptr, &leftOut);
+    // A picture that does not decode is left out as a missing one is; one
+    // embedded as another kind than its file is named by what it is.
+    bool rewrite = false;
+    for (size_t i = 0; i < media.size(); ++i) rewrite |= !media[i] || media[i]->extension != doc.pictures[i].extension;
+    if (rewrite) text = documentXmlText(doc, nullptr, &media);
     const QByteArray document = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
     std::vector<PackagePart> parts{
-        {QStringLiteral("[Content_Types].xml"), contentTypes(doc, leftOut)},
+        {QStringLiteral("[Content_Types].xml"), contentTypes(media)},
         {QStringLiteral("_rels/.rels"), packageRels()},
         {QStringLiteral("docProps/core.xml"), corePropertiesXml(doc.properties)},
         {QStringLiteral("word/document.xml"), document},
-        {QStringLiteral("word/_rels/document.xml.rels"), documentRels(doc, leftOut)},
+        {QStringLiteral("word/_rels/document.xml.rels"), documentRels(media)},
         {QStringLiteral("word/styles.xml"), stylesXml(styles)},
         {QStringLiteral("word/settings.xml"), settingsXml()},
         {QStringLiteral("word/fontTable.xml"), fontTableXml()},
     };
-    for (size_t i = 0; i < doc.pictures.size(); ++i)
+    for (size_t i = 0; i < media.size(); ++i)
         if (media[i])
-            parts.push_back({QStringLiteral("word/media/image%1.%2").arg(qint64(i + 1)).arg(doc.pictures[i].extension),
-                             std::move(*media[i]), false});
+            parts.push_back({QStringLiteral("word/media/image%1.%2").arg(qint64(i + 1)).arg(media[i]->extension),
+                             std::move(media[i]->bytes), false});
     auto package = zipPackage(parts, error);
     spareBody() = std::move(text);
     return package;

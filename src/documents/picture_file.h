@@ -1,8 +1,9 @@
 #pragma once
 // The one way a picture file (a student's photo, a logo) is read, for a
 // printout and for a window alike. Schools keep passport scans and phone
-// photos, so a picture is decoded once, at the size it is shown, and a file
-// that is not a picture a printout can hold is left out as a missing one is.
+// photos, so a picture is decoded once, at the size it is shown, upright as
+// every photo viewer shows it, and a file that is not a picture a printout
+// can hold is left out as a missing one is.
 
 #include "documents/document_model.h"
 
@@ -20,26 +21,37 @@ constexpr qint64 kMostPictureBytes = qint64(64) << 20;
 std::optional<QByteArray> readPictureBytes(const QString& path);
 
 // A picture file checked for an inline picture, without decoding it: bytes
-// (see pictureBytes), kind, pixel size and resolution (from the file, 96 dpi
-// where it gives none). Nothing when readPictureBytes gives nothing, when the file is not a
+// (see pictureBytes), kind, upright pixel size and resolution (from the file,
+// 96 dpi where it gives none). A JPEG ends where its own structure ends:
+// whatever follows (a phone's video, a second picture, padding) is no part of
+// it. Nothing when readPictureBytes gives nothing, when the file is not a
 // picture the package can hold (JPEG, PNG, GIF, BMP), when it is cut off
 // before its end, or when it is larger than can be decoded at all.
 std::optional<Picture> readPictureFile(const QString& path);
 
-// The bytes of a checked picture: those it holds, or a large photo's read
-// again. Nothing when the file is gone or has changed since.
+// The picture's own bytes: those it holds, or a large one's read again, a
+// JPEG's up to its end. Nothing when the file is gone or has changed since.
 std::optional<QByteArray> pictureBytes(const Picture& picture);
 
-// The picture decoded once at `size` (the shape kept within it, or stretched
-// to it); a JPEG is scaled while it decodes, so that a phone photo is never
-// expanded whole. A null image when it does not decode.
+// The picture decoded once, upright, in full colour, at `size` (the upright
+// shape kept within it, or stretched to it); a JPEG is brought down while it
+// decodes, so that a phone photo is never expanded whole. A null image when
+// it does not decode.
 QImage decodePicture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
-// What the package holds of a picture shown `shownWidthPoints` wide: at most
-// 300 dpi of it, or its own bytes where they are no finer than that. Nothing
-// when the picture does not decode. What was prepared for that width is
-// taken as it is.
-std::optional<QByteArray> embeddedPicture(const Picture& picture, double shownWidthPoints);
+// What the package holds of a picture: its bytes and their kind.
+struct EmbeddedPicture {
+    QByteArray bytes;
+    QString extension;    // "jpeg", "png", ...
+    QString contentType;  // "image/jpeg", ...
+};
+
+// What the package holds of a picture shown `shownWidthPoints` wide: its own
+// bytes where they are no finer than 300 dpi of it and need no turning, else
+// the upright picture at 300 dpi, as a JPEG unless it needs its transparency
+// (then an 8-bit PNG). Nothing when the picture does not decode. What was
+// prepared for that width is taken as it is.
+std::optional<EmbeddedPicture> embeddedPicture(const Picture& picture, double shownWidthPoints);
 
 // Starts making what the package holds of the picture, for the width it is
 // expected to be shown at, on threads of its own, so that the photos of a

@@ -1,5 +1,6 @@
 #include "documents/word_report_writer.h"
 
+#include "documents/docx_writer.h"
 #include "documents/picture_file.h"
 #include "documents/xml_text.h"
 
@@ -16,6 +17,15 @@ RunFormat leadingFormat(const Paragraph& p) {
 
 RunFormat trailingFormat(const Paragraph& p) {
     return p.runs.empty() ? p.mark : p.runs.back().format;
+}
+
+// The width the text of `body` has where it stands, in points, as the package lays it out.
+double textWidthOf(const Body& body, const Document& doc) {
+    const Cell* cell = body.owner;
+    if (!cell || !cell->table || !cell->table->parent) return doc.page.textWidth();
+    const std::vector<double> widths = resolvedColumnWidths(*cell->table, textWidthOf(*cell->table->parent, doc));
+    const size_t column = size_t(cell->column - 1);
+    return (column < widths.size() ? widths[column] : 0) - 2 * kCellMargin;
 }
 
 Paragraph* firstParagraph(const Body& body) {
@@ -422,8 +432,8 @@ bool WordReportWriter::insertPicture(const QString& path, std::optional<double> 
         for (size_t i = 0; i < doc_->pictures.size() && index < 0 && picture->file.isEmpty(); ++i)
             if (doc_->pictures[i].file.isEmpty() && doc_->pictures[i].bytes == picture->bytes) index = int(i);
         if (index < 0) {
-            // Expected to be shown as its box and the page allow; a narrower cell has it made again when packed.
-            const double scale = shownScale(*picture, doc_->page.textWidth(), boxHeight, doc_->page.textHeight());
+            // Expected to be shown as its cell and box allow; a cell whose width changes later has it made again when packed.
+            const double scale = shownScale(*picture, textWidthOf(*caret_.body, *doc_), boxHeight, doc_->page.textHeight());
             picture->prepared = prepareEarly(*picture, picture->widthPoints() * scale);
             index = int(doc_->pictures.size());
             doc_->pictures.push_back(std::move(*picture));

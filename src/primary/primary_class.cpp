@@ -66,10 +66,6 @@ const EvaluationRow* evaluationOf(const PrimaryClass& cls, int evaluation, qint6
                        [](const EvaluationRow& r) { return r.admNo; });
 }
 
-QString missing(const QString& table, const QString& student, qint64 admNo) {
-    return texts::missingRowText(table, student, QString::number(admNo));
-}
-
 using Students = data::Result<QVector<PrimaryStudent>>;
 
 // The students a document prints: the rows of the evaluation `walked` in
@@ -80,8 +76,6 @@ using Students = data::Result<QVector<PrimaryStudent>>;
 // tables, so that no one is left out without a word.
 Students studentsWithRows(const PrimaryClass& cls, int walked, std::initializer_list<int> other,
                           std::optional<qint64> admNo) {
-    const QString walkedTable = schema::primaryEvaluationTable(walked);
-    const QString profileTable = QString::fromLatin1(schema::table::kStudentProfile);
     QVector<PrimaryStudent> out;
     QSet<qint64> walkedAdmNos;
     for (const EvaluationRow& row : cls.evaluations[size_t(walked - 1)]) {
@@ -91,19 +85,22 @@ Students studentsWithRows(const PrimaryClass& cls, int walked, std::initializer_
         s.evaluations[size_t(walked - 1)] = row;
         for (int e : other) {
             const EvaluationRow* found = evaluationOf(cls, e, row.admNo);
-            if (!found) return Students::failure(missing(schema::primaryEvaluationTable(e), row.studentName, row.admNo));
+            if (!found)
+                return Students::failure(
+                    texts::missingEvaluationText(e, row.studentName, QString::number(row.admNo)));
             s.evaluations[size_t(e - 1)] = *found;
         }
         const documents::StudentValues* profile = profileOf(cls, row.admNo);
-        if (!profile) return Students::failure(missing(profileTable, row.studentName, row.admNo));
+        if (!profile) return Students::failure(texts::missingProfileText(row.studentName, QString::number(row.admNo)));
         s.profile = *profile;
         out << s;
     }
     if (admNo) return out;
     // The class as its other tables hold it.
     const auto lost = [&](const QString& student, qint64 adm) {
-        return Students::failure(walkedAdmNos.isEmpty() ? texts::noClassRowsText(walkedTable, cls.className)
-                                                        : missing(walkedTable, student, adm));
+        return Students::failure(walkedAdmNos.isEmpty()
+                                     ? texts::noEvaluationRecordsText(walked, cls.className)
+                                     : texts::missingEvaluationText(walked, student, QString::number(adm)));
     };
     for (int e = 1; e <= kEvaluations; ++e)
         for (const EvaluationRow& row : cls.evaluations[size_t(e - 1)])

@@ -27,14 +27,22 @@ inline const QString kSelectStudentText = QStringLiteral("Select a student from 
 inline const QString kSelectStudentTitle = QStringLiteral("Select Student");
 inline const QString kAttentionTitle = QStringLiteral("Attention");
 inline const QString kClassNotRead = QStringLiteral("The class could not be read.");
-// A student of the printed rows without a row of another table the document needs.
-inline QString missingRowText(const QString& table, const QString& student, const QString& admNo) {
-    return QStringLiteral("%1 has no row for the student %2 (Adm No. %3). Nothing was printed.")
-        .arg(table, student, admNo);
+// The evaluation as its grade-slip button names it.
+inline QString evaluationCaption(int evaluation) { return QStringLiteral("Evaluation - %1").arg(evaluation); }
+// A student of the printed rows without the record of an evaluation that the document needs.
+inline QString missingEvaluationText(int evaluation, const QString& student, const QString& admNo) {
+    return QStringLiteral("The student %1 (Adm No. %2) has no record of %3. Nothing was printed.")
+        .arg(student, admNo, evaluationCaption(evaluation));
 }
-// A table the document prints from that holds no row of the class.
-inline QString noClassRowsText(const QString& table, const QString& className) {
-    return QStringLiteral("%1 has no rows for the Class : %2. Nothing was printed.").arg(table, className);
+// ... or without a record of the Student Profile screen.
+inline QString missingProfileText(const QString& student, const QString& admNo) {
+    return QStringLiteral("The student %1 (Adm No. %2) has no record in Student Profile. Nothing was printed.")
+        .arg(student, admNo);
+}
+// An evaluation the document prints that holds no record of the class.
+inline QString noEvaluationRecordsText(int evaluation, const QString& className) {
+    return QStringLiteral("No record of %1 was found for the Class : %2. Nothing was printed.")
+        .arg(evaluationCaption(evaluation), className);
 }
 
 inline QString moveFirstTip() { return QStringLiteral("Move to first record"); }

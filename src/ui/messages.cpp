@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -11,6 +12,26 @@ namespace quenlo::ui {
 namespace {
 
 MessageSink* g_sink = nullptr;
+
+// A box waits for its answer: the busy pointer of the work that shows it is
+// lifted while it is open, and put back after.
+class OrdinaryPointer {
+public:
+    OrdinaryPointer() {
+        while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+            lifted_.prepend(*cursor);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    ~OrdinaryPointer() {
+        for (const QCursor& cursor : lifted_) QGuiApplication::setOverrideCursor(cursor);
+    }
+    OrdinaryPointer(const OrdinaryPointer&) = delete;
+    OrdinaryPointer& operator=(const OrdinaryPointer&) = delete;
+
+private:
+    QList<QCursor> lifted_;  // the first set first
+};
 
 }  // namespace
 
@@ -54,11 +75,13 @@ void message(QWidget* parent, const QString& text, const QString& title) {
         g_sink->record({ShownMessage::Kind::Message, messageTitle(title), text, true});
         return;
     }
+    const OrdinaryPointer pointer;
     makeMessageBox(parent, text, title, false)->exec();
 }
 
 bool confirm(QWidget* parent, const QString& text, const QString& title) {
     if (g_sink) return g_sink->record({ShownMessage::Kind::Confirmation, messageTitle(title), text, true});
+    const OrdinaryPointer pointer;
     return makeMessageBox(parent, text, title, true)->exec() == QMessageBox::Yes;
 }
 

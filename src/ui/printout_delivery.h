@@ -1,8 +1,10 @@
 #pragma once
-// The one end of every printout: the written document is handed on, and a
-// document that could not be written is reported in the one message.
+// The one way every printout is made: the document is built under the busy
+// pointer and handed on, and a document that could not be written is
+// reported in the one message.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -15,7 +17,9 @@ namespace quenlo::ui {
 inline constexpr const char* kDocumentFailedTitle = "Attention";
 inline constexpr const char* kDocumentFailedText = "The document could not be written.";
 
-// True when the document was handed on; otherwise `owner` shows the failure.
-bool deliverPrintout(QWidget* owner, documents::WordReportWriter& writer, const QString& documentName);
+// `build` writes the printout into a new writer. True when the document was
+// handed on; otherwise `owner` shows the failure.
+bool deliverPrintout(QWidget* owner, const QString& documentName,
+                     const std::function<void(documents::WordReportWriter&)>& build);
 
 }  // namespace quenlo::ui

@@ -2,6 +2,7 @@
 // keys over three students a class, and the keys that must not stay in a box.
 #include "shell_fixture.h"
 #include "support/layout_check.h"
+#include "support/pointer_sink.h"
 
 #include "analysis/screens/marks_chart_form.h"
 #include "conversion/screens/conversion_window.h"
@@ -341,6 +342,7 @@ protected:
         }
         messages.clear();
         sink->documents.clear();
+        sink->pointers.clear();
         auto* button = form->findChild<QAbstractButton*>(buttonName);
         button->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
@@ -350,6 +352,10 @@ protected:
         QCoreApplication::processEvents();
         testing::dropClosedWindows();
         seen << QStringLiteral("pressed %1 times").arg(presses.count());
+        // Whatever builds a document does it under the busy pointer, and no press leaves it behind.
+        const std::string where = std::string(w.window) + " " + buttonName.toStdString();
+        for (const auto& pointer : sink->pointers) EXPECT_EQ(pointer, Qt::WaitCursor) << where << " built a document";
+        EXPECT_EQ(quenlo::testing::overridePointer(), std::nullopt) << where << " left the busy pointer";
         for (const ui::ShownMessage& m : messages.shown())
             seen << QStringLiteral("%1 %2: %3")
                         .arg(m.kind == ui::ShownMessage::Kind::Confirmation ? u"question" : u"box", m.title, m.text);
@@ -373,7 +379,8 @@ protected:
         return seen;
     }
 
-    std::shared_ptr<documents::RecordingDocumentSink> sink = std::make_shared<documents::RecordingDocumentSink>();
+    std::shared_ptr<quenlo::testing::PointerRecordingSink> sink =
+        std::make_shared<quenlo::testing::PointerRecordingSink>();
     documents::ScopedDocumentSink sinkScope{sink};
 };
 

@@ -8,6 +8,7 @@
 #include "data/student_table_set.h"
 #include "shell_fixture.h"
 #include "support/odd_files.h"
+#include "support/photo_files.h"
 #include "support/test_database.h"
 #include "ui/twips.h"
 
@@ -123,6 +124,35 @@ TEST(SplashTest, ALogoThatIsNoPictureFileLeavesTheBoxEmptyWithoutWaitingAndThePr
         fire(timerOf(&splash));
         EXPECT_EQ(opened, 1);
     }
+}
+
+TEST(SplashTest, ATaggedLogoStandsUprightInItsBoxLargeOrSmall) {
+    quenlo::testing::TestDatabase db;
+    const QImage small = quenlo::testing::cornersPicture({150, 200}), large = quenlo::testing::cornersPicture({2400, 3200}, true);
+    for (const int tag : {3, 6, 8})
+        for (const bool isLarge : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "tag " << tag << (isLarge ? ", large" : ", small"));
+            ASSERT_TRUE(quenlo::testing::writeFile(paths::schoolLogoFile(), quenlo::testing::taggedJpeg(isLarge ? large : small, tag)));
+            frmSplash splash([] {});
+            splash.show();
+            QLabel* image = splash.findChild<QLabel*>(QStringLiteral("Image1"));
+            EXPECT_EQ(quenlo::testing::cornerColours(image->grab().toImage()), QStringLiteral("red green blue yellow"));
+        }
+}
+
+TEST(SplashTest, APaletteLogoIsStretchedInFullColour) {
+    quenlo::testing::TestDatabase db;
+    QImage drawn(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x) drawn.setPixel(x, y, qRgb(x * 255 / 599, y * 255 / 599, 128 + (x - y) / 8));
+    const QImage palette = drawn.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    ASSERT_TRUE(palette.save(paths::schoolLogoFile(), "PNG"));
+    frmSplash splash([] {});
+    const QImage shown = splash.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    const QImage full =
+        palette.convertToFormat(QImage::Format_RGB32).scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_GE(quenlo::testing::psnr(shown, full), 35);
 }
 
 // Starts the program as a user does and lets its timer open the main window.

@@ -2,6 +2,7 @@
 #include "data/data_control.h"
 #include "data/student_table_set.h"
 #include "support/layout_check.h"
+#include "support/pointer_sink.h"
 #include "support/test_database.h"
 #include "ui/child_windows.h"
 #include "ui/messages.h"
@@ -45,6 +46,26 @@ TEST_F(ConversionWindowTest, ShowsEachStepAndEndsWithTheSuccessMessage) {
     ASSERT_EQ(sink_.count(), 1);
     EXPECT_EQ(sink_.last().text, "Marks were converted and grades were made successfully.");
     EXPECT_EQ(sink_.last().title, "Congratulation!");
+}
+
+// The window answers nothing while a class converts: the pointer says so, and
+// is the ordinary one again once the run has ended, refused or not.
+TEST_F(ConversionWindowTest, TheBusyPointerShowsWhileTheClassConverts) {
+    addStudents("6-A", 3);
+    for (const char* cls : {"6-A", "7-A"}) {
+        SCOPED_TRACE(cls);
+        Form5 form;
+        form.show();
+        std::vector<std::optional<Qt::CursorShape>> pointers;
+        QObject::connect(form.findChild<QProgressBar*>("ProgressBar1"), &QProgressBar::valueChanged, &form,
+                         [&] { pointers.push_back(quenlo::testing::overridePointer()); });
+        form.run(cls);
+        EXPECT_EQ(quenlo::testing::overridePointer(), std::nullopt);
+        if (QLatin1String(cls) == QLatin1String("6-A")) {
+            ASSERT_FALSE(pointers.empty());
+            EXPECT_EQ(pointers, std::vector<std::optional<Qt::CursorShape>>(pointers.size(), Qt::WaitCursor));
+        }
+    }
 }
 
 TEST_F(ConversionWindowTest, ARefusedRunSaysWhyUnderAttention) {

@@ -7,11 +7,17 @@
 #include "documents/word_report_writer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <zip.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qt = quenlo::testing;
 using namespace quenlo::documents;
@@ -69,6 +75,149 @@ TEST(DocumentName, ALongNameIsCutAtAWholeCharacterWithinWhatTheFileSystemTakes) 
     EXPECT_EQ(QFileInfo(saved.filePath).fileName(), doc.fileName);
     QFile::remove(saved.filePath);
     QDir().rmdir(QFileInfo(saved.filePath).absolutePath());
+}
+
+namespace {
+
+// The system's temporary folder pointed at a folder of the test's own for its length.
+class ScopedTempFolder {
+public:
+    ScopedTempFolder() : previous_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(folder_.path())); }
+    ~ScopedTempFolder() {
+        if (previous_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous_);
+    }
+    QString path() const { return folder_.path(); }
+    // Every file and folder under it, by its path below it.
+    QStringList entries() const {
+        QStringList out;
+        QDirIterator it(folder_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) out << QDir(folder_.path()).relativeFilePath(it.next());
+        out.sort();
+        return out;
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray previous_;
+};
+
+bool hasLoneSurrogate(const QString& s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;
+        else if (s[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Whatever the script, the name with its extension is at most 255 bytes of
+// UTF-8, cut at the last whole character that fits, and the desktop's sink
+// writes the file. Qt's grapheme finder puts a boundary between the halves of
+// a character beyond U+FFFF that follows a Devanagari letter: counted piece by
+// piece, each half passed for one byte.
+TEST(DocumentName, NamesOfEveryScriptAreCutWithinWhatTheFileSystemTakesAndSaved) {
+    const QString ka(QChar(0x0915)), kaI = QString::fromUtf8("\u0915\u093F"),
+                  ksha = QString::fromUtf8("\u0915\u094D\u0937"), smile = QString::fromUtf8("\U0001F600"),
+                  family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                  card = QStringLiteral("Report Card - ");
+    const struct {
+        const char* what;
+        QString name;
+        QString cut;  // null where Qt's graphemes decide it
+    } cases[] = {
+        {"Latin of 300 letters", card + QString(300, u'x'), card + QString(236, u'x')},
+        {"Devanagari of 300 letters", card + ka.repeated(300), card + ka.repeated(78)},
+        {"letters with vowel signs", card + kaI.repeated(150), card + kaI.repeated(39)},
+        {"conjuncts", card + ksha.repeated(100), QString()},
+        {"an emoji at the cut after Devanagari", ka.repeated(83) + smile + ka.repeated(5), ka.repeated(83)},
+        {"Devanagari and emoji in turn", (ka + smile).repeated(40), (ka + smile).repeated(35) + ka},
+        {"an emoji at the cut after Latin", QString(249, u'x') + smile + QStringLiteral("xx"), QString(249, u'x')},
+        {"an emoji of several characters at the cut", QString(240, u'x') + family + QString(10, u'x'),
+         QString(240, u'x')},
+        {"only emoji", smile.repeated(100), smile.repeated(62)},
+        {"a short name", card + ka.repeated(5) + smile, card + ka.repeated(5) + smile},
+    };
+    const QString extension = QLatin1String(kDocumentExtension);
+    ScopedTempFolder temp;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString safe = safeDocumentName(c.name);
+        EXPECT_LE((safe + extension).toUtf8().size(), 255);
+        EXPECT_FALSE(hasLoneSurrogate(safe));
+        EXPECT_TRUE(c.name.startsWith(safe));
+        if (!c.cut.isNull()) EXPECT_EQ(safe, c.cut);
+        const FinishedDocument doc{safe + extension, QByteArrayLiteral("PK"), nullptr};
+        const DeliveryResult saved = DesktopDocumentSink::save(doc);
+        EXPECT_TRUE(saved.ok) << saved.reason.toStdString();
+        if (!saved.ok) continue;
+        EXPECT_EQ(QFileInfo(saved.filePath).fileName(), doc.fileName);
+        QFile file(saved.filePath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), doc.bytes);
+    }
+}
+
+namespace {
+
+// How a child process that saves `doc` with writes above `fileLimit` bytes refused ended:
+// the signal that ended it, or its exit code.
+struct ChildEnd {
+    int signal = 0;
+    int exitCode = -1;
+};
+
+ChildEnd saveInChild(const FinishedDocument& doc, rlim_t fileLimit, bool killedByTheLimit) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // A file grown past the limit ends the process in its write, as a
+        // log-out or a power cut would; with the signal ignored the write fails instead.
+        const rlimit limit{fileLimit, fileLimit}, noCore{0, 0};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        setrlimit(RLIMIT_CORE, &noCore);
+        signal(SIGXFSZ, killedByTheLimit ? SIG_DFL : SIG_IGN);
+        _exit(DesktopDocumentSink::save(doc).ok ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return {};
+    if (WIFSIGNALED(status)) return {WTERMSIG(status), -1};
+    return {0, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+}  // namespace
+
+// A document is written under another name and takes its own only when it is whole.
+TEST(Delivery, AProcessEndedWhileItWritesLeavesNoFileUnderTheDocumentsName) {
+    const FinishedDocument doc{QStringLiteral("Report Cards - 3-A.docx"), QByteArray(1 << 20, 'x'), nullptr};
+    {
+        ScopedTempFolder temp;
+        const ChildEnd end = saveInChild(doc, 64 * 1024, true);
+        ASSERT_EQ(end.signal, SIGXFSZ) << "the child ended in its write";
+        for (const QString& entry : temp.entries())
+            EXPECT_NE(QFileInfo(entry).fileName(), doc.fileName) << qPrintable(entry);
+    }
+    {
+        ScopedTempFolder temp;
+        const ChildEnd end = saveInChild(doc, 64 * 1024, false);
+        EXPECT_EQ(end.exitCode, 1) << "the failed write is a failure";
+        EXPECT_EQ(temp.entries(), QStringList()) << "nothing stays, no folder either";
+    }
+    // Written whole, it is there under its name and its owner's alone.
+    ScopedTempFolder temp;
+    ASSERT_EQ(saveInChild(doc, RLIM_INFINITY, true).exitCode, 0);
+    const QStringList entries = temp.entries();
+    ASSERT_EQ(entries.size(), 2) << qPrintable(entries.join(u' '));  // the folder and the document
+    const QFileInfo saved(temp.path() + u'/' + entries.back());
+    EXPECT_EQ(saved.fileName(), doc.fileName);
+    EXPECT_EQ(saved.size(), doc.bytes.size());
+    EXPECT_EQ(saved.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
 }
 
 TEST(Delivery, TheSinkReceivesTheFinishedPackageUnderTheDocumentsName) {

@@ -1,6 +1,7 @@
 #include "documents/picture_boxes.h"
 
 #include "data/app_paths.h"
+#include "support/photo_files.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -39,12 +40,19 @@ QSize embeddedSize(const Docx& d, const QDomElement& drawing) {
 }  // namespace
 
 const std::vector<PhotoShape>& oddPhotoShapes() {
-    static const std::vector<PhotoShape> shapes{{"3:4", {600, 800}}, {"9:16", {900, 1600}}, {"1:10", {200, 2000}}};
+    static const std::vector<PhotoShape> shapes{
+        {"3:4", {600, 800}}, {"9:16", {900, 1600}}, {"1:10", {200, 2000}}, {"3:4 stored turned", {600, 800}, 6}};
     return shapes;
 }
 
-void savePhotos(const std::vector<qint64>& admissionNumbers, QSize pixels) {
-    for (qint64 adm : admissionNumbers) saveJpeg(paths::studentPhotoFile(adm), pixels, Qt::darkCyan);
+void savePhotos(const std::vector<qint64>& admissionNumbers, const PhotoShape& shape) {
+    for (qint64 adm : admissionNumbers) {
+        if (shape.tag == 1) {
+            saveJpeg(paths::studentPhotoFile(adm), shape.pixels, Qt::darkCyan);
+            continue;
+        }
+        ASSERT_TRUE(writeFile(paths::studentPhotoFile(adm), taggedJpeg(cornersPicture(shape.pixels), shape.tag)));
+    }
 }
 
 void saveBannerLogos() {

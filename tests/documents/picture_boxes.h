@@ -14,13 +14,15 @@ namespace quenlo::testing {
 
 struct PhotoShape {
     const char* name;
-    QSize pixels;
+    QSize pixels;  // upright
+    int tag = 1;   // the EXIF orientation it is stored under
 };
-// 3:4, 9:16 and 1:10, each larger than any photo cell.
+// 3:4, 9:16 and 1:10, each larger than any photo cell, and a 3:4 portrait
+// stored 4:3 with the orientation tag 6, as phones store one.
 const std::vector<PhotoShape>& oddPhotoShapes();
 
 // The photo of each admission number, in the Images folder of the test's school.
-void savePhotos(const std::vector<qint64>& admissionNumbers, QSize pixels);
+void savePhotos(const std::vector<qint64>& admissionNumbers, const PhotoShape& shape);
 // Both logos as a 4000 x 300 banner.
 void saveBannerLogos();
 

@@ -5,13 +5,14 @@
 #include "documents/side_by_side.h"
 #include "documents/word_report_writer.h"
 #include "support/odd_files.h"
+#include "support/photo_files.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <cmath>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
@@ -69,6 +70,39 @@ QStringList mediaParts(const qt::Docx& d) {
 }
 
 QDomElement firstTable(const qt::Docx& d) { return d.body().firstChildElement(QStringLiteral("w:tbl")); }
+
+// A picture file as a photo stands in the printouts: in a cell 100 pt wide inside, in its 3:4 box.
+qt::Docx inPhotoBox(const QString& file) {
+    auto w = started();
+    const TableRef t = w.addTableAtCursor(1, 1, TableVariant::FixedColumns, {110.8});
+    w.goToCell(t, 1, 1);
+    EXPECT_TRUE(w.insertPicture(file, 133));
+    return qt::finish(w);
+}
+
+// The frame each picture stands in, in points.
+QList<QSizeF> frames(const qt::Docx& d) {
+    QList<QSizeF> out;
+    for (const QDomElement& e : qt::descendants(d.document.documentElement(), QStringLiteral("wp:extent")))
+        out << QSizeF(e.attribute(QStringLiteral("cx")).toDouble() / 12700, e.attribute(QStringLiteral("cy")).toDouble() / 12700);
+    return out;
+}
+
+// A media part as a word processor reads it: its pixels as stored, and whatever tag would turn them.
+struct Media {
+    QImage pixels;
+    QImageIOHandler::Transformations tag;
+    QSize size;
+};
+Media readMedia(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    Media m{QImage(), reader.transformation(), reader.size()};
+    m.pixels = reader.read();
+    return m;
+}
 
 }  // namespace
 
@@ -386,7 +420,7 @@ TEST(PictureFiles, APhonePhotoIsToldWholeOrCutOffAndIsReadAgainAsItWasWhenPacked
     ASSERT_EQ(mediaParts(d).size(), 1);
     QBuffer buffer;
     buffer.setData(d.parts.value(mediaParts(d)[0]));
-    EXPECT_EQ(QImageReader(&buffer).size(), QSize(416, 554));  // 99.75 pt wide (by its box of 133 pt) at 300 dpi
+    EXPECT_EQ(QImageReader(&buffer).size(), QSize(416, 555));  // 99.75 pt wide (by its box of 133 pt) at 300 dpi
 }
 
 TEST(PictureFiles, APictureThatPassesItsCheckButDoesNotDecodeIsLeftOutOfTheDocumentAndItsPackage) {
@@ -443,6 +477,181 @@ TEST(PictureFiles, ADocumentOfManyPhotosIsTheSameByteForByteWhateverTheThreads) 
         buffer.setData(d.parts.value(media[i]));
         // 300 dpi of 99.75 pt (by its box's height) or of 100 pt (its cell's width).
         EXPECT_EQ(QImageReader(&buffer).size().width(), i % 2 ? 416 : 417) << media[i].toStdString();
+    }
+}
+
+TEST(PictureFiles, ATaggedPhotoIsUprightInItsFrameAndInWhatThePackageHoldsLargeOrSmall) {
+    QTemporaryDir dir;
+    // A small one keeps its own bytes unless turned; a large one (over 1 MB) is checked by its head.
+    const QImage small = qt::cornersPicture({150, 200}), large = qt::cornersPicture({2400, 3200}, true);
+    for (const int tag : {1, 3, 6, 8})
+        for (const bool isLarge : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "tag " << tag << (isLarge ? ", large" : ", small"));
+            const QString file = dir.filePath(QStringLiteral("%1-%2.jpg").arg(tag).arg(isLarge));
+            ASSERT_TRUE(qt::writeFile(file, qt::taggedJpeg(isLarge ? large : small, tag)));
+            if (isLarge) {
+                ASSERT_GT(QFile(file).size(), 1 << 20);
+            }
+            const qt::Docx d = inPhotoBox(file);
+            // Upright 3:4 at 96 dpi (no JFIF density after the tag): held by the box's height.
+            ASSERT_EQ(frames(d).size(), 1);
+            EXPECT_NEAR(frames(d)[0].width(), 99.75, 0.01);
+            EXPECT_NEAR(frames(d)[0].height(), 133, 0.01);
+            ASSERT_EQ(mediaParts(d).size(), 1);
+            const Media m = readMedia(d.parts.value(mediaParts(d)[0]));
+            EXPECT_EQ(m.tag, QImageIOHandler::TransformationNone) << "nothing may turn it again";
+            EXPECT_LT(m.size.width(), m.size.height());
+            EXPECT_EQ(qt::cornerColours(m.pixels), QStringLiteral("red green blue yellow"));
+        }
+}
+
+TEST(PictureFiles, WhatFollowsAJpegsEndIsNoPartOfItAndOneCutOffInItsLastScanIsLeftOut) {
+    QTemporaryDir dir;
+    const QByteArray small = qt::jpegBytes(qt::cornersPicture({150, 200}));
+    const QByteArray large = qt::jpegBytes(qt::cornersPicture({2400, 3200}, true));
+    // A progressive one, cut halfway through its last scan.
+    const auto cutInLastScan = [](const QImage& image) {
+        const QByteArray whole = qt::jpegBytes(image, 90, true);
+        const qsizetype lastScan = whole.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        return whole.left(lastScan + (whole.size() - lastScan) / 2);
+    };
+    const QByteArray smallCut = cutInLastScan(qt::cornersPicture({150, 200}));
+    const QByteArray largeCut = cutInLastScan(qt::cornersPicture({2400, 3200}, true));
+    const struct {
+        const char* name;
+        QByteArray tail;
+        bool cut;
+    } cases[] = {
+        {"a motion photo's video", qt::motionVideo(), false},
+        {"an HDR photo's second picture", qt::secondPicture(), false},
+        {"padding", qt::zeroPadding(), false},
+        {"nothing, cut off in its last scan", QByteArray(), true},
+    };
+    for (const auto& c : cases)
+        for (const bool isLarge : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (isLarge ? ", large" : ", small"));
+            const QByteArray jpeg = c.cut ? (isLarge ? largeCut : smallCut) : isLarge ? large : small;
+            const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+            ASSERT_TRUE(qt::writeFile(file, jpeg + c.tail));
+            auto w = started();
+            EXPECT_EQ(w.insertPicture(file, 133), !c.cut);
+            const qt::Docx d = qt::finish(w);
+            EXPECT_EQ(qt::descendants(d.body(), QStringLiteral("w:drawing")).size(), c.cut ? 0 : 1);
+            if (c.cut) continue;
+            ASSERT_EQ(mediaParts(d).size(), 1);
+            const QByteArray media = d.parts.value(mediaParts(d)[0]);
+            // The small one is fine enough as it is: the package holds it alone, without what followed it.
+            if (!isLarge) {
+                EXPECT_EQ(media, jpeg);
+            }
+            EXPECT_EQ(qt::cornerColours(readMedia(media).pixels), QStringLiteral("red green blue yellow"));
+        }
+}
+
+TEST(PictureFiles, APhotoOfAnotherKindBroughtDownIsEmbeddedAsAJpegUnlessItNeedsItsTransparency) {
+    QTemporaryDir dir;
+    const QImage opaque = qt::cornersPicture({600, 800}, true);
+    QImage seeThrough = opaque.convertToFormat(QImage::Format_RGBA64);
+    for (int y = 0; y < seeThrough.height(); ++y)
+        for (int x = 0; x < seeThrough.width(); ++x) {
+            QColor c = seeThrough.pixelColor(x, y);
+            c.setAlpha(x * 255 / seeThrough.width());
+            seeThrough.setPixelColor(x, y, c);
+        }
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* embedded;  // its kind in the package
+    } cases[] = {
+        {"PNG", qt::imageBytes(opaque, "PNG"), "jpeg"},
+        {"16-bit PNG", qt::imageBytes(opaque.convertToFormat(QImage::Format_RGBX64), "PNG"), "jpeg"},
+        {"palette PNG", qt::imageBytes(opaque.convertToFormat(QImage::Format_Indexed8), "PNG"), "jpeg"},
+        {"BMP", qt::imageBytes(opaque, "BMP"), "jpeg"},
+        {"16-bit PNG with transparency", qt::imageBytes(seeThrough, "PNG"), "png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("photo.img"));
+        ASSERT_TRUE(qt::writeFile(file, c.file));
+        const qt::Docx d = inPhotoBox(file);
+        const QString name = QStringLiteral("image1.") + QLatin1String(c.embedded);
+        ASSERT_EQ(mediaParts(d), QStringList{QStringLiteral("word/media/") + name});
+        const QByteArray media = d.parts.value(mediaParts(d)[0]);
+        if (QByteArray(c.embedded) == "jpeg") {
+            EXPECT_LT(media.size(), 200 << 10);
+        }
+        QBuffer buffer;
+        buffer.setData(media);
+        QImageReader reader(&buffer);
+        EXPECT_EQ(reader.format(), QByteArray(c.embedded));
+        EXPECT_EQ(reader.size(), QSize(416, 555));
+        // Eight bits a channel.
+        EXPECT_LE(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel(), 32);
+        EXPECT_EQ(qt::cornerColours(reader.read()), QStringLiteral("red green blue yellow"));
+        EXPECT_TRUE(d.parts.value(QStringLiteral("[Content_Types].xml"))
+                        .contains("<Default Extension=\"" + QByteArray(c.embedded) + "\" ContentType=\"image/" + c.embedded));
+        EXPECT_TRUE(d.parts.value(QStringLiteral("word/_rels/document.xml.rels")).contains("Target=\"media/" + name.toLatin1()));
+        EXPECT_TRUE(d.parts.value(QStringLiteral("word/document.xml")).contains("name=\"" + name.toLatin1()));
+    }
+}
+
+TEST(PictureFiles, APaletteLogoIsBroughtDownInFullColour) {
+    QTemporaryDir dir;
+    // A logo of soft gradients, saved with a palette of its own.
+    QImage drawn(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x) drawn.setPixel(x, y, qRgb(x * 255 / 599, y * 255 / 599, 128 + (x - y) / 8));
+    const QImage palette = drawn.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QString file = dir.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(qt::writeFile(file, qt::imageBytes(palette, "PNG")));
+    auto w = started();
+    const TableRef t = w.addTableAtCursor(1, 1, TableVariant::FixedColumns, {80});
+    w.goToCell(t, 1, 1);
+    ASSERT_TRUE(w.insertPicture(file, 80 - 10.8));
+    const qt::Docx d = qt::finish(w);
+    ASSERT_EQ(mediaParts(d).size(), 1);
+    const QImage embedded = readMedia(d.parts.value(mediaParts(d)[0])).pixels;
+    ASSERT_EQ(embedded.size(), QSize(289, 289));  // 69.2 pt at 300 dpi
+    const QImage full = palette.convertToFormat(QImage::Format_RGB32).scaled(embedded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_GE(qt::psnr(embedded, full), 35);
+}
+
+TEST(PictureFiles, APictureBroughtDownHasItsOtherSideRoundedNotCut) {
+    QTemporaryDir dir;
+    const struct {
+        QSize pixels;  // at 72 dpi: as many points
+        QSize embedded;
+    } cases[] = {
+        {{1000, 1302}, {417, 543}},  // by its cell's width, 100 pt: 542.9 tall
+        {{1200, 1000}, {417, 348}},  // 347.5
+        {{2400, 3200}, {416, 555}},  // by its box's height: 99.75 pt wide, 554.7 tall
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pixels.width() << " x " << c.pixels.height());
+        const QString file = photo(dir, QStringLiteral("p.jpg"), c.pixels, 6);
+        const qt::Docx d = inPhotoBox(file);
+        ASSERT_EQ(mediaParts(d).size(), 1);
+        EXPECT_EQ(readMedia(d.parts.value(mediaParts(d)[0])).size, c.embedded);
+    }
+}
+
+TEST(PictureFiles, ALargePictureOfAnyKindIsNotHeldFromItsCheckToThePackage) {
+    QTemporaryDir dir;
+    const QImage picture = qt::cornersPicture({1400, 1000}, true);
+    for (const char* kind : {"BMP", "PNG", "JPEG"}) {
+        SCOPED_TRACE(kind);
+        const QString file = dir.filePath(QStringLiteral("large.img"));
+        const QByteArray bytes = QByteArray(kind) == "JPEG" ? qt::jpegBytes(qt::cornersPicture({2400, 3200}, true))
+                                                            : qt::imageBytes(picture, kind);
+        ASSERT_GT(bytes.size(), 1 << 20);
+        ASSERT_TRUE(qt::writeFile(file, bytes));
+        const std::optional<Picture> checked = readPictureFile(file);
+        ASSERT_TRUE(checked);
+        EXPECT_TRUE(checked->bytes.isEmpty());
+        EXPECT_EQ(pictureBytes(*checked), bytes);
+        const qt::Docx d = inPhotoBox(file);
+        ASSERT_EQ(mediaParts(d).size(), 1);
+        EXPECT_EQ(qt::cornerColours(readMedia(d.parts.value(mediaParts(d)[0])).pixels), QStringLiteral("red green blue yellow"));
     }
 }
 

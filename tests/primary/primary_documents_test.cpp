@@ -180,7 +180,7 @@ TEST_F(PrimaryDocuments, WholeClassBreaksBetweenStudentsAndEndsOnTheLastPageTwo)
 TEST_F(PrimaryDocuments, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
     qt::saveBannerLogos();
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
-        qt::savePhotos({301, 302, 303}, shape.pixels);
+        qt::savePhotos({301, 302, 303}, shape);
         qt::expectPicturesInTheirBoxes(cards(), QString::fromLatin1(shape.name));
     }
 }
@@ -262,7 +262,7 @@ TEST_F(PrimaryDocuments, RowsArePairedByAdmissionNumberAndAMissingRowStopsTheDoc
     c = cls();
     const auto refused = cardStudents(c);
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.reason(), QStringLiteral("PrimaryEva3 has no row for the student Asha (Adm No. 303). Nothing was printed."));
+    EXPECT_EQ(refused.reason(), QStringLiteral("The student Asha (Adm No. 303) has no record of Evaluation - 3. Nothing was printed."));
     EXPECT_TRUE(cardStudents(c, 301).ok());  // one student needs only their own rows
     EXPECT_TRUE(slipStudents(c, 1).ok());
 }

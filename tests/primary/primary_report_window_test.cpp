@@ -2,6 +2,7 @@
 #include "documents/docx_probe.h"
 #include "primary/screens/primary_report_window.h"
 #include "primary_fixture.h"
+#include "support/pointer_sink.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -205,13 +206,14 @@ TEST_F(PrimaryReportWindow, EachSlipButtonPrintsItsEvaluationOrSaysItHasNoRows) 
     for (const auto& [name, e] : {buttons[1], buttons[2]}) {
         click(name);
         EXPECT_EQ(lastMessage(),
-                  QStringLiteral("Attention|PrimaryEva%1 has no rows for the Class : 3-A. Nothing was printed.").arg(e));
+                  QStringLiteral("Attention|No record of Evaluation - %1 was found for the Class : 3-A. Nothing was printed.")
+                      .arg(e));
     }
     EXPECT_EQ(f.sink->documents.size(), 3u);
     // The card needs every evaluation's row: it names the student instead of printing.
     click("Command2");
     EXPECT_EQ(lastMessage(),
-              QStringLiteral("Attention|PrimaryEva2 has no row for the student Bela (Adm No. 302). Nothing was printed."));
+              QStringLiteral("Attention|The student Bela (Adm No. 302) has no record of Evaluation - 2. Nothing was printed."));
     EXPECT_EQ(f.sink->documents.size(), 3u);
 }
 
@@ -227,7 +229,8 @@ TEST_P(PrimarySlipsWithoutARow, StopWithAttentionNamingTheStudentAndMakeNoDocume
     go(QStringLiteral("3-A"));
     ASSERT_TRUE(panelsShown());
     const QString refused =
-        QStringLiteral("Attention|PrimaryEva%1 has no row for the student Asha (Adm No. 303). Nothing was printed.").arg(e);
+        QStringLiteral("Attention|The student Asha (Adm No. 303) has no record of Evaluation - %1. Nothing was printed.")
+            .arg(e);
     click(buttons[e - 1]);
     EXPECT_EQ(lastMessage(), refused);
     click("Command2");
@@ -242,6 +245,42 @@ TEST_P(PrimarySlipsWithoutARow, StopWithAttentionNamingTheStudentAndMakeNoDocume
 }
 
 INSTANTIATE_TEST_SUITE_P(Evaluations, PrimarySlipsWithoutARow, ::testing::Values(1, 2, 3));
+
+// The profile is kept on the Student Profile screen: the clerk is sent there, not to a table.
+TEST_F(PrimaryReportWindow, AStudentWithoutAProfileIsNamedWithTheScreenThatKeepsIt) {
+    f.exec(QStringLiteral("DELETE FROM StudentProfile WHERE AdmNo = 303"));
+    go(QStringLiteral("3-A"));
+    const QString refused =
+        QStringLiteral("Attention|The student Asha (Adm No. 303) has no record in Student Profile. Nothing was printed.");
+    for (const char* button : {"Command4", "Command2"}) {
+        click(button);
+        EXPECT_EQ(lastMessage(), refused) << button;
+    }
+    EXPECT_TRUE(f.sink->documents.empty());
+}
+
+// A class of documents takes its time: the pointer is the busy one while it is
+// built, and the ordinary one once the button is done, however it ended.
+TEST_F(PrimaryReportWindow, TheBusyPointerShowsWhileADocumentIsBuiltAndNeverStaysBehind) {
+    auto sink = std::make_shared<qt::PointerRecordingSink>();
+    documents::ScopedDocumentSink scope(sink);
+    go(QStringLiteral("3-A"));
+    for (const char* button : {"Command2", "Command4", "Command5", "Command7"}) {
+        click(button);
+        EXPECT_EQ(qt::overridePointer(), std::nullopt) << button;
+    }
+    EXPECT_EQ(sink->pointers, (std::vector<std::optional<Qt::CursorShape>>(4, Qt::WaitCursor)));
+    // A refusal before anything is built, and a document that cannot be written, whose box stands in the middle.
+    f.exec(QStringLiteral("DELETE FROM PrimaryEva2 WHERE AdmNo = 303"));
+    go(QStringLiteral("3-A"));
+    click("Command5");
+    EXPECT_EQ(qt::overridePointer(), std::nullopt);
+    sink->refuse = true;
+    click("Command4");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Attention|The document could not be written."));
+    EXPECT_EQ(sink->pointers.size(), 5u);
+    EXPECT_EQ(qt::overridePointer(), std::nullopt);
+}
 
 TEST_F(PrimaryReportWindow, ADocumentThatCannotBeWrittenIsSaidSo) {
     go(QStringLiteral("3-A"));

@@ -274,7 +274,7 @@ TEST(ReportCards, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
     };
     const QVector<StudentCard> cards{card("Asha Rani", 801), card("Bina Rao", 802)};
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
-        qt::savePhotos({801, 802}, shape.pixels);
+        qt::savePhotos({801, 802}, shape);
         const QString what = QString::fromLatin1(shape.name) + QStringLiteral(" photo in the ");
         WordReportWriter w;
         writeBooklet(w, cls, cards[0]);

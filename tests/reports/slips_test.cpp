@@ -195,7 +195,7 @@ TEST_F(SlipsTest, APageEndsWithItsLastSlipsFooterAndPicturesStayInTheirBoxes) {
     qt::saveBannerLogos();
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
         SCOPED_TRACE(shape.name);
-        qt::savePhotos({601, 602, 603}, shape.pixels);
+        qt::savePhotos({601, 602, 603}, shape);
         go("6-A");
         for (const char* button : {"Command10", "Command6"}) {
             const qt::Docx d = print(button, button == QLatin1String("Command10")

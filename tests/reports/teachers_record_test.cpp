@@ -413,7 +413,7 @@ TEST(TeachersRecord, PhotosAndLogosOfAnyShapeStayInTheirBoxes) {
     RecordClass cls = sampleClass();
     qt::lengthenSchoolHeader(cls.card.school);
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
-        qt::savePhotos({501}, shape.pixels);
+        qt::savePhotos({501}, shape);
         for (CardKind kind : {CardKind::Booklet, CardKind::Profile}) {
             WordReportWriter w;
             writeTeachersRecord(w, kind, cls, sampleRecord());

@@ -258,7 +258,7 @@ TEST(ClassProfiles, PhotosOfAnyShapeStayInTheirBoxes) {
     qt::lengthenSchoolHeader(school);
     const auto students = loadClassStudents(f.rows);
     for (const qt::PhotoShape& shape : qt::oddPhotoShapes()) {
-        qt::savePhotos({601, 602, 603, 604}, shape.pixels);
+        qt::savePhotos({601, 602, 603, 604}, shape);
         WordReportWriter w;
         writeClassProfiles(w, students, school);
         qt::expectPicturesInTheirBoxes(qt::finish(w), QString::fromLatin1(shape.name));

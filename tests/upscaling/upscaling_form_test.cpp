@@ -4,6 +4,8 @@
 
 #include "app/main_window.h"
 #include "support/layout_check.h"
+#include "support/pointer_sink.h"
+#include "data/data_control.h"
 #include "upscaling_fixture.h"
 
 #include <QAbstractItemModel>
@@ -125,6 +127,24 @@ TEST_F(Form9Test, TheRunUpscalesTheClassAndShowsTheFirstStudentsDecision) {
     EXPECT_EQ(overallOf("UpscaledGrades", 11, 5), "E2@");
     EXPECT_EQ(overallOf("Grades", 11, 5), "E2");
     EXPECT_EQ(gridSubjects().at(2), "Soc. Sci.");
+}
+
+// The run of a class takes its time: the pointer is the busy one until it has
+// ended, refused or not, and the ordinary one over its closing box.
+TEST_F(Form9Test, TheBusyPointerShowsWhileTheClassIsUpscaled) {
+    go(QStringLiteral("9-A"));
+    std::vector<std::optional<Qt::CursorShape>> pointers;
+    QObject::connect(form->studentRows(), &data::DataControl::currentChanged, form.get(),
+            [&] { pointers.push_back(quenlo::testing::overridePointer()); });
+    click("Command7");
+    EXPECT_EQ(shown(), QStringList({"Congratulation: Upscaling completed sucessfully."}));
+    ASSERT_FALSE(pointers.empty()) << "the rows are read again within the run";
+    EXPECT_EQ(pointers, std::vector<std::optional<Qt::CursorShape>>(pointers.size(), Qt::WaitCursor));
+    EXPECT_EQ(quenlo::testing::overridePointer(), std::nullopt);
+    update("ConvertedMarks", 10, {{QStringLiteral("SA1Sub2"), QVariant()}});
+    click("Command7");
+    EXPECT_EQ(shown().value(0).left(10), QStringLiteral("Attention:"));
+    EXPECT_EQ(quenlo::testing::overridePointer(), std::nullopt);
 }
 
 TEST_F(Form9Test, TheRunTakesTheClassOfTheLastGoNotTheTextTypedSince) {

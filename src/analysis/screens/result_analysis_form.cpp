@@ -221,9 +221,9 @@ void Form44::showDistribution(const GradeDistribution& d) {
 
 void Form44::print() {
     if (!loaded_ || !shown_) return;
-    documents::WordReportWriter writer;
-    writeResultAnalysis(writer, analysisPrintout(*loaded_, *shown_, data::Database::shared()));
-    ui::deliverPrintout(this, writer, resultAnalysisDocumentName(loaded_->className));
+    ui::deliverPrintout(this, resultAnalysisDocumentName(loaded_->className), [&](documents::WordReportWriter& writer) {
+        writeResultAnalysis(writer, analysisPrintout(*loaded_, *shown_, data::Database::shared()));
+    });
 }
 
 }  // namespace quenlo::analysis

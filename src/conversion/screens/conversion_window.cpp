@@ -1,5 +1,6 @@
 #include "conversion/screens/conversion_window.h"
 
+#include "ui/busy_cursor.h"
 #include "ui/child_windows.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -86,6 +87,7 @@ qint64 Form5::frameMilliseconds() const {
 }
 
 ConversionResult Form5::run(const QString& className) {
+    const ui::BusyCursor busy;
     QWidget* owner = parentWidget() ? window() : nullptr;
     const ConversionResult result = convertClass(className, this);
     // The window goes before the message that ends the run.

@@ -359,9 +359,9 @@ void CoScholasticSheet::printSheets(SheetRun run) {
         content.students = sheetStudents(*rows_, area_);
         rows_->moveFirst();
     }
-    documents::WordReportWriter writer;
-    writeSheetPrintout(writer, area_.id, run, content);
-    ui::deliverPrintout(this, writer, sheetPrintoutName(area_.id, run, content));
+    ui::deliverPrintout(this, sheetPrintoutName(area_.id, run, content), [&](documents::WordReportWriter& writer) {
+        writeSheetPrintout(writer, area_.id, run, content);
+    });
 }
 
 SheetStudent CoScholasticSheet::shownStudent() const {

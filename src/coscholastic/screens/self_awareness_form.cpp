@@ -168,9 +168,8 @@ void Form36::printAll() {
         students << SelfAwarenessStudent{text(r, "StudentName"), text(r, "Roll"),     text(r, "Goal"),
                                          text(r, "Strength"),    text(r, "Interest"), text(r, "Responsibility")};
     rows_->moveFirst();
-    documents::WordReportWriter writer;
-    writeSelfAwareness(writer, students);
-    ui::deliverPrintout(this, writer, QStringLiteral("Self Awareness - ") + loadedClass());
+    ui::deliverPrintout(this, QStringLiteral("Self Awareness - ") + loadedClass(),
+                        [&](documents::WordReportWriter& writer) { writeSelfAwareness(writer, students); });
 }
 
 }  // namespace quenlo::coscholastic

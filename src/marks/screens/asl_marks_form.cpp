@@ -154,9 +154,8 @@ void Form22::print() {
         content.rows << cells;
     }
     rows_->moveFirst();
-    documents::WordReportWriter writer;
-    writeAslMarks(writer, content);
-    ui::deliverPrintout(this, writer, QStringLiteral("English ASL Marks - ") + content.className);
+    ui::deliverPrintout(this, QStringLiteral("English ASL Marks - ") + content.className,
+                        [&](documents::WordReportWriter& writer) { writeAslMarks(writer, content); });
 }
 
 }  // namespace quenlo::marks

@@ -273,12 +273,12 @@ void Form10::printTable() {
         for (int c : shown) cells << model_->cellText(r, c);
         content.rows << cells;
     }
-    documents::WordReportWriter writer;
-    writeMarksTable(writer, content);
-    rows_->moveFirst();
     const QString name = QStringLiteral("Consolidated Marks - ") + plan_->className + u' ' + schema::examKey(plan_->exam) +
                          (plan_->slot ? u' ' + schema::slotKey(plan_->slot) : QString());
-    ui::deliverPrintout(this, writer, name);
+    ui::deliverPrintout(this, name, [&](documents::WordReportWriter& writer) {
+        writeMarksTable(writer, content);
+        rows_->moveFirst();
+    });
 }
 
 void Form10::updateDatabase() {

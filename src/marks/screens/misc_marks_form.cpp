@@ -180,9 +180,8 @@ void Form13::printAll() {
         content.rows << row;
     }
     rows_->moveFirst();
-    documents::WordReportWriter writer;
-    writeMiscMarks(writer, content);
-    ui::deliverPrintout(this, writer, QStringLiteral("Misc Subjects Marks - ") + content.className);
+    ui::deliverPrintout(this, QStringLiteral("Misc Subjects Marks - ") + content.className,
+                        [&](documents::WordReportWriter& writer) { writeMiscMarks(writer, content); });
 }
 
 }  // namespace quenlo::marks

@@ -71,7 +71,7 @@ void Form21::buildPanels() {
     const std::pair<const char*, int> slips[] = {{"Command4", 1}, {"Command5", 2}, {"Command7", 3}};
     for (const auto& [name, evaluation] : slips) {
         QPushButton* b = button(name, "", {960, 3000 + 480 * (evaluation - 1), 1500, 375});
-        b->setText(QStringLiteral("Evaluation - %1").arg(evaluation));
+        b->setText(texts::evaluationCaption(evaluation));
         connect(b, &QPushButton::clicked, this, [this, e = evaluation] { printSlips(e); });
     }
     panelControl(ui::makeShape(this, QStringLiteral("Shape3"), {4320, 2400, 4575, 2055}));
@@ -144,9 +144,9 @@ void Form21::printCards(const data::Result<QVector<PrimaryStudent>>& students, c
         ui::message(this, students.reason(), texts::kAttentionTitle);
         return;
     }
-    documents::WordReportWriter writer;
-    writeReportCards(writer, documentContent(*loaded_, *students, data::Database::shared()));
-    ui::deliverPrintout(this, writer, documentName);
+    ui::deliverPrintout(this, documentName, [&](documents::WordReportWriter& writer) {
+        writeReportCards(writer, documentContent(*loaded_, *students, data::Database::shared()));
+    });
 }
 
 void Form21::printSelected() {
@@ -174,9 +174,9 @@ void Form21::printSlips(int evaluation) {
         ui::message(this, texts::noStudentsText(loaded_->className), texts::kNoStudentsTitle);
         return;
     }
-    documents::WordReportWriter writer;
-    writeGradeSlips(writer, documentContent(*loaded_, *students, data::Database::shared()), evaluation);
-    ui::deliverPrintout(this, writer, gradeSlipsName(evaluation, loaded_->className));
+    ui::deliverPrintout(this, gradeSlipsName(evaluation, loaded_->className), [&](documents::WordReportWriter& writer) {
+        writeGradeSlips(writer, documentContent(*loaded_, *students, data::Database::shared()), evaluation);
+    });
 }
 
 }  // namespace quenlo::primary

@@ -42,17 +42,15 @@ void printReportCard(Form41& form) {
     if (!adm) return;
     const std::optional<ReportCards> cards = cardsOf(form, CardKind::Booklet, adm);
     if (!cards || cards->cards.isEmpty()) return;
-    documents::WordReportWriter w;
-    writeBooklet(w, cards->cls, cards->cards.front());
-    form.deliver(w, bookletName(cards->cards.front()));
+    form.deliver(bookletName(cards->cards.front()),
+                 [&](documents::WordReportWriter& w) { writeBooklet(w, cards->cls, cards->cards.front()); });
 }
 
 void printReportCards(Form41& form) {
     const std::optional<ReportCards> cards = cardsOf(form, CardKind::Booklet, std::nullopt);
     if (!cards) return;
-    documents::WordReportWriter w;
-    writeClassBooklets(w, cards->cls, cards->cards);
-    form.deliver(w, classBookletsName(cards->cls));
+    form.deliver(classBookletsName(cards->cls),
+                 [&](documents::WordReportWriter& w) { writeClassBooklets(w, cards->cls, cards->cards); });
 }
 
 void printProfile(Form41& form) {
@@ -60,17 +58,15 @@ void printProfile(Form41& form) {
     if (!adm) return;
     const std::optional<ReportCards> cards = cardsOf(form, CardKind::Profile, adm);
     if (!cards || cards->cards.isEmpty()) return;
-    documents::WordReportWriter w;
-    writeProfile(w, cards->cls, cards->cards.front());
-    form.deliver(w, profileName(cards->cards.front()));
+    form.deliver(profileName(cards->cards.front()),
+                 [&](documents::WordReportWriter& w) { writeProfile(w, cards->cls, cards->cards.front()); });
 }
 
 void printProfiles(Form41& form) {
     const std::optional<ReportCards> cards = cardsOf(form, CardKind::Profile, std::nullopt);
     if (!cards) return;
-    documents::WordReportWriter w;
-    writeClassProfiles(w, cards->cls, cards->cards);
-    form.deliver(w, classProfilesName(cards->cls));
+    form.deliver(classProfilesName(cards->cls),
+                 [&](documents::WordReportWriter& w) { writeClassProfiles(w, cards->cls, cards->cards); });
 }
 
 }  // namespace quenlo::reports

@@ -217,8 +217,8 @@ bool Form41::studentsHaveRows(std::initializer_list<StudentTable> tables) {
     return true;
 }
 
-bool Form41::deliver(documents::WordReportWriter& writer, const QString& documentName) {
-    return ui::deliverPrintout(this, writer, documentName);
+bool Form41::deliver(const QString& documentName, const std::function<void(documents::WordReportWriter&)>& build) {
+    return ui::deliverPrintout(this, documentName, build);
 }
 
 void Form41::go() {

@@ -52,8 +52,8 @@ public:
     // the first student without one and the printout stops.
     bool studentsHaveRows(std::initializer_list<StudentTable> tables);
 
-    // Hands the document on, or says it could not be written.
-    bool deliver(documents::WordReportWriter& writer, const QString& documentName);
+    // Builds the document and hands it on, or says it could not be written (ui::deliverPrintout).
+    bool deliver(const QString& documentName, const std::function<void(documents::WordReportWriter&)>& build);
 
 private:
     void buildBar();

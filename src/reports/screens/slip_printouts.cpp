@@ -16,15 +16,15 @@ QString named(const QString& printout, const Form41& form) {
 
 void printTermGradeSlips(Form41& form) {
     if (!form.studentsHaveRows({StudentTable::Grades})) return;
-    documents::WordReportWriter writer;
-    writeSlips(writer, termGradeSlips(form.loadedClass()));
-    form.deliver(writer, named(QStringLiteral("Grade Slip Term 1"), form));
+    form.deliver(named(QStringLiteral("Grade Slip Term 1"), form), [&](documents::WordReportWriter& writer) {
+        writeSlips(writer, termGradeSlips(form.loadedClass()));
+    });
 }
 
 void printBlankMarkSlip(Form41& form) {
-    documents::WordReportWriter writer;
-    writeBlankMarkSlip(writer, blankMarkSlip(form.loadedClass()));
-    form.deliver(writer, named(QStringLiteral("Blank Mark Slip"), form));
+    form.deliver(named(QStringLiteral("Blank Mark Slip"), form), [&](documents::WordReportWriter& writer) {
+        writeBlankMarkSlip(writer, blankMarkSlip(form.loadedClass()));
+    });
 }
 
 void printAssessmentSlips(Form41& form, schema::Exam exam) {
@@ -32,9 +32,11 @@ void printAssessmentSlips(Form41& form, schema::Exam exam) {
     if (marks ? !form.studentsHaveRows({StudentTable::OriginalMarks, StudentTable::ConvertedMarks, StudentTable::Grades})
               : !form.studentsHaveRows({StudentTable::Grades}))
         return;
-    documents::WordReportWriter writer;
-    writeSlips(writer, assessmentSlips(form.loadedClass(), exam, marks ? SlipLayout::MarkAndGrade : SlipLayout::GradeOnly));
-    form.deliver(writer, named(QStringLiteral("Mark Grade Slip ") + schema::examName(exam), form));
+    form.deliver(named(QStringLiteral("Mark Grade Slip ") + schema::examName(exam), form),
+                 [&](documents::WordReportWriter& writer) {
+                     writeSlips(writer, assessmentSlips(form.loadedClass(), exam,
+                                                        marks ? SlipLayout::MarkAndGrade : SlipLayout::GradeOnly));
+                 });
 }
 
 }  // namespace quenlo::reports

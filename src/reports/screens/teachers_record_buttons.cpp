@@ -32,14 +32,15 @@ void print(Form41& form, CardKind kind, std::optional<qint64> only) {
         ui::message(&form, records.reason(), QString::fromLatin1(kAttentionTitle));
         return;
     }
-    documents::WordReportWriter w;
     if (only) {
         if (records->students.isEmpty()) return;
-        writeTeachersRecord(w, kind, records->cls, records->students.front());
-        form.deliver(w, teachersRecordName(records->students.front()));
+        form.deliver(teachersRecordName(records->students.front()), [&](documents::WordReportWriter& w) {
+            writeTeachersRecord(w, kind, records->cls, records->students.front());
+        });
     } else {
-        writeClassTeachersRecords(w, kind, records->cls, records->students);
-        form.deliver(w, classTeachersRecordsName(records->cls));
+        form.deliver(classTeachersRecordsName(records->cls), [&](documents::WordReportWriter& w) {
+            writeClassTeachersRecords(w, kind, records->cls, records->students);
+        });
     }
 }
 

@@ -396,9 +396,9 @@ void Form4::printCurrent() {
         return;
     }
     const documents::StudentValues student = shownStudent(profiles_);
-    documents::WordReportWriter writer;
-    writeStudentProfile(writer, student, documents::loadSchoolInfo(data::Database::shared()));
-    ui::deliverPrintout(this, writer, studentProfileName(student));
+    ui::deliverPrintout(this, studentProfileName(student), [&](documents::WordReportWriter& writer) {
+        writeStudentProfile(writer, student, documents::loadSchoolInfo(data::Database::shared()));
+    });
 }
 
 void Form4::printAllSingle() {
@@ -409,17 +409,17 @@ void Form4::printAllSingle() {
     // The walk over the class ends past its last row; the screen goes back to
     // the student it showed.
     const int shown = profiles_.position();
-    documents::WordReportWriter writer;
-    writeClassProfiles(writer, loadClassStudents(profiles_, shownStudent),
-                       documents::loadSchoolInfo(data::Database::shared()));
-    if (!profiles_.moveTo(shown)) profiles_.moveFirst();
-    ui::deliverPrintout(this, writer, classProfilesName(loadedClass_));
+    ui::deliverPrintout(this, classProfilesName(loadedClass_), [&](documents::WordReportWriter& writer) {
+        writeClassProfiles(writer, loadClassStudents(profiles_, shownStudent),
+                           documents::loadSchoolInfo(data::Database::shared()));
+        if (!profiles_.moveTo(shown)) profiles_.moveFirst();
+    });
 }
 
 void Form4::printAllTable() {
-    documents::WordReportWriter writer;
-    writeClassRegister(writer, loadRegisterRows(profiles_), documents::loadSchoolInfo(data::Database::shared()));
-    ui::deliverPrintout(this, writer, classRegisterName(loadedClass_));
+    ui::deliverPrintout(this, classRegisterName(loadedClass_), [&](documents::WordReportWriter& writer) {
+        writeClassRegister(writer, loadRegisterRows(profiles_), documents::loadSchoolInfo(data::Database::shared()));
+    });
 }
 
 }  // namespace quenlo::students

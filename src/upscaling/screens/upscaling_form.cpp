@@ -3,6 +3,7 @@
 #include "data/class_numbers.h"
 #include "data/data_control.h"
 #include "data/student_table_set.h"
+#include "ui/busy_cursor.h"
 #include "ui/data_bindings.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -196,6 +197,7 @@ void Form9::showWorkRows() {
 
 void Form9::runUpscaling() {
     if (loadedClass().isEmpty()) return;
+    const ui::BusyCursor busy;
     const UpscaleResult result = upscaleClass(loadedClass());
     if (!result.succeeded()) return ui::message(this, result.message(), result.title);
     auto plan = planClass(loadedClass(), data::Database::shared());

@@ -276,9 +276,8 @@ void MarksViewScreen::print(bool wholeClass) {
         addStudents(doc, view_, class_, *rows_, current, current);
     }
     const QString who = wholeClass ? class_.className : doc.students.value(0).name;
-    documents::WordReportWriter writer;
-    writeConsolidatedMarks(writer, doc);
-    ui::deliverPrintout(this, writer, texts::documentName(int(view_), who));
+    ui::deliverPrintout(this, texts::documentName(int(view_), who),
+                        [&](documents::WordReportWriter& writer) { writeConsolidatedMarks(writer, doc); });
 }
 
 Form38::Form38(QWidget* parent)

@@ -1,0 +1,137 @@
+#include "support/photo_files.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quenlo::testing {
+namespace {
+
+constexpr QRgb kCorners[] = {qRgb(220, 30, 30), qRgb(30, 200, 40), qRgb(30, 40, 220), qRgb(230, 220, 30)};
+const char* const kCornerNames[] = {"red", "green", "blue", "yellow"};
+
+// An APP1 segment holding an EXIF block with the one tag, Orientation.
+QByteArray exifOrientation(int tag) {
+    QByteArray tiff("MM\0*\0\0\0\x08", 8);         // big-endian, first directory at 8
+    tiff += QByteArray("\0\x01", 2);                // one entry
+    tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);  // Orientation, SHORT, one
+    tiff += char(0);
+    tiff += char(tag);
+    tiff += QByteArray(2, 0);
+    tiff += QByteArray(4, 0);  // no next directory
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((body.size() + 2) >> 8);
+    segment += char((body.size() + 2) & 0xFF);
+    return segment + body;
+}
+
+}  // namespace
+
+QImage cornersPicture(QSize size, bool grain) {
+    QImage image(size, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int row = y * 2 >= size.height() ? 2 : 0;
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb c = kCorners[row + (x * 2 >= size.width() ? 1 : 0)];
+            int d = 0;
+            if (grain) {
+                noise = noise * 1664525u + 1013904223u;
+                d = int(noise >> 27) - 16;
+            }
+            line[x] = qRgb(qBound(0, qRed(c) + d, 255), qBound(0, qGreen(c) + d, 255), qBound(0, qBlue(c) + d, 255));
+        }
+    }
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    return image;
+}
+
+QString cornerColours(const QImage& image) {
+    QStringList names;
+    const int w = image.width(), h = image.height();
+    for (const QPoint spot : {QPoint(w / 10, h / 10), QPoint(w - 1 - w / 10, h / 10), QPoint(w / 10, h - 1 - h / 10),
+                              QPoint(w - 1 - w / 10, h - 1 - h / 10)}) {
+        const QRgb seen = image.pixel(spot);
+        int nearest = 0;
+        long best = std::numeric_limits<long>::max();
+        for (int i = 0; i < 4; ++i) {
+            const long dr = qRed(seen) - qRed(kCorners[i]), dg = qGreen(seen) - qGreen(kCorners[i]),
+                       db = qBlue(seen) - qBlue(kCorners[i]);
+            if (dr * dr + dg * dg + db * db < best) best = dr * dr + dg * dg + db * db, nearest = i;
+        }
+        names << QString::fromLatin1(kCornerNames[nearest]);
+    }
+    return names.join(u' ');
+}
+
+QByteArray jpegBytes(const QImage& image, int quality, bool progressive) {
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image) ? out : QByteArray();
+}
+
+QByteArray taggedJpeg(const QImage& upright, int tag, int quality) {
+    // The turn that the tag undoes: 6 shows the stored picture turned a quarter clockwise, 8 anticlockwise.
+    const int stored = tag == 3 ? 180 : tag == 6 ? -90 : tag == 8 ? 90 : 0;
+    const QByteArray jpeg = jpegBytes(upright.transformed(QTransform().rotate(stored)), quality);
+    return jpeg.left(2) + exifOrientation(tag) + jpeg.mid(2);
+}
+
+QByteArray motionVideo() {
+    // An MP4's first boxes, then coded frames whose bytes happen to hold an end marker and a scan's start.
+    QByteArray video = QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24);
+    video += QByteArray("\0\0\x10\0" "mdat", 8);
+    quint32 noise = 99;
+    for (int i = 0; i < 20000; ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        video += char(std::min(noise >> 24, 0xFEu));  // the markers below are the only ones
+        if (i == 7000) video += QByteArray("\xFF\xD9", 2);
+        if (i == 14000) video += QByteArray("\xFF\xDA\x00\x0C", 4);
+    }
+    return video;
+}
+
+QByteArray secondPicture() { return jpegBytes(cornersPicture({64, 48}), 80); }
+
+QByteArray zeroPadding() { return QByteArray(4096, '\0'); }
+
+QByteArray imageBytes(const QImage& image, const char* format) {
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, format) ? out : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+double psnr(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double squares = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int i = 0; i < x.width(); ++i)
+            for (const int d : {qRed(p[i]) - qRed(q[i]), qGreen(p[i]) - qGreen(q[i]), qBlue(p[i]) - qBlue(q[i])})
+                squares += double(d) * d;
+    }
+    const double mean = squares / (3.0 * x.width() * x.height());
+    return mean == 0 ? std::numeric_limits<double>::infinity() : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+}  // namespace quenlo::testing

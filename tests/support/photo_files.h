@@ -1,0 +1,47 @@
+#pragma once
+// Photos as phones, scanners and messaging apps make them, made in the test:
+// stored turned with an EXIF orientation tag, followed by a motion photo's
+// video, a second picture or padding, progressive, and pictures whose four
+// corners have colours of their own, to tell which way up they are shown.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace quenlo::testing {
+
+// Red top left, green top right, blue bottom left, yellow bottom right, with
+// grain where `grain` (so that a large one does not pack into a few bytes).
+QImage cornersPicture(QSize size, bool grain = false);
+
+// The colours of the picture's corners as seen, from the top left along the
+// rows ("red green blue yellow" for an upright cornersPicture), each the
+// nearest of the four to a spot a tenth in from its corner.
+QString cornerColours(const QImage& image);
+
+// The image as a JPEG (progressive where asked).
+QByteArray jpegBytes(const QImage& image, int quality = 90, bool progressive = false);
+
+// `upright` stored as a phone stores it under EXIF orientation `tag` (1, 3,
+// 6 or 8): its pixels turned so that the tag turns them upright again, the
+// tag in an APP1 segment straight after the start of the image.
+QByteArray taggedJpeg(const QImage& upright, int tag, int quality = 90);
+
+// What phones put after a JPEG's end: the short video of a motion photo
+// (its bytes hold FF D9 and then FF DA), the second picture of an HDR photo,
+// zero padding.
+QByteArray motionVideo();
+QByteArray secondPicture();
+QByteArray zeroPadding();
+
+// The image in another file kind ("PNG", "BMP", "GIF").
+QByteArray imageBytes(const QImage& image, const char* format);
+
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Peak signal-to-noise ratio of `a` against `b` (same size), in dB, over the
+// colour channels.
+double psnr(const QImage& a, const QImage& b);
+
+}  // namespace quenlo::testing
