@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """How much CPU LibreOffice spends opening our documents, beyond its own start-up: each document is converted
-with `soffice --headless --convert-to pdf` and the user + system CPU of that run, less that of converting an
-empty document in the same round, is its figure. With a second folder, the documents of the same name in both
+with `soffice --headless --convert-to pdf` and the user + system CPU of that run, less the median CPU of
+converting an empty document (one before each conversion), is its figure: a start-up varies by a second, and
+one start-up taken from one conversion would add its own spread to every figure. With a second folder, the documents of the same name in both
 are converted in turn (A B A B ...), so that a drift of the machine's speed falls on both alike.
 
 Usage: word_processor_cpu.py DIR [BASELINE_DIR] [--rounds N] [--pin CPU] [--only NAME ...]
@@ -64,21 +65,22 @@ def main():
                 z.writestr(part, text)
         profile = os.path.join(work, "profile")
         cpu_of(profile, empty, work, a.pin)  # the profile is made once, outside the figures
-        figures = {(side, n): [] for side, _ in sides for n in names}
-        ratios = {n: [] for n in names}
+        totals = {(side, n): [] for side, _ in sides for n in names}
+        empties = []
         for r in range(1, a.rounds + 1):
             for n in names:
                 row = {}
                 for side, folder in sides:
-                    base = cpu_of(profile, empty, work, a.pin)
-                    row[side] = cpu_of(profile, os.path.join(folder, n + ".docx"), work, a.pin) - base
-                    figures[(side, n)].append(row[side])
+                    empties.append(cpu_of(profile, empty, work, a.pin))
+                    row[side] = cpu_of(profile, os.path.join(folder, n + ".docx"), work, a.pin)
+                    totals[(side, n)].append(row[side])
                 line = f"round {r} {n:30s} " + "  ".join(f"{side or 'this '}{v:7.2f} s" for side, v in row.items())
-                if a.baseline:
-                    ratios[n].append(row[""] / row["baseline "])
-                    line += f"  ratio {ratios[n][-1]:.3f}"
-                print(line, flush=True)
-        print()
+                print(line + f"  (whole runs; an empty one {empties[-1]:.2f} s)", flush=True)
+        start = statistics.median(empties)
+        print(f"\nstart-up (an empty document): median {start:.2f} s, {min(empties):.2f}-{max(empties):.2f} s")
+        figures = {k: [v - start for v in vs] for k, vs in totals.items()}
+        ratios = {n: [x / y for x, y in zip(figures[("", n)], figures[("baseline ", n)])] if a.baseline else []
+                  for n in names}
         for n in names:
             line = f"median {n:30s} " + "  ".join(
                 f"{side or 'this '}{statistics.median(figures[(side, n)]):7.2f} s" for side, _ in sides)
