@@ -33,13 +33,34 @@ struct Slice {
     bool ok = false;
 };
 
+// A thread's deflate state, made once and reset for each slice it packs: made
+// anew for every slice, its quarter megabyte was paged in again each time.
+class Deflater {
+public:
+    ~Deflater() {
+        if (made_) deflateEnd(&z_);
+    }
+    z_stream* ready() {
+        if (made_) return deflateReset(&z_) == Z_OK ? &z_ : nullptr;
+        // The fastest level: the markup repeats itself, so it still packs small.
+        made_ = deflateInit2(&z_, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        return made_ ? &z_ : nullptr;
+    }
+
+private:
+    z_stream z_{};
+    bool made_ = false;
+};
+
+thread_local Deflater deflater;
+
 void packSlice(const QByteArray& bytes, qsizetype from, bool last, Slice& out) {
     out.length = std::min(kSlice, bytes.size() - from);
     const auto* in = reinterpret_cast<const Bytef*>(bytes.constData());
     out.crc = crc32_z(crc32_z(0L, Z_NULL, 0), in + from, size_t(out.length));
-    z_stream z{};
-    // The fastest level: the markup repeats itself, so it still packs small.
-    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    z_stream* stream = deflater.ready();
+    if (!stream) return;
+    z_stream& z = *stream;
     const qsizetype primed = std::min(kWindow, from);
     if (primed > 0) deflateSetDictionary(&z, in + from - primed, uInt(primed));
     out.packed.resize(qsizetype(deflateBound(&z, uLong(out.length))) + 16);
@@ -50,7 +71,6 @@ void packSlice(const QByteArray& bytes, qsizetype from, bool last, Slice& out) {
     const int r = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
     out.ok = (last ? r == Z_STREAM_END : r == Z_OK) && z.avail_in == 0;
     out.packed.resize(qsizetype(z.total_out));
-    deflateEnd(&z);
 }
 
 // A part already deflated, as the archive stores it.
