@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <thread>
@@ -257,6 +258,8 @@ private:
 };
 
 inline int runBenchmarks(int argc, char** argv) {
+    // As the program does in its main (app/main.cpp), so that peak memory is the program's.
+    mallopt(M_ARENA_MAX, 1);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

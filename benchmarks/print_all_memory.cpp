@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 
 using namespace quenlo;
 
@@ -92,6 +93,8 @@ int print(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does in its main (app/main.cpp), so that its memory is the program's.
+    mallopt(M_ARENA_MAX, 1);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--make") == 0) {

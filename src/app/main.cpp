@@ -4,7 +4,15 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 int main(int argc, char** argv) {
+    // A decode's buffers are megabytes each, and glibc keeps what a thread
+    // freed in that thread's own arena for it: with an arena for each thread
+    // that decodes a picture, what they keep outweighs what they use. One
+    // arena for the process, set before any thread starts, so that a freed
+    // buffer serves the next picture whichever thread decodes it.
+    mallopt(M_ARENA_MAX, 1);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlo"));
     quenlo::ui::applyApplicationLook();

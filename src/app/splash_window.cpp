@@ -93,7 +93,7 @@ void frmSplash::loadSchool() {
     const auto logo = documents::readPictureFile(paths::schoolLogoFile());
     if (const auto bytes = logo ? documents::pictureBytes(*logo) : std::nullopt) {
         const qreal ratio = image1_->devicePixelRatioF();
-        QImage image = documents::decodePicture(*bytes, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
+        QImage image = documents::decodePicture(*logo, *bytes, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
         image.setDevicePixelRatio(ratio);
         if (!image.isNull()) image1_->setPixmap(QPixmap::fromImage(image));
     }

@@ -45,12 +45,17 @@ struct PreparedPicture;
 struct Picture {
     QByteArray bytes;  // held for a small picture alone; a larger one is read again from `file` when packed
     QString file;
-    qint64 fileSize = 0;
+    // The file as it was checked; one that differs in any of these when read again is another picture.
+    struct Stamp {
+        quint64 device = 0, inode = 0;
+        qint64 size = 0, modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    } stamp;
     qint64 length = 0;    // the picture's own bytes: a JPEG ends at its end marker, whatever follows it
     QString extension;    // the file's kind: "jpeg", "png", ...
     QString contentType;  // "image/jpeg", ...
     QSize pixels;         // upright, as it is shown
-    bool turned = false;  // stored turned or mirrored: only its orientation tag sets it upright
+    int orientation = 1;  // its EXIF Orientation: 1 as stored, else stored turned or mirrored
     // What its decoder holds beyond the pixels it gives: a progressive JPEG's
     // coefficients, the whole image of a kind that decodes only whole.
     qint64 decoderBytes = 0;

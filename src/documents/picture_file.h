@@ -26,18 +26,21 @@ std::optional<QByteArray> readPictureBytes(const QString& path);
 // whatever follows (a phone's video, a second picture, padding) is no part of
 // it. Nothing when readPictureBytes gives nothing, when the file is not a
 // picture the package can hold (JPEG, PNG, GIF, BMP), when it is cut off
-// before its end, or when it is larger than can be decoded at all.
+// before its end, when its header runs beyond what cameras write, or when
+// even at its smallest its decoding would not fit in the decode budget.
 std::optional<Picture> readPictureFile(const QString& path);
 
 // The picture's own bytes: those it holds, or a large one's read again, a
-// JPEG's up to its end. Nothing when the file is gone or has changed since.
+// JPEG's up to its end. Nothing when the file is gone or has changed since
+// (another size, file, device or modification time).
 std::optional<QByteArray> pictureBytes(const Picture& picture);
 
-// The picture decoded once, upright, in full colour, at `size` (the upright
-// shape kept within it, or stretched to it); a JPEG is brought down while it
-// decodes, so that a phone photo is never expanded whole. A null image when
-// it does not decode.
-QImage decodePicture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+// The picture's bytes (see pictureBytes) decoded once, upright as its check
+// read its orientation, in full colour, at `size` (the upright shape kept
+// within it, or stretched to it); a JPEG is brought down while it decodes, so
+// that a phone photo is never expanded whole. A null image when it does not decode.
+QImage decodePicture(const Picture& picture, const QByteArray& bytes, QSize size,
+                     Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
 // What the package holds of a picture: its bytes and their kind.
 struct EmbeddedPicture {

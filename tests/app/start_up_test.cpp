@@ -128,16 +128,28 @@ TEST(SplashTest, ALogoThatIsNoPictureFileLeavesTheBoxEmptyWithoutWaitingAndThePr
 
 TEST(SplashTest, ATaggedLogoStandsUprightInItsBoxLargeOrSmall) {
     quenlo::testing::TestDatabase db;
-    const QImage small = quenlo::testing::cornersPicture({150, 200}), large = quenlo::testing::cornersPicture({2400, 3200}, true);
-    for (const int tag : {3, 6, 8})
-        for (const bool isLarge : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << "tag " << tag << (isLarge ? ", large" : ", small"));
-            ASSERT_TRUE(quenlo::testing::writeFile(paths::schoolLogoFile(), quenlo::testing::taggedJpeg(isLarge ? large : small, tag)));
+    namespace qt = quenlo::testing;
+    const QImage small = qt::cornersPicture({150, 200}), large = qt::cornersPicture({2400, 3200}, true);
+    for (const bool isLarge : {false, true}) {
+        const QImage& upright = isLarge ? large : small;
+        const std::pair<const char*, QByteArray> logos[] = {
+            {"tag 3", qt::taggedJpeg(upright, 3)},
+            {"tag 6", qt::taggedJpeg(upright, 6)},
+            {"tag 8", qt::taggedJpeg(upright, 8)},
+            {"tag 5, little-endian", qt::taggedJpeg(upright, 5, 90, true)},
+            // The thumbnail's directory turns nothing; an XMP before the EXIF hides nothing.
+            {"6 in IFD1 alone", qt::withSegments(qt::jpegBytes(upright), qt::exifSegment(6, false, qt::ExifDirectory::Ifd1Only))},
+            {"XMP before EXIF 6", qt::withSegments(qt::jpegBytes(qt::storedUnder(upright, 6)), qt::xmpSegment() + qt::exifSegment(6))},
+        };
+        for (const auto& [name, bytes] : logos) {
+            SCOPED_TRACE(::testing::Message() << name << (isLarge ? ", large" : ", small"));
+            ASSERT_TRUE(qt::writeFile(paths::schoolLogoFile(), bytes));
             frmSplash splash([] {});
             splash.show();
             QLabel* image = splash.findChild<QLabel*>(QStringLiteral("Image1"));
-            EXPECT_EQ(quenlo::testing::cornerColours(image->grab().toImage()), QStringLiteral("red green blue yellow"));
+            EXPECT_EQ(qt::cornerColours(image->grab().toImage()), QStringLiteral("red green blue yellow"));
         }
+    }
 }
 
 TEST(SplashTest, APaletteLogoIsStretchedInFullColour) {

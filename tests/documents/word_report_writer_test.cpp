@@ -1,6 +1,7 @@
 // The writer's cursor model, read back from the WordprocessingML it writes.
 #include "documents/docx_probe.h"
 #include "documents/docx_writer.h"
+#include "documents/jpeg_structure.h"
 #include "documents/picture_file.h"
 #include "documents/side_by_side.h"
 #include "documents/word_report_writer.h"
@@ -9,10 +10,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
@@ -29,7 +32,7 @@ WordReportWriter started() {
     return w;
 }
 
-QString jpeg(const QTemporaryDir& dir, const QString& name, QSize size, int dpi) {
+QString flatJpeg(const QTemporaryDir& dir, const QString& name, QSize size, int dpi) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
@@ -287,9 +290,9 @@ TEST(WriterShading, EachFormOfShadedRow) {
 
 TEST(WriterPictures, APictureAtItsOwnSizeAndAMissingOneLeftOut) {
     QTemporaryDir dir;
-    const QString at96 = jpeg(dir, QStringLiteral("a.jpg"), {120, 60}, 96);
-    const QString at192 = jpeg(dir, QStringLiteral("b.jpg"), {120, 60}, 192);
-    const QString wide = jpeg(dir, QStringLiteral("c.jpg"), {1200, 300}, 96);
+    const QString at96 = flatJpeg(dir, QStringLiteral("a.jpg"), {120, 60}, 96);
+    const QString at192 = flatJpeg(dir, QStringLiteral("b.jpg"), {120, 60}, 192);
+    const QString wide = flatJpeg(dir, QStringLiteral("c.jpg"), {1200, 300}, 96);
     auto w = started();
     EXPECT_TRUE(w.insertPicture(at96));
     EXPECT_FALSE(w.insertPicture(dir.filePath(QStringLiteral("missing.jpg"))));
@@ -335,7 +338,7 @@ TEST(WriterPictures, APictureIsFittedInsideItsBoxByWidthAndHeightShapeKept) {
                                           QList<double>(int(std::size(cases)), 110.8));
     for (int i = 0; i < int(std::size(cases)); ++i) {
         w.goToCell(t, 1, i + 1);
-        const QString file = jpeg(dir, QStringLiteral("%1.jpg").arg(i), cases[i].pixels, 96);
+        const QString file = flatJpeg(dir, QStringLiteral("%1.jpg").arg(i), cases[i].pixels, 96);
         EXPECT_TRUE(w.insertPicture(file, cases[i].boxHeight));
     }
     const qt::Docx d = qt::finish(w);
@@ -652,6 +655,146 @@ TEST(PictureFiles, ALargePictureOfAnyKindIsNotHeldFromItsCheckToThePackage) {
         const qt::Docx d = inPhotoBox(file);
         ASSERT_EQ(mediaParts(d).size(), 1);
         EXPECT_EQ(qt::cornerColours(readMedia(d.parts.value(mediaParts(d)[0])).pixels), QStringLiteral("red green blue yellow"));
+    }
+}
+
+// The JPEG with the size its frame states changed, as one flipped bit of a damaged header changes it.
+QByteArray statingSize(QByteArray jpeg, int width, int height) {
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC2", 2)) >= 0 ? jpeg.indexOf(QByteArray("\xFF\xC2", 2))
+                                                                         : jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    const char size[] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
+    jpeg.replace(sof + 5, 4, QByteArray(size, 4));
+    return jpeg;
+}
+
+TEST(PictureFiles, AHeaderStatingMoreThanAnyDecodingHoldsIsLeftOutAtItsCheck) {
+    QTemporaryDir dir;
+    const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({30, 40}), 90, true);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool printed;
+    } cases[] = {
+        {"progressive, as it was", progressive, true},
+        {"progressive, stating 6000 x 8000", statingSize(progressive, 6000, 8000), true},
+        {"progressive, stating 20000 x 20000", statingSize(progressive, 20000, 20000), false},
+        {"progressive, stating 40000 x 40000", statingSize(progressive, 40000, 40000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("damaged.jpg"));
+        ASSERT_TRUE(qt::writeFile(file, c.bytes));
+        EXPECT_EQ(bool(readPictureFile(file)), c.printed);
+        if (!c.printed) {
+            auto w = started();
+            EXPECT_FALSE(w.insertPicture(file, 133));
+            EXPECT_TRUE(qt::descendants(qt::finish(w).body(), QStringLiteral("w:drawing")).isEmpty());
+        }
+    }
+}
+
+TEST(PictureFiles, AHeaderOfMoreSegmentsThanCamerasWriteIsLeftOutAndAGenerousOnePrinted) {
+    QTemporaryDir dir;
+    const QByteArray photo = qt::jpegBytes(qt::cornersPicture({150, 200}));
+    const QByteArray comment("\xFF\xFE\x00\x02", 4);
+    for (const int comments : {300, 5000}) {
+        SCOPED_TRACE(comments);
+        const QString file = dir.filePath(QStringLiteral("comments.jpg"));
+        ASSERT_TRUE(qt::writeFile(file, qt::withSegments(photo, comment.repeated(comments))));
+        auto w = started();
+        EXPECT_EQ(w.insertPicture(file, 133), comments == 300);
+        const qt::Docx d = qt::finish(w);
+        EXPECT_EQ(mediaParts(d).size(), comments == 300 ? 1 : 0);
+    }
+}
+
+TEST(PictureFiles, APhotoIsTurnedByTheOrientationOfItsOwnExifAsEveryViewerShowsIt) {
+    QTemporaryDir dir;
+    const QImage small = qt::cornersPicture({150, 200}), large = qt::cornersPicture({2400, 3200}, true);
+    struct Case {
+        std::string name;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases;
+    for (int tag = 1; tag <= 8; ++tag)
+        for (const bool little : {false, true})
+            cases.push_back({"tag " + std::to_string(tag) + (little ? ", little-endian" : ""), qt::taggedJpeg(small, tag, 90, little)});
+    const auto storedUnder6 = [](const QImage& upright, const QByteArray& segments) {
+        return qt::withSegments(qt::jpegBytes(qt::storedUnder(upright, 6)), segments);
+    };
+    for (const bool isLarge : {false, true}) {
+        const QImage& upright = isLarge ? large : small;
+        const std::string size = isLarge ? ", large" : ", small";
+        // The thumbnail's directory turns nothing: the photo is stored upright.
+        cases.push_back({"6 in IFD1 alone" + size,
+                         qt::withSegments(qt::jpegBytes(upright), qt::exifSegment(6, false, qt::ExifDirectory::Ifd1Only))});
+        cases.push_back({"XMP before EXIF 6" + size, storedUnder6(upright, qt::xmpSegment() + qt::exifSegment(6))});
+        cases.push_back({"EXIF 6, little-endian" + size, storedUnder6(upright, qt::exifSegment(6, true))});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("turned.jpg"));
+        ASSERT_TRUE(qt::writeFile(file, c.bytes));
+        const qt::Docx d = inPhotoBox(file);
+        ASSERT_EQ(frames(d).size(), 1);
+        EXPECT_NEAR(frames(d)[0].width(), 99.75, 0.01);
+        EXPECT_NEAR(frames(d)[0].height(), 133, 0.01);
+        ASSERT_EQ(mediaParts(d).size(), 1);
+        const QByteArray media = d.parts.value(mediaParts(d)[0]);
+        // Nothing in IFD0 may turn it again (a small one upright keeps its own bytes, IFD1 and all).
+        quenlo::documents::jpeg::ByteSource bytes(media);
+        const std::optional<quenlo::documents::jpeg::Layout> layout = quenlo::documents::jpeg::walk(bytes);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->orientation, 1);
+        EXPECT_EQ(qt::cornerColours(readMedia(media).pixels), QStringLiteral("red green blue yellow"));
+    }
+}
+
+TEST(PictureFiles, AnApplicationSegmentOfLengthZeroOrOneIsPassedOverAndThePhotoPrinted) {
+    QTemporaryDir dir;
+    for (const bool isLarge : {false, true})
+        for (const char* segment : {"\xFF\xE1\x00\x00", "\xFF\xEC\x00\x01", "\xFF\xFE\x00\x00"}) {
+            SCOPED_TRACE(testing::Message() << QByteArray(segment, 4).toHex().constData() << (isLarge ? ", large" : ", small"));
+            const QByteArray photo = qt::jpegBytes(qt::cornersPicture(isLarge ? QSize(2400, 3200) : QSize(150, 200), isLarge));
+            const QString file = dir.filePath(QStringLiteral("short.jpg"));
+            ASSERT_TRUE(qt::writeFile(file, qt::withSegments(photo, QByteArray(segment, 4))));
+            const qt::Docx d = inPhotoBox(file);
+            ASSERT_EQ(mediaParts(d).size(), 1);
+            EXPECT_EQ(qt::cornerColours(readMedia(d.parts.value(mediaParts(d)[0])).pixels), QStringLiteral("red green blue yellow"));
+        }
+}
+
+TEST(PictureFiles, APhotoReplacedByAnotherOfTheSameSizeSinceItsCheckIsLeftOut) {
+    QTemporaryDir dir;
+    // Both over 1 MB, so that the photo is read again when packed, and of one size.
+    QByteArray first = qt::jpegBytes(qt::cornersPicture({2400, 3200}, true));
+    QByteArray second = qt::jpegBytes(qt::storedUnder(qt::cornersPicture({2400, 3200}, true), 3));
+    const qsizetype size = std::max(first.size(), second.size());
+    first += QByteArray(size - first.size(), '\0');
+    second += QByteArray(size - second.size(), '\0');
+    ASSERT_GT(size, 1 << 20);
+    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    const auto replace = [&](bool inPlace) {
+        const QDateTime stamp = QFileInfo(file).lastModified();
+        const QString written = inPlace ? file : dir.filePath(QStringLiteral("other.jpg"));
+        ASSERT_TRUE(qt::writeFile(written, second));
+        // Written over within a millisecond, or another file of the same time put in its place.
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(inPlace ? stamp.addMSecs(1) : stamp, QFileDevice::FileModificationTime));
+        f.close();
+        if (!inPlace) {
+            ASSERT_EQ(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(file).constData()), 0);
+        }
+    };
+    for (const std::optional<bool> inPlace : {std::optional<bool>(), std::optional<bool>(true), std::optional<bool>(false)}) {
+        SCOPED_TRACE(!inPlace ? "left as it was" : *inPlace ? "written over" : "put in its place");
+        ASSERT_TRUE(qt::writeFile(file, first));
+        const std::optional<Picture> checked = readPictureFile(file);
+        ASSERT_TRUE(checked);
+        if (inPlace) replace(*inPlace);
+        EXPECT_EQ(bool(pictureBytes(*checked)), !inPlace);
+        EXPECT_EQ(bool(embeddedPicture(*checked, 100)), !inPlace);
     }
 }
 

@@ -15,23 +15,75 @@ namespace {
 constexpr QRgb kCorners[] = {qRgb(220, 30, 30), qRgb(30, 200, 40), qRgb(30, 40, 220), qRgb(230, 220, 30)};
 const char* const kCornerNames[] = {"red", "green", "blue", "yellow"};
 
-// An APP1 segment holding an EXIF block with the one tag, Orientation.
-QByteArray exifOrientation(int tag) {
-    QByteArray tiff("MM\0*\0\0\0\x08", 8);         // big-endian, first directory at 8
-    tiff += QByteArray("\0\x01", 2);                // one entry
-    tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);  // Orientation, SHORT, one
-    tiff += char(0);
-    tiff += char(tag);
-    tiff += QByteArray(2, 0);
-    tiff += QByteArray(4, 0);  // no next directory
-    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray segment("\xFF\xE1", 2);
-    segment += char((body.size() + 2) >> 8);
-    segment += char((body.size() + 2) & 0xFF);
-    return segment + body;
+QByteArray segment(int marker, const QByteArray& body) {
+    QByteArray out;
+    out += char(0xFF);
+    out += char(marker);
+    out += char((body.size() + 2) >> 8);
+    out += char((body.size() + 2) & 0xFF);
+    return out + body;
 }
 
 }  // namespace
+
+QByteArray exifSegment(int tag, bool littleEndian, ExifDirectory where) {
+    const auto n16 = [&](int v) {
+        QByteArray b(2, 0);
+        b[littleEndian ? 1 : 0] = char(v >> 8);
+        b[littleEndian ? 0 : 1] = char(v & 0xFF);
+        return b;
+    };
+    const auto n32 = [&](quint32 v) { return littleEndian ? n16(int(v & 0xFFFF)) + n16(int(v >> 16)) : n16(int(v >> 16)) + n16(int(v & 0xFFFF)); };
+    const QByteArray orientation = n16(0x0112) + n16(3) + n32(1) + n16(tag) + n16(0);
+    const QByteArray software = n16(0x0131) + n16(2) + n32(4) + QByteArray("cam\0", 4);  // some other entry
+    QByteArray tiff = QByteArray(littleEndian ? "II" : "MM") + n16(42) + n32(8);
+    if (where == ExifDirectory::Ifd0) {
+        tiff += n16(1) + orientation + n32(0);
+    } else {
+        // IFD0 without an orientation, then the thumbnail's IFD1 with one.
+        tiff += n16(1) + software + n32(8 + 2 + 12 + 4);
+        tiff += n16(1) + orientation + n32(0);
+    }
+    return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
+}
+
+QByteArray xmpSegment() {
+    return segment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                             "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                             "<rdf:Description xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" tiff:Orientation=\"1\"/>"
+                             "</rdf:RDF></x:xmpmeta>");
+}
+
+QImage storedUnder(const QImage& upright, int tag) {
+    const QImage u = upright.convertToFormat(QImage::Format_RGB32);
+    const int uw = u.width(), uh = u.height();
+    const bool across = tag >= 5 && tag <= 8;
+    const int sw = across ? uh : uw, sh = across ? uw : uh;
+    QImage s(sw, sh, QImage::Format_RGB32);
+    // Where each pixel of the upright picture stands in the stored one, as EXIF defines each value.
+    for (int y = 0; y < uh; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(u.constScanLine(y));
+        for (int x = 0; x < uw; ++x) {
+            QPoint at(x, y);
+            switch (tag) {
+            case 2: at = {sw - 1 - x, y}; break;
+            case 3: at = {sw - 1 - x, sh - 1 - y}; break;
+            case 4: at = {x, sh - 1 - y}; break;
+            case 5: at = {y, x}; break;
+            case 6: at = {y, sh - 1 - x}; break;
+            case 7: at = {sw - 1 - y, sh - 1 - x}; break;
+            case 8: at = {sw - 1 - y, x}; break;
+            default: break;
+            }
+            reinterpret_cast<QRgb*>(s.scanLine(at.y()))[at.x()] = line[x];
+        }
+    }
+    s.setDotsPerMeterX(upright.dotsPerMeterX());
+    s.setDotsPerMeterY(upright.dotsPerMeterY());
+    return s;
+}
+
+QByteArray withSegments(const QByteArray& jpeg, const QByteArray& segments) { return jpeg.left(2) + segments + jpeg.mid(2); }
 
 QImage cornersPicture(QSize size, bool grain) {
     QImage image(size, QImage::Format_RGB32);
@@ -82,11 +134,8 @@ QByteArray jpegBytes(const QImage& image, int quality, bool progressive) {
     return writer.write(image) ? out : QByteArray();
 }
 
-QByteArray taggedJpeg(const QImage& upright, int tag, int quality) {
-    // The turn that the tag undoes: 6 shows the stored picture turned a quarter clockwise, 8 anticlockwise.
-    const int stored = tag == 3 ? 180 : tag == 6 ? -90 : tag == 8 ? 90 : 0;
-    const QByteArray jpeg = jpegBytes(upright.transformed(QTransform().rotate(stored)), quality);
-    return jpeg.left(2) + exifOrientation(tag) + jpeg.mid(2);
+QByteArray taggedJpeg(const QImage& upright, int tag, int quality, bool littleEndian) {
+    return withSegments(jpegBytes(storedUnder(upright, tag), quality), exifSegment(tag, littleEndian));
 }
 
 QByteArray motionVideo() {

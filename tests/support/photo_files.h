@@ -23,10 +23,26 @@ QString cornerColours(const QImage& image);
 // The image as a JPEG (progressive where asked).
 QByteArray jpegBytes(const QImage& image, int quality = 90, bool progressive = false);
 
-// `upright` stored as a phone stores it under EXIF orientation `tag` (1, 3,
-// 6 or 8): its pixels turned so that the tag turns them upright again, the
-// tag in an APP1 segment straight after the start of the image.
-QByteArray taggedJpeg(const QImage& upright, int tag, int quality = 90);
+// Where an EXIF block states its orientation: in IFD0, the picture's own
+// directory, as cameras write it, or only in IFD1, the thumbnail's.
+enum class ExifDirectory { Ifd0, Ifd1Only };
+
+// An APP1 segment holding an EXIF block with the Orientation `tag`, in
+// either byte order.
+QByteArray exifSegment(int tag, bool littleEndian = false, ExifDirectory where = ExifDirectory::Ifd0);
+
+// An APP1 segment holding XMP, as editors write it beside the EXIF.
+QByteArray xmpSegment();
+
+// `upright` stored as a camera stores it under EXIF orientation `tag` (1 to
+// 8): turned or mirrored so that the tag shows it upright again.
+QImage storedUnder(const QImage& upright, int tag);
+
+// The JPEG with `segments` straight after its start of image.
+QByteArray withSegments(const QByteArray& jpeg, const QByteArray& segments);
+
+// `upright` stored under `tag`, the tag in an EXIF APP1 straight after the start of the image.
+QByteArray taggedJpeg(const QImage& upright, int tag, int quality = 90, bool littleEndian = false);
 
 // What phones put after a JPEG's end: the short video of a motion photo
 // (its bytes hold FF D9 and then FF DA), the second picture of an HDR photo,
