@@ -71,9 +71,17 @@ inline void insertStudentRows(const QString& classSec, int count, int admNoBase 
 // 4000, about 1.5 MB), the same stored 4000 x 3000 with the EXIF orientation
 // tag 6 as phones store a portrait, and saved progressive, as many editors
 // and messaging apps save it; all but the first photographic (gradients and
-// grain). The last three kinds are what an office also meets: progressive
-// photos of 6000 x 8000, phone photos saved as BMP, and scans saved as PNG.
-enum class Photos { Test = 0, Scans = 1, Phone = 2, TaggedPhone = 3, Progressive = 4, LargeProgressive = 5, Bmp = 6, Png = 7 };
+// grain). The next kinds are what an office also meets: progressive
+// photos of 6000 x 8000, phone photos saved as BMP, scans saved as PNG, and
+// progressive 3000 x 4000 with full colour resolution (4:4:4), as editors
+// save at quality 90 and above. The last are phone photos but for the first
+// student's, which is damaged: a 1 KB progressive header stating 20000 x
+// 20000 or 40000 x 40000, or 1 MB or 60 MB of empty comment segments before
+// its frame.
+enum class Photos {
+    Test = 0, Scans = 1, Phone = 2, TaggedPhone = 3, Progressive = 4, LargeProgressive = 5, Bmp = 6, Png = 7,
+    FullColourProgressive = 8, Stating20000 = 9, Stating40000 = 10, Comments1MB = 11, Comments60MB = 12
+};
 
 // Each photo kind of every class document as a benchmark argument: "photos:0" to "photos:4".
 inline void withEveryPhotoKind(benchmark::internal::Benchmark* b) {
@@ -81,10 +89,30 @@ inline void withEveryPhotoKind(benchmark::internal::Benchmark* b) {
     for (Photos p : {Photos::Test, Photos::Scans, Photos::Phone, Photos::TaggedPhone, Photos::Progressive}) b->Arg(int(p));
 }
 
-// Those and the other kinds an office meets, "photos:5" to "photos:7", for one document.
+// Those and the other kinds an office meets, "photos:5" to "photos:12", for one document.
 inline void withOddPhotoKindsToo(benchmark::internal::Benchmark* b) {
     withEveryPhotoKind(b);
-    for (Photos p : {Photos::LargeProgressive, Photos::Bmp, Photos::Png}) b->Arg(int(p));
+    for (Photos p : {Photos::LargeProgressive, Photos::Bmp, Photos::Png, Photos::FullColourProgressive, Photos::Stating20000,
+                     Photos::Stating40000, Photos::Comments1MB, Photos::Comments60MB})
+        b->Arg(int(p));
+}
+
+// Whether the class has phone photos but for the first student's, which is damaged.
+inline bool oneDamagedPhoto(Photos kind) { return kind >= Photos::Stating20000 && kind <= Photos::Comments60MB; }
+
+// The first student's damaged photo of such a class.
+inline QByteArray damagedPhoto(Photos kind) {
+    if (kind == Photos::Stating20000 || kind == Photos::Stating40000) {
+        QImage small(30, 40, QImage::Format_RGB32);
+        small.fill(QColor(120, 90, 60));
+        const int side = kind == Photos::Stating20000 ? 20000 : 40000;
+        return testing::statingSize(testing::jpegBytes(small, 90, true), side, side);
+    }
+    QImage scan(600, 800, QImage::Format_RGB32);
+    scan.fill(QColor(90, 120, 150));
+    const QByteArray photo = testing::jpegBytes(scan, 90);
+    const qsizetype bytes = (kind == Photos::Comments1MB ? qsizetype(1) : qsizetype(60)) << 20;
+    return testing::withSegments(photo, QByteArray("\xFF\xFE\x00\x02", 4).repeated((bytes - photo.size()) / 4));
 }
 
 // Student `student`'s own photo of that kind, upright, as a school keeps it at 72 dpi.
@@ -94,6 +122,7 @@ inline QImage photoOf(Photos kind, int student) {
         photo.fill(QColor::fromHsv(student * 5, 120, 200));
         return photo;
     }
+    if (oneDamagedPhoto(kind)) kind = Photos::Phone;
     const QSize size = kind == Photos::Scans || kind == Photos::Png ? QSize(600, 800)
                        : kind == Photos::LargeProgressive           ? QSize(6000, 8000)
                                                                     : QSize(3000, 4000);
@@ -125,6 +154,7 @@ inline void savePhoto(Photos kind, const QImage& photo, const QString& file) {
     case Photos::TaggedPhone: testing::writeFile(file, testing::taggedJpeg(photo, 6)); break;
     case Photos::Progressive:
     case Photos::LargeProgressive: testing::writeFile(file, testing::jpegBytes(photo, 90, true)); break;
+    case Photos::FullColourProgressive: testing::writeFile(file, testing::fullColourJpeg(photo, 90, true)); break;
     case Photos::Bmp: photo.save(file, "BMP"); break;
     case Photos::Png: photo.save(file, "PNG"); break;
     default: photo.save(file, "JPEG", kind == Photos::Test ? 85 : 90);
@@ -136,7 +166,12 @@ inline void savePhoto(Photos kind, const QImage& photo, const QString& file) {
 inline void addStudentPhotos(int count, int admNoBase, Photos kind = Photos::Test) {
     std::atomic<int> next{1};
     auto work = [&] {
-        for (int i; (i = next++) <= count;) savePhoto(kind, photoOf(kind, i), paths::studentPhotoFile(admNoBase + i));
+        for (int i; (i = next++) <= count;) {
+            if (oneDamagedPhoto(kind) && i == 1)
+                testing::writeFile(paths::studentPhotoFile(admNoBase + i), damagedPhoto(kind));
+            else
+                savePhoto(oneDamagedPhoto(kind) ? Photos::Phone : kind, photoOf(kind, i), paths::studentPhotoFile(admNoBase + i));
+        }
     };
     std::vector<std::thread> threads;
     for (unsigned t = 1; kind != Photos::Test && t < std::thread::hardware_concurrency(); ++t) threads.emplace_back(work);

@@ -1,7 +1,7 @@
 # Installs with apt-get the Debian packages the program needs, where missing.
 # Sourced by run.sh and test.sh.
 quenlo_packages="build-essential cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev libzip-dev libssl-dev
- libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
+ libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2
  locales-all fonts-wine fontconfig"
 
 # fonts-wine keeps its fonts ("Tahoma", "MS Sans Serif") in wine's own folder;

@@ -117,8 +117,19 @@ TEST(JpegStructure, TheFrameStatesTheSizeAndAProgressiveOneHoldsEveryCoefficient
     EXPECT_FALSE(b->frame.progressive);
     EXPECT_EQ(b->coefficientBytes, 0);
     EXPECT_TRUE(p->frame.progressive);
-    // Two bytes for each coefficient of every block: at least those of the luminance alone.
-    EXPECT_GE(p->coefficientBytes, 300 * 400 * 2);
+    // Two bytes for each coefficient of every block: the colour's at half resolution across and down, or whole.
+    const struct {
+        QByteArray bytes;
+        qint64 coefficients;
+    } sampled[] = {
+        {qt::jpegBytes(qt::cornersPicture({320, 400}), 90, true), 320 * 400 * 2 * 3 / 2},
+        {qt::fullColourJpeg(qt::cornersPicture({320, 400}), 90, true), 320 * 400 * 2 * 3},
+    };
+    for (const auto& c : sampled) {
+        const std::optional<Layout> layout = walked(c.bytes);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->coefficientBytes, c.coefficients);
+    }
     // A frame stating no rows is no picture a decoder makes.
     QByteArray noRows = baseline;
     const qsizetype sof = noRows.indexOf(QByteArray("\xFF\xC0", 2));

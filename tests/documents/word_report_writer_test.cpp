@@ -658,15 +658,6 @@ TEST(PictureFiles, ALargePictureOfAnyKindIsNotHeldFromItsCheckToThePackage) {
     }
 }
 
-// The JPEG with the size its frame states changed, as one flipped bit of a damaged header changes it.
-QByteArray statingSize(QByteArray jpeg, int width, int height) {
-    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC2", 2)) >= 0 ? jpeg.indexOf(QByteArray("\xFF\xC2", 2))
-                                                                         : jpeg.indexOf(QByteArray("\xFF\xC0", 2));
-    const char size[] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
-    jpeg.replace(sof + 5, 4, QByteArray(size, 4));
-    return jpeg;
-}
-
 TEST(PictureFiles, AHeaderStatingMoreThanAnyDecodingHoldsIsLeftOutAtItsCheck) {
     QTemporaryDir dir;
     const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({30, 40}), 90, true);
@@ -676,9 +667,9 @@ TEST(PictureFiles, AHeaderStatingMoreThanAnyDecodingHoldsIsLeftOutAtItsCheck) {
         bool printed;
     } cases[] = {
         {"progressive, as it was", progressive, true},
-        {"progressive, stating 6000 x 8000", statingSize(progressive, 6000, 8000), true},
-        {"progressive, stating 20000 x 20000", statingSize(progressive, 20000, 20000), false},
-        {"progressive, stating 40000 x 40000", statingSize(progressive, 40000, 40000), false},
+        {"progressive, stating 6000 x 8000", qt::statingSize(progressive, 6000, 8000), true},
+        {"progressive, stating 20000 x 20000", qt::statingSize(progressive, 20000, 20000), false},
+        {"progressive, stating 40000 x 40000", qt::statingSize(progressive, 40000, 40000), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

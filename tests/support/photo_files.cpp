@@ -7,7 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace quenlo::testing {
 namespace {
@@ -132,6 +137,48 @@ QByteArray jpegBytes(const QImage& image, int quality, bool progressive) {
     writer.setQuality(quality);
     writer.setProgressiveScanWrite(progressive);
     return writer.write(image) ? out : QByteArray();
+}
+
+QByteArray fullColourJpeg(const QImage& image, int quality, bool progressive) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    if (progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    std::free(out);
+    return bytes;
+}
+
+QByteArray statingSize(QByteArray jpeg, int width, int height) {
+    // The first start of frame: baseline, extended or progressive.
+    qsizetype sof = -1;
+    for (const char* marker : {"\xFF\xC0", "\xFF\xC1", "\xFF\xC2"}) {
+        const qsizetype at = jpeg.indexOf(QByteArray(marker, 2));
+        if (at >= 0 && (sof < 0 || at < sof)) sof = at;
+    }
+    if (sof < 0) return jpeg;
+    const char size[] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
+    jpeg.replace(sof + 5, 4, QByteArray(size, 4));
+    return jpeg;
 }
 
 QByteArray taggedJpeg(const QImage& upright, int tag, int quality, bool littleEndian) {

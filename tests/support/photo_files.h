@@ -20,8 +20,17 @@ QImage cornersPicture(QSize size, bool grain = false);
 // nearest of the four to a spot a tenth in from its corner.
 QString cornerColours(const QImage& image);
 
-// The image as a JPEG (progressive where asked).
+// The image as a JPEG (progressive where asked), its colour at half the
+// resolution across and down (4:2:0), as Qt and phones save it.
 QByteArray jpegBytes(const QImage& image, int quality = 90, bool progressive = false);
+
+// The image as a JPEG with its colour at full resolution (4:4:4), as editors
+// save at quality 90 and above.
+QByteArray fullColourJpeg(const QImage& image, int quality = 90, bool progressive = true);
+
+// The JPEG with the size its frame states changed, as one flipped bit of a
+// damaged header changes it; its data as it was.
+QByteArray statingSize(QByteArray jpeg, int width, int height);
 
 // Where an EXIF block states its orientation: in IFD0, the picture's own
 // directory, as cameras write it, or only in IFD1, the thumbnail's.
