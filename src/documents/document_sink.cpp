@@ -7,11 +7,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quenlo::documents {
 namespace {
@@ -30,30 +35,76 @@ public:
 
 }  // namespace
 
-DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document) {
+FileOperations FileOperations::posix() {
+    return {
+        [](int fd, const char* data, std::size_t size) { return long(::write(fd, data, size)); },
+        [](int fd) { return ::fdatasync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* from, const char* to) {
+            if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+            // Some file systems know no flags for a rename.
+            if (errno != EINVAL && errno != ENOSYS) return -1;
+            return ::rename(from, to);
+        },
+    };
+}
+
+bool openWithDesktop(const QString& filePath) { return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath)); }
+
+DesktopDocumentSink::DesktopDocumentSink(FileOperations files, DocumentOpener open)
+    : files_(std::move(files)), open_(std::move(open)) {}
+
+DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document, const FileOperations& files) {
+    // Whatever fails, the folder goes with all it holds.
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/Quenlo-XXXXXX"));
-    if (!dir.isValid()) return {false, QString(), QStringLiteral("no private folder")};
+    if (!dir.isValid()) return {false, QString(), QStringLiteral("no private folder: ") + dir.errorString()};
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString path = dir.filePath(document.fileName);
-    // Written under a short name of its own and given the document's only when
-    // whole and on the disk, so that a process ended in the middle leaves no
-    // cut-off document; short, since a name of 255 bytes has no room for a
-    // save file's spare name where the folder's file system needs one.
-    const QString whole = dir.filePath(QStringLiteral(".document.part"));
-    QSaveFile file(whole);
-    // A report card is for the office alone: readable by its owner only.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(document.bytes) != document.bytes.size() || !file.commit() || !QFile::rename(whole, path))
-        return {false, QString(), QStringLiteral("the file cannot be written")};  // the folder goes with it
+    // Written under a short name of its own and given the document's by one
+    // rename once whole and on the disk, so that a process ended in the
+    // middle leaves no cut-off document; short, since a name of 255 bytes
+    // leaves no room for a longer one.
+    const QByteArray part = QFile::encodeName(dir.filePath(QStringLiteral(".document.part")));
+    const auto failed = [](const char* step) {
+        const QString why = QStringLiteral("%1: %2").arg(QLatin1String(step), qt_error_string(errno));
+        return DeliveryResult{false, QString(), why};
+    };
+    // A report card is for the office alone: readable by its owner only, whatever the umask.
+    const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return failed("open");
+    const char* failing = ::fchmod(fd, 0600) == 0 ? nullptr : "fchmod";
+    const char* at = document.bytes.constData();
+    qsizetype left = document.bytes.size();
+    while (!failing && left > 0) {
+        const long n = files.write(fd, at, std::size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;  // no progress is no write
+            failing = "write";
+        } else {
+            at += n;
+            left -= n;
+        }
+    }
+    if (!failing && files.flush(fd) != 0) failing = "fdatasync";
+    if (failing) {
+        const DeliveryResult why = failed(failing);
+        files.close(fd);
+        return why;
+    }
+    // The descriptor is gone whatever close says, and its failure may be the write's.
+    if (files.close(fd) != 0) return failed("close");
+    if (files.rename(part.constData(), QFile::encodeName(path).constData()) != 0) return failed("rename");
     dir.setAutoRemove(false);  // the user's document stays
     return {true, path, QString()};
 }
 
 DeliveryResult DesktopDocumentSink::receive(const FinishedDocument& document) {
-    DeliveryResult saved = save(document);
-    if (saved.ok && !QDesktopServices::openUrl(QUrl::fromLocalFile(saved.filePath))) {
+    DeliveryResult saved = save(document, files_);
+    if (saved.ok && !open_(saved.filePath)) {
         saved.ok = false;
-        saved.reason = QStringLiteral("the desktop cannot open the file");
+        saved.savedUnopened = true;
+        saved.reason = QStringLiteral("no program on the desktop opened ") + saved.filePath;
     }
     return saved;
 }

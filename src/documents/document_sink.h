@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,9 +24,10 @@ struct FinishedDocument {
 };
 
 struct DeliveryResult {
-    bool ok = false;
-    QString filePath;  // where it was written, when it was
-    QString reason;    // why not, for logs; never shown
+    bool ok = false;             // handed on: written and, by the desktop's sink, opened
+    QString filePath;            // where it was written, when it was
+    QString reason;              // why not, for logs; never shown
+    bool savedUnopened = false;  // written to filePath and kept, but nothing on the desktop opened it
 };
 
 class DocumentSink {
@@ -33,12 +36,35 @@ public:
     virtual DeliveryResult receive(const FinishedDocument& document) = 0;
 };
 
+// The calls the desktop's sink writes a document with, as POSIX has them:
+// -1 and errno on a failure. Tests put in ones that fail as a sick disk or a
+// network share does.
+struct FileOperations {
+    std::function<long(int fd, const char* data, std::size_t size)> write;
+    std::function<int(int fd)> flush;  // fdatasync
+    std::function<int(int fd)> close;
+    // One rename that happens or fails, never a copy.
+    std::function<int(const char* from, const char* to)> rename;
+
+    static FileOperations posix();
+};
+
+// Opens a written document with the desktop's default application.
+using DocumentOpener = std::function<bool(const QString& filePath)>;
+bool openWithDesktop(const QString& filePath);
+
 // Writes the file (mode 0600, in a folder of mode 0700) and asks the desktop to open it.
 class DesktopDocumentSink : public DocumentSink {
 public:
+    explicit DesktopDocumentSink(FileOperations files = FileOperations::posix(),
+                                 DocumentOpener open = openWithDesktop);
     DeliveryResult receive(const FinishedDocument& document) override;
     // The writing alone, without opening.
-    static DeliveryResult save(const FinishedDocument& document);
+    static DeliveryResult save(const FinishedDocument& document, const FileOperations& files = FileOperations::posix());
+
+private:
+    FileOperations files_;
+    DocumentOpener open_;
 };
 
 // Keeps every document it receives; for tests.

@@ -70,13 +70,27 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
     return box;
 }
 
-void message(QWidget* parent, const QString& text, const QString& title) {
+namespace {
+
+void showMessage(QWidget* parent, const QString& text, const QString& title, Qt::TextInteractionFlags interaction) {
     if (g_sink) {
         g_sink->record({ShownMessage::Kind::Message, messageTitle(title), text, true});
         return;
     }
     const OrdinaryPointer pointer;
-    makeMessageBox(parent, text, title, false)->exec();
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text, title, false);
+    if (interaction != Qt::NoTextInteraction) box->setTextInteractionFlags(interaction);
+    box->exec();
+}
+
+}  // namespace
+
+void message(QWidget* parent, const QString& text, const QString& title) {
+    showMessage(parent, text, title, Qt::NoTextInteraction);
+}
+
+void messageToCopy(QWidget* parent, const QString& text, const QString& title) {
+    showMessage(parent, text, title, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 bool confirm(QWidget* parent, const QString& text, const QString& title) {

@@ -21,6 +21,10 @@ QString messageTitle(const QString& title);
 // A box with the single button OK.
 void message(QWidget* parent, const QString& text, const QString& title = {});
 
+// A box with the single button OK whose text can be selected and copied, for
+// what the user must find or type elsewhere, such as a file's path.
+void messageToCopy(QWidget* parent, const QString& text, const QString& title = {});
+
 // A box with Yes and No; true for Yes. Yes is the default button, as the
 // designed boxes have it; Escape answers No.
 bool confirm(QWidget* parent, const QString& text, const QString& title = {});

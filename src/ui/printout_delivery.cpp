@@ -5,6 +5,8 @@
 #include "ui/busy_cursor.h"
 #include "ui/messages.h"
 
+#include <QDir>
+
 namespace quenlo::ui {
 
 bool deliverPrintout(QWidget* owner, const QString& documentName,
@@ -12,8 +14,17 @@ bool deliverPrintout(QWidget* owner, const QString& documentName,
     const BusyCursor busy;
     documents::WordReportWriter writer;
     build(writer);
-    if (documents::deliverDocument(writer, documentName).ok) return true;
-    message(owner, QString::fromLatin1(kDocumentFailedText), QString::fromLatin1(kDocumentFailedTitle));
+    const documents::DeliveryResult delivered = documents::deliverDocument(writer, documentName);
+    if (delivered.ok) return true;
+    qWarning("The document \"%s\" was not handed on: %s", qUtf8Printable(documentName),
+             qUtf8Printable(delivered.reason));
+    const QString title = QString::fromLatin1(kDocumentFailedTitle);
+    if (delivered.savedUnopened) {
+        const QString path = QDir::toNativeSeparators(delivered.filePath);
+        messageToCopy(owner, QString::fromLatin1(kDocumentUnopenedText).arg(path), title);
+    } else {
+        message(owner, QString::fromLatin1(kDocumentFailedText), title);
+    }
     return false;
 }
 

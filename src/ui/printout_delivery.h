@@ -1,7 +1,7 @@
 #pragma once
 // The one way every printout is made: the document is built under the busy
-// pointer and handed on, and a document that could not be written is
-// reported in the one message.
+// pointer and handed on; a document that could not be written is reported in
+// the one message, and one written that nothing opened with where it is.
 
 #include <QString>
 #include <functional>
@@ -16,9 +16,12 @@ namespace quenlo::ui {
 
 inline constexpr const char* kDocumentFailedTitle = "Attention";
 inline constexpr const char* kDocumentFailedText = "The document could not be written.";
+// %1 is the document's full path.
+inline constexpr const char* kDocumentUnopenedText =
+    "The document was saved as\n%1\nbut no program on this computer could open it.";
 
 // `build` writes the printout into a new writer. True when the document was
-// handed on; otherwise `owner` shows the failure.
+// handed on (and opened); otherwise `owner` shows what became of it.
 bool deliverPrintout(QWidget* owner, const QString& documentName,
                      const std::function<void(documents::WordReportWriter&)>& build);
 

@@ -5,17 +5,31 @@
 #include "documents/docx_writer.h"
 #include "documents/printout_frame.h"
 #include "documents/word_report_writer.h"
+#include "support/temp_folder.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <thread>
 #include <zip.h>
 
 #include <csignal>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,31 +93,7 @@ TEST(DocumentName, ALongNameIsCutAtAWholeCharacterWithinWhatTheFileSystemTakes) 
 
 namespace {
 
-// The system's temporary folder pointed at a folder of the test's own for its length.
-class ScopedTempFolder {
-public:
-    ScopedTempFolder() : previous_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(folder_.path())); }
-    ~ScopedTempFolder() {
-        if (previous_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", previous_);
-    }
-    QString path() const { return folder_.path(); }
-    // Every file and folder under it, by its path below it.
-    QStringList entries() const {
-        QStringList out;
-        QDirIterator it(folder_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) out << QDir(folder_.path()).relativeFilePath(it.next());
-        out.sort();
-        return out;
-    }
-
-private:
-    QTemporaryDir folder_;
-    QByteArray previous_;
-};
+using qt::ScopedTempFolder;
 
 bool hasLoneSurrogate(const QString& s) {
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -218,6 +208,189 @@ TEST(Delivery, AProcessEndedWhileItWritesLeavesNoFileUnderTheDocumentsName) {
     EXPECT_EQ(saved.size(), doc.bytes.size());
     EXPECT_EQ(saved.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
               QFile::Permissions());
+}
+
+namespace {
+
+// The bytes of a document that no two runs of a pattern could pass for.
+QByteArray noiseBytes(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    quint32 seed = 2024;
+    for (char& c : bytes) c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    return bytes;
+}
+
+// The files under `temp` that carry the document's name, each checked to be
+// the whole document and its owner's alone.
+int expectWholeWhereNamed(const ScopedTempFolder& temp, const FinishedDocument& doc) {
+    int named = 0;
+    for (const QString& entry : temp.entries()) {
+        if (QFileInfo(entry).fileName() != doc.fileName) continue;
+        ++named;
+        QFile file(temp.path() + u'/' + entry);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes == doc.bytes) << "a cut-off document of " << bytes.size() << " bytes of "
+                                        << doc.bytes.size();
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(file.fileName()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+    return named;
+}
+
+// Makes every rename of this process fail with `error`, as some network shares
+// and FUSE file systems do; false where the kernel takes no such filter.
+bool failRenames(int error) {
+#if defined(__x86_64__)
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (quint32(error) & SECCOMP_RET_DATA)),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+    (void)error;
+    return false;
+#endif
+}
+
+}  // namespace
+
+// What a sick disk or a network share answers at each step of a save. A save
+// that fails leaves nothing: no document, no temporary, no folder. Writes that
+// come in pieces or are interrupted still make the whole document.
+TEST(Delivery, ASaveWhoseWriteFlushCloseOrRenameFailsFailsAndLeavesNothing) {
+    const FinishedDocument doc{QStringLiteral("Report Card - Asha Rani.docx"), noiseBytes(1 << 20), nullptr};
+    const FileOperations posix = FileOperations::posix();
+    const auto failWith = [](int error) {
+        return [error](auto...) {
+            errno = error;
+            return -1;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(FileOperations&)> make;
+        bool saved;
+    } cases[] = {
+        {"the rename fails with EIO", [&](FileOperations& f) { f.rename = failWith(EIO); }, false},
+        {"the rename fails with EPERM", [&](FileOperations& f) { f.rename = failWith(EPERM); }, false},
+        {"the rename fails with ENOSPC", [&](FileOperations& f) { f.rename = failWith(ENOSPC); }, false},
+        {"the rename fails with EXDEV", [&](FileOperations& f) { f.rename = failWith(EXDEV); }, false},
+        {"fdatasync fails with EIO", [&](FileOperations& f) { f.flush = failWith(EIO); }, false},
+        {"close fails with EIO",
+         [&](FileOperations& f) {
+             f.close = [close = posix.close](int fd) {
+                 close(fd);
+                 errno = EIO;
+                 return -1;
+             };
+         },
+         false},
+        {"the disk fills in the middle",
+         [&](FileOperations& f) {
+             f.write = [write = posix.write, written = std::size_t(0)](int fd, const char* data,
+                                                                       std::size_t size) mutable -> long {
+                 if (written >= (1 << 19)) {
+                     errno = ENOSPC;
+                     return -1;
+                 }
+                 const long n = write(fd, data, std::min<std::size_t>(size, 1 << 16));
+                 written += std::size_t(std::max(n, 0L));
+                 return n;
+             };
+         },
+         false},
+        {"writes come in pieces and are interrupted",
+         [&](FileOperations& f) {
+             f.write = [write = posix.write, calls = 0](int fd, const char* data, std::size_t size) mutable -> long {
+                 if (++calls % 3 == 0) {
+                     errno = EINTR;
+                     return -1;
+                 }
+                 return write(fd, data, std::min<std::size_t>(size, 4093));
+             };
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedTempFolder temp;
+        FileOperations files = posix;
+        c.make(files);
+        const DeliveryResult saved = DesktopDocumentSink::save(doc, files);
+        EXPECT_EQ(saved.ok, c.saved) << saved.reason.toStdString();
+        if (c.saved) {
+            EXPECT_EQ(expectWholeWhereNamed(temp, doc), 1);
+            EXPECT_EQ(temp.entries().size(), 2) << "the folder and the document alone";
+        } else {
+            EXPECT_FALSE(saved.reason.isEmpty());
+            EXPECT_EQ(temp.entries().join(u' ').toStdString(), "") << "nothing stays, no folder either";
+        }
+    }
+}
+
+// Killed at any moment of a save, by a log-out or the power button, a process
+// leaves its document whole under its name or not at all; also where the file
+// system refuses every rename, and a copy would be left half made.
+TEST(Delivery, AProcessKilledAtAnyMomentOfASaveNeverLeavesACutOffDocument) {
+    const FinishedDocument doc{QStringLiteral("Report Cards - 3-A.docx"), noiseBytes(8 << 20), nullptr};
+    enum : int { kSaved = 0, kFailed = 1, kNoFilter = 2 };
+    const auto startSave = [&doc](int renameError) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            if (renameError != 0 && !failRenames(renameError)) _exit(kNoFilter);
+            _exit(DesktopDocumentSink::save(doc).ok ? kSaved : kFailed);
+        }
+        return pid;
+    };
+    const auto waitFor = [](pid_t pid) {
+        int status = 0;
+        return pid > 0 && waitpid(pid, &status, 0) == pid ? status : -1;
+    };
+    std::mt19937 random(41);
+    for (const int renameError : {0, EXDEV}) {
+        SCOPED_TRACE(renameError ? "every rename fails" : "renames work");
+        // How long a whole save takes here, at the quickest of a few.
+        auto took = std::chrono::steady_clock::duration::max();
+        for (int calm = 0; calm < 3; ++calm) {
+            ScopedTempFolder temp;
+            const auto start = std::chrono::steady_clock::now();
+            const int status = waitFor(startSave(renameError));
+            took = std::min(took, std::chrono::steady_clock::now() - start);
+            ASSERT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) == kNoFilter) GTEST_SKIP() << "renames cannot be made to fail here";
+            EXPECT_EQ(WEXITSTATUS(status), renameError ? kFailed : kSaved);
+            EXPECT_EQ(expectWholeWhereNamed(temp, doc), renameError ? 0 : 1);
+            if (renameError) EXPECT_EQ(temp.entries().join(u' ').toStdString(), "");
+        }
+        // One kill in each of as many stretches of a save, at a random moment of it.
+        constexpr int kRuns = 60;
+        int killed = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            ScopedTempFolder temp;
+            const auto at = std::chrono::duration_cast<std::chrono::microseconds>(
+                took * (run + std::uniform_real_distribution<double>(0, 1)(random)) / kRuns);
+            const pid_t pid = startSave(renameError);
+            std::this_thread::sleep_for(at);
+            kill(pid, SIGKILL);
+            const int status = waitFor(pid);
+            if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++killed;
+            const int named = expectWholeWhereNamed(temp, doc);
+            if (renameError) EXPECT_EQ(named, 0) << "killed after " << at.count() << " us";
+        }
+        EXPECT_GT(killed, kRuns / 2) << "the kills fell within the saves";
+    }
 }
 
 TEST(Delivery, TheSinkReceivesTheFinishedPackageUnderTheDocumentsName) {
