@@ -177,6 +177,8 @@ inline void addStudentPhotos(int count, int admNoBase, Photos kind = Photos::Tes
     for (unsigned t = 1; kind != Photos::Test && t < std::thread::hardware_concurrency(); ++t) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
+    // What the photos were made in goes back to the system: the peaks measured are the program's alone.
+    malloc_trim(0);
     photosInPlace()[admNoBase] = kind;
 }
 

@@ -9,8 +9,9 @@ namespace quenlo::documents {
 
 // What the decodings running at once may hold together. It leaves room for
 // what the program holds besides (its rows, the document being built, its
-// package): some 100 MB, so that a class of large photos stays within 500 MB.
-constexpr qint64 kMostDecodingBytes = qint64(400) << 20;
+// package, some 60 to 80 MB), so that a class of large progressive photos
+// stays within 500 MB: five of 3000 x 4000 in full colour resolution at once.
+constexpr qint64 kMostDecodingBytes = qint64(448) << 20;
 
 // Whether a decoding that holds `bytes` fits in the budget at all; one that
 // does not is never started.
