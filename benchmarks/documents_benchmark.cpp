@@ -2,6 +2,7 @@
 #include "benchmark_school.h"
 #include "data/student_table_set.h"
 #include "documents/document_sink.h"
+#include "documents/picture_file.h"
 #include "documents/printout_frame.h"
 #include "documents/school_row.h"
 #include "students/student_profile_printouts.h"
@@ -53,5 +54,18 @@ void ClassProfilesOf60ToDocx(benchmark::State& state) {
     state.counters["docx_bytes"] = double(sink->bytes);
 }
 BENCHMARK(ClassProfilesOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
+
+// How long a damaged photo takes to be left out: its check alone, as each printout makes it.
+void DamagedPhotoChecked(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("damaged.jpg"));
+    testing::writeFile(file, benchmarks::damagedPhoto(benchmarks::Photos(state.range(0))));
+    for (auto _ : state)
+        if (documents::readPictureFile(file)) state.SkipWithError("printed");
+}
+BENCHMARK(DamagedPhotoChecked)
+    ->ArgName("photos")
+    ->DenseRange(int(benchmarks::Photos::Stating20000), int(benchmarks::Photos::Comments60MB))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
