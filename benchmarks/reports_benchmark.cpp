@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 using namespace quenlo;
 
@@ -112,6 +113,8 @@ BENCHMARK(BlankMarkSlipOf60)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does in its main (app/main.cpp), so that peak memory is the program's.
+    mallopt(M_ARENA_MAX, 1);
     // Pictures are written and read through Qt's image plugins.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
