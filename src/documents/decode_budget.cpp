@@ -9,18 +9,30 @@
 namespace quenlo::documents {
 namespace {
 
+// A light decoding (a baseline phone photo: a few megabytes) is bounded by
+// memory alone: part of its time it waits for Qt's own threads to scale it,
+// and counted as a core it left cores idle on a machine of two or four. A
+// heavy one (a progressive photo's coefficients, a BMP's whole image) also
+// waits for a core, so that those do not pile up in memory.
+bool isHeavy(qint64 bytes) { return bytes > kMostDecodingBytes / 16; }
+
 class Budget {
 public:
     void take(qint64 bytes) {
+        const bool heavy = isHeavy(bytes);
         std::unique_lock lock(mutex_);
-        freed_.wait(lock, [&] { return running_ == 0 || (running_ < cores_ && used_ + bytes <= kMostDecodingBytes); });
+        freed_.wait(lock, [&] {
+            return running_ == 0 || (used_ + bytes <= kMostDecodingBytes && (!heavy || heavy_ < cores_));
+        });
         ++running_;
+        heavy_ += heavy;
         used_ += bytes;
     }
     void give(qint64 bytes) {
         {
             const std::lock_guard lock(mutex_);
             --running_;
+            heavy_ -= isHeavy(bytes);
             used_ -= bytes;
         }
         freed_.notify_all();
@@ -30,7 +42,7 @@ private:
     std::mutex mutex_;
     std::condition_variable freed_;
     const int cores_ = std::max(1, QThread::idealThreadCount());
-    int running_ = 0;
+    int running_ = 0, heavy_ = 0;
     qint64 used_ = 0;
 };
 
