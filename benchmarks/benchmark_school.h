@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QColor>
 #include <QImage>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -174,7 +175,8 @@ inline void addStudentPhotos(int count, int admNoBase, Photos kind = Photos::Tes
         }
     };
     std::vector<std::thread> threads;
-    for (unsigned t = 1; kind != Photos::Test && t < std::thread::hardware_concurrency(); ++t) threads.emplace_back(work);
+    // On the cores the run has (taskset), each thread holding one large photo.
+    for (int t = 1; kind != Photos::Test && t < QThread::idealThreadCount(); ++t) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
     // What the photos were made in goes back to the system: the peaks measured are the program's alone.
@@ -210,6 +212,8 @@ public:
         state_.counters["peak_kb_per_student"] = double(peak - start_) / students_;
         // The whole process at its peak, as the office's computer sees it.
         state_.counters["peak_mb"] = double(peak) / 1024;
+        // The cores it ran on, which taskset may make fewer than the machine's.
+        state_.counters["cores"] = QThread::idealThreadCount();
     }
 
 private:
@@ -294,6 +298,10 @@ private:
     QString path_;
 };
 
+// A benchmark measures on the cores an office PC has when run under `taskset -c 0-1` (or 0-3): Qt's
+// QThread::idealThreadCount() follows the processors the process may run on, and the picture threads,
+// the package's threads, the decodes' budget and Qt's own threads all take their number from it.
+// on_cores.py runs the class documents so, against a baseline build.
 inline int runBenchmarks(int argc, char** argv) {
     // As the program does in its main (app/main.cpp), so that peak memory is the program's.
     mallopt(M_ARENA_MAX, 1);
