@@ -68,4 +68,30 @@ BENCHMARK(DamagedPhotoChecked)
     ->DenseRange(int(benchmarks::Photos::Stating20000), int(benchmarks::Photos::Comments60MB))
     ->Unit(benchmark::kMillisecond);
 
+// A whole photo's check, which each printout makes for every photo in turn
+// as it lays the pages: one pass over its structure, against reading it.
+void PhotoChecked(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    const auto kind = benchmarks::Photos(state.range(0));
+    benchmarks::savePhoto(kind, benchmarks::photoOf(kind, 1), file);
+    for (auto _ : state)
+        if (!documents::readPictureFile(file)) state.SkipWithError("left out");
+}
+void PhotoRead(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    const auto kind = benchmarks::Photos(state.range(0));
+    benchmarks::savePhoto(kind, benchmarks::photoOf(kind, 1), file);
+    for (auto _ : state)
+        if (!documents::readPictureBytes(file)) state.SkipWithError("not read");
+}
+void withWholePhotos(benchmark::internal::Benchmark* b) {
+    b->ArgName("photos")->Unit(benchmark::kMicrosecond);
+    for (benchmarks::Photos p : {benchmarks::Photos::Phone, benchmarks::Photos::TaggedPhone, benchmarks::Photos::Progressive})
+        b->Arg(int(p));
+}
+BENCHMARK(PhotoChecked)->Apply(withWholePhotos);
+BENCHMARK(PhotoRead)->Apply(withWholePhotos);
+
 }  // namespace

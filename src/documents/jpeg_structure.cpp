@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quenlo::documents::jpeg {
 
@@ -27,9 +30,13 @@ ByteSource::ByteSource(Reader read, qint64 size) : read_(std::move(read)), size_
 bool ByteSource::reach(qint64 at) {
     if (at >= from_ && at < from_ + length_) return true;
     if (!read_ || at < 0 || at >= size_) return false;
-    std::optional<QByteArray> bytes = read_(at, std::min(kWindow, size_ - at));
-    if (!bytes || bytes->isEmpty()) return false;
-    held_ = std::move(*bytes);
+    // One buffer for every window: a new one each window had the kernel hand
+    // over fresh pages, which was most of what a phone photo's check cost.
+    held_.resize(qsizetype(std::min(kWindow, size_ - at)));
+    if (!read_(at, held_.size(), held_.data())) {
+        length_ = 0;
+        return false;
+    }
     window_ = reinterpret_cast<const uchar*>(held_.constData());
     from_ = at;
     length_ = held_.size();
@@ -46,6 +53,11 @@ qint64 ByteSource::number(qint64 at, int bytes) {
         v = v << 8 | b;
     }
     return v;
+}
+
+std::pair<const uchar*, qint64> ByteSource::span(qint64 at) {
+    if (!reach(at)) return {nullptr, 0};
+    return {window_ + (at - from_), from_ + length_ - at};
 }
 
 qint64 ByteSource::nextFF(qint64 from) {
@@ -81,13 +93,49 @@ std::optional<int> parseScan(ByteSource& b, const Segment& s) {
     return count;
 }
 
+namespace {
+
+// Whether the byte after a 0xFF in entropy-coded data leaves the data going on.
+bool continuesScan(int next) { return next == 0x00 || (next >= RST0 && next <= RST7); }
+
+// The first i below n - 1 where a 0xFF stands whose next byte ends the data, or -1.
+qint64 markerIn(const uchar* p, qint64 n) {
+    qint64 i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: a phone photo's data has a 0xFF every few hundred
+    // bytes, and stopping at each one made its check take longer than its read.
+    const __m128i ff = _mm_set1_epi8(char(0xFF)), zero = _mm_setzero_si128();
+    const __m128i restartBits = _mm_set1_epi8(char(0xF8)), restart = _mm_set1_epi8(char(RST0));
+    for (; i + 17 <= n; i += 16) {
+        const int isFF = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), ff));
+        if (!isFF) continue;
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        const __m128i goesOn = _mm_or_si128(_mm_cmpeq_epi8(next, zero), _mm_cmpeq_epi8(_mm_and_si128(next, restartBits), restart));
+        if (const int ends = isFF & ~_mm_movemask_epi8(goesOn)) return i + __builtin_ctz(unsigned(ends));
+    }
+#endif
+    for (; i + 1 < n; ++i)
+        if (p[i] == 0xFF && !continuesScan(p[i + 1])) return i;
+    return -1;
+}
+
+}  // namespace
+
 std::optional<qint64> scanDataEnd(ByteSource& b, qint64 from) {
     for (qint64 at = from;;) {
-        const qint64 ff = b.nextFF(at);
-        const int next = ff < 0 ? -1 : b.at(ff + 1);
+        const auto [bytes, n] = b.span(at);
+        if (n <= 0) return std::nullopt;
+        if (const qint64 i = markerIn(bytes, n); i >= 0) return at + i;
+        // Its last byte's next one stands in the next window.
+        const qint64 last = at + n - 1;
+        if (bytes[n - 1] != 0xFF) {
+            at = last + 1;
+            continue;
+        }
+        const int next = b.at(last + 1);
         if (next < 0) return std::nullopt;
-        if (next != 0x00 && (next < RST0 || next > RST7)) return ff;
-        at = ff + 2;
+        if (!continuesScan(next)) return last;
+        at = last + 2;
     }
 }
 

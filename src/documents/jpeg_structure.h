@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quenlo::documents::jpeg {
@@ -45,7 +46,8 @@ bool isProgressiveFrame(int marker);
 // being held whole.
 class ByteSource {
 public:
-    using Reader = std::function<std::optional<QByteArray>(qint64 from, qint64 length)>;
+    // Reads exactly `length` bytes from `from` into `into`, or fails.
+    using Reader = std::function<bool(qint64 from, qint64 length, char* into)>;
     explicit ByteSource(const QByteArray& bytes);
     ByteSource(Reader read, qint64 size);
 
@@ -56,6 +58,9 @@ public:
     qint64 number(qint64 at, int bytes);
     // Where the next 0xFF stands at or after `from`, or -1.
     qint64 nextFF(qint64 from);
+    // The bytes from `at` to the end of the window that holds it, read if need
+    // be; none past the end or where they cannot be read.
+    std::pair<const uchar*, qint64> span(qint64 at);
 
 private:
     bool reach(qint64 at);

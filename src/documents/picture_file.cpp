@@ -87,21 +87,24 @@ public:
     // Exactly `length` bytes from `from`, never past the size the file had
     // when opened (one that grows meanwhile stays bounded), or nothing.
     std::optional<QByteArray> read(qint64 from, qint64 length) const {
-        if (!isOpen() || from < 0 || length < 0 || from + length > size()) return std::nullopt;
-        QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::pread(fd_, bytes.data() + got, size_t(bytes.size() - got), off_t(from + got));
+        QByteArray bytes(qsizetype(std::max<qint64>(length, 0)), Qt::Uninitialized);
+        if (!readInto(bytes.data(), from, length)) return std::nullopt;
+        return bytes;
+    }
+    bool readInto(char* into, qint64 from, qint64 length) const {
+        if (!isOpen() || from < 0 || length < 0 || from + length > size()) return false;
+        for (qint64 got = 0; got < length;) {
+            const ssize_t n = ::pread(fd_, into + got, size_t(length - got), off_t(from + got));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return std::nullopt;
+            if (n <= 0) return false;
             got += n;
         }
-        return bytes;
+        return true;
     }
 
     // Its bytes a window at a time, so that its structure is walked without holding it.
     jpeg::ByteSource source() const {
-        return jpeg::ByteSource([this](qint64 from, qint64 length) { return read(from, length); }, size());
+        return jpeg::ByteSource([this](qint64 from, qint64 length, char* into) { return readInto(into, from, length); }, size());
     }
 
 private:

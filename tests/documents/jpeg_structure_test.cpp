@@ -136,3 +136,46 @@ TEST(JpegStructure, TheFrameStatesTheSizeAndAProgressiveOneHoldsEveryCoefficient
     noRows.replace(sof + 5, 2, QByteArray("\0\0", 2));
     EXPECT_FALSE(walked(noRows));
 }
+
+// Entropy-coded data of `size` bytes, its 0xFF bytes stuffed or restart markers,
+// with the marker that ends it at `end` (or none), read from a file's windows.
+TEST(JpegStructure, TheScanEndsAtItsFirstMarkerWhereverItFallsAmongWindowsAndStuffing) {
+    constexpr qint64 kWindowBytes = 256 << 10;
+    const auto data = [](qint64 size, qint64 end, int marker) {
+        QByteArray d(qsizetype(size), Qt::Uninitialized);
+        quint32 grain = 12345;
+        for (qint64 i = 0; i < size; ++i) d[i] = char((grain = grain * 1103515245u + 12345u) >> 24);
+        for (qint64 i = 0; i + 1 < size; ++i)
+            if (quint8(d[i]) == 0xFF) {
+                ++i;
+                d[i] = (i & 7) ? char(0x00) : char(RST0 + (i >> 3 & 7));
+            }
+        if (end >= 0) {
+            d[end] = char(0xFF);
+            d[end + 1] = char(marker);
+            if (end > 0 && quint8(d[end - 1]) == 0xFF) d[end - 1] = 0x7F;  // no stuffed pair cut in two
+        }
+        return d;
+    };
+    const struct {
+        qint64 end;
+        int marker;
+    } cases[] = {{0, EOI}, {1, EOI}, {15, EOI}, {16, DHT}, {17, EOI}, {31, 0xFF}, {kWindowBytes - 2, EOI},
+                 {kWindowBytes - 1, EOI}, {kWindowBytes, SOS}, {kWindowBytes + 1, EOI}, {2 * kWindowBytes - 1, EOI},
+                 {3 * kWindowBytes - 40, EOI}};
+    for (const auto& c : cases) {
+        const QByteArray d = data(3 * kWindowBytes, c.end, c.marker);
+        ByteSource held(d);
+        ByteSource read([&](qint64 from, qint64 length, char* into) { return std::copy_n(d.constData() + from, length, into), true; },
+                        d.size());
+        EXPECT_EQ(scanDataEnd(held, 0), c.end) << c.end;
+        EXPECT_EQ(scanDataEnd(read, 0), c.end) << c.end;
+    }
+    // No marker, or a 0xFF with nothing after it: cut off in its scan.
+    for (QByteArray d : {data(kWindowBytes + 5, -1, 0), data(kWindowBytes, -1, 0) + char(0xFF)}) {
+        if (quint8(d[d.size() - 2]) == 0xFF) d[d.size() - 2] = 0x7F;
+        ByteSource read([&](qint64 from, qint64 length, char* into) { return std::copy_n(d.constData() + from, length, into), true; },
+                        d.size());
+        EXPECT_FALSE(scanDataEnd(read, 0));
+    }
+}
