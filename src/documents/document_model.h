@@ -52,6 +52,9 @@ struct Picture {
         bool operator==(const Stamp&) const = default;
     } stamp;
     qint64 length = 0;    // the picture's own bytes: a JPEG ends at its end marker, whatever follows it
+    // A large JPEG whose file ends with an end marker is checked by its header:
+    // its scans are walked, and its length found, when it is packed.
+    bool endToWalk = false;
     QString extension;    // the file's kind: "jpeg", "png", ...
     QString contentType;  // "image/jpeg", ...
     QSize pixels;         // upright, as it is shown

@@ -173,7 +173,9 @@ std::optional<int> parseExifOrientation(ByteSource& b, const Segment& s) {
     return 1;
 }
 
-std::optional<Layout> walk(ByteSource& b) {
+namespace {
+
+std::optional<Layout> walked(ByteSource& b, bool headerOnly) {
     if (b.at(0) != 0xFF || b.at(1) != SOI) return std::nullopt;
     std::optional<Frame> frame;
     bool wholeCoefficients = false, exifRead = false;
@@ -219,6 +221,8 @@ std::optional<Layout> walk(ByteSource& b) {
         if (!frame || !components) return std::nullopt;  // a scan before its frame
         wholeCoefficients |= *components < int(frame->components.size());
         if (++scans == 1) layout.firstScan = at;
+        // A sequential JPEG whose first scan holds every component has no other.
+        if (headerOnly) break;
         const std::optional<qint64> end = scanDataEnd(b, at);
         if (!end) return std::nullopt;  // cut off in its scan
         at = *end;
@@ -236,5 +240,11 @@ std::optional<Layout> walk(ByteSource& b) {
     }
     return layout;
 }
+
+}  // namespace
+
+std::optional<Layout> walk(ByteSource& b) { return walked(b, false); }
+
+std::optional<Layout> walkHeader(ByteSource& b) { return walked(b, true); }
 
 }  // namespace quenlo::documents::jpeg

@@ -131,4 +131,8 @@ struct Layout {
 // kMostSegments segments.
 std::optional<Layout> walk(ByteSource& bytes);
 
+// The same walk up to the data of the first scan: all the header, the frame,
+// the turn and what its decoder holds; its end is not looked for (0).
+std::optional<Layout> walkHeader(ByteSource& bytes);
+
 }  // namespace quenlo::documents::jpeg

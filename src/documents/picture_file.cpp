@@ -205,9 +205,14 @@ std::optional<Picture> checkedPicture(const PictureFile& file, const QString& pa
     if (head->startsWith("\xFF\xD8")) {
         // Its size and turn are those its own structure states, read by no decoder.
         jpeg::ByteSource bytes = held ? jpeg::ByteSource(*head) : file.source();
-        const std::optional<jpeg::Layout> layout = jpeg::walk(bytes);
+        // A large one that ends with an end marker is whole as far as its check
+        // can tell without reading it all; one that does not (cut off, or a
+        // phone's video after it) is walked to its end here.
+        const std::optional<QByteArray> last = held ? std::nullopt : file.read(file.size() - 2, 2);
+        p.endToWalk = last && *last == QByteArray("\xFF\xD9", 2);
+        const std::optional<jpeg::Layout> layout = p.endToWalk ? jpeg::walkHeader(bytes) : jpeg::walk(bytes);
         if (!layout) return std::nullopt;
-        p.length = layout->end;
+        p.length = p.endToWalk ? file.size() : layout->end;
         p.decoderBytes = layout->coefficientBytes;
         p.orientation = layout->orientation;
         p.extension = QStringLiteral("jpeg");
@@ -277,7 +282,18 @@ std::optional<QByteArray> pictureBytes(const Picture& picture) {
     const PictureFile file(picture.file);
     // Changed since it was checked, replaced or written again: no longer the picture that was.
     if (!file.isOpen() || file.stamp() != picture.stamp) return std::nullopt;
-    return file.read(0, picture.length);
+    std::optional<QByteArray> bytes = file.read(0, picture.length);
+    if (bytes && picture.endToWalk) {
+        // Its scans walked in the bytes read to pack it: it ends where its own end marker stands.
+        const std::optional<qint64> end = [&]() -> std::optional<qint64> {
+            jpeg::ByteSource source(*bytes);
+            const std::optional<jpeg::Layout> layout = jpeg::walk(source);
+            return layout ? std::optional(layout->end) : std::nullopt;
+        }();
+        if (!end) return std::nullopt;
+        bytes->truncate(*end);  // no longer shared with the walk: never copied
+    }
+    return bytes;
 }
 
 QImage decodePicture(const Picture& picture, const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode) {

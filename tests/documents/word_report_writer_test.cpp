@@ -551,6 +551,29 @@ TEST(PictureFiles, WhatFollowsAJpegsEndIsNoPartOfItAndOneCutOffInItsLastScanIsLe
         }
 }
 
+// A large photo is checked by its header when its file ends with an end
+// marker; its scans are walked when it is packed, and it is left out there
+// if they do not hold together.
+TEST(PictureFiles, ALargePhotoWhoseScansDoNotHoldTogetherBehindAWholeHeaderIsLeftOutWhenPacked) {
+    QTemporaryDir dir;
+    const QByteArray whole = qt::jpegBytes(qt::cornersPicture({2400, 3200}, true), 90, true);
+    ASSERT_GT(whole.size(), 1 << 20);
+    QByteArray comments;
+    for (int i = 0; i < 2000; ++i) comments += QByteArray("\xFF\xFE\x00\x02", 4);
+    QByteArray broken = whole;
+    broken.insert(whole.lastIndexOf(QByteArray("\xFF\xDA", 2)), comments);  // more segments than any camera writes
+    const QString wholeFile = dir.filePath(QStringLiteral("whole.jpg")), brokenFile = dir.filePath(QStringLiteral("broken.jpg"));
+    ASSERT_TRUE(qt::writeFile(wholeFile, whole));
+    ASSERT_TRUE(qt::writeFile(brokenFile, broken));
+    auto w = started();
+    w.insertPicture(brokenFile, 133);
+    EXPECT_TRUE(w.insertPicture(wholeFile, 133));
+    const qt::Docx d = qt::finish(w);
+    EXPECT_EQ(qt::descendants(d.body(), QStringLiteral("w:drawing")).size(), 1);
+    ASSERT_EQ(mediaParts(d).size(), 1);
+    EXPECT_EQ(qt::cornerColours(readMedia(d.parts.value(mediaParts(d)[0])).pixels), QStringLiteral("red green blue yellow"));
+}
+
 TEST(PictureFiles, APhotoOfAnotherKindBroughtDownIsEmbeddedAsAJpegUnlessItNeedsItsTransparency) {
     QTemporaryDir dir;
     const QImage opaque = qt::cornersPicture({600, 800}, true);
