@@ -68,21 +68,25 @@ BENCHMARK(DamagedPhotoChecked)
     ->DenseRange(int(benchmarks::Photos::Stating20000), int(benchmarks::Photos::Comments60MB))
     ->Unit(benchmark::kMillisecond);
 
-// A whole photo's check, which each printout makes for every photo in turn
-// as it lays the pages: one pass over its structure, against reading it.
-void PhotoChecked(benchmark::State& state) {
-    const QTemporaryDir dir;
+// The benchmark's photo kind saved in `dir`.
+QString savedPhoto(const QTemporaryDir& dir, const benchmark::State& state) {
     const QString file = dir.filePath(QStringLiteral("photo.jpg"));
     const auto kind = benchmarks::Photos(state.range(0));
     benchmarks::savePhoto(kind, benchmarks::photoOf(kind, 1), file);
+    return file;
+}
+
+// A whole photo's check, which each printout makes for every photo in turn
+// as it lays the pages, against reading its file.
+void PhotoChecked(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString file = savedPhoto(dir, state);
     for (auto _ : state)
         if (!documents::readPictureFile(file)) state.SkipWithError("left out");
 }
 void PhotoRead(benchmark::State& state) {
     const QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
-    const auto kind = benchmarks::Photos(state.range(0));
-    benchmarks::savePhoto(kind, benchmarks::photoOf(kind, 1), file);
+    const QString file = savedPhoto(dir, state);
     for (auto _ : state)
         if (!documents::readPictureBytes(file)) state.SkipWithError("not read");
 }

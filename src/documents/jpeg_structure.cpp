@@ -221,7 +221,8 @@ std::optional<Layout> walked(ByteSource& b, bool headerOnly) {
         if (!frame || !components) return std::nullopt;  // a scan before its frame
         wholeCoefficients |= *components < int(frame->components.size());
         if (++scans == 1) layout.firstScan = at;
-        // A sequential JPEG whose first scan holds every component has no other.
+        // What its decoder holds is known here: a progressive frame, or a first
+        // scan short of a component; a sequential scan of them all is the only one.
         if (headerOnly) break;
         const std::optional<qint64> end = scanDataEnd(b, at);
         if (!end) return std::nullopt;  // cut off in its scan
