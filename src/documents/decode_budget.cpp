@@ -9,11 +9,13 @@
 namespace quenlo::documents {
 namespace {
 
-// A light decoding (a baseline phone photo: a few megabytes) is bounded by
-// memory alone: part of its time it waits for Qt's own threads to scale it,
-// and counted as a core it left cores idle on a machine of two or four. A
-// heavy one (a progressive photo's coefficients, a BMP's whole image) also
-// waits for a core, so that those do not pile up in memory.
+// A heavy decoding (a progressive photo's coefficients, a BMP's whole image)
+// waits for a core, so that those do not pile up in memory. A light one (a
+// baseline phone photo: a few megabytes) waits part of its time for Qt's own
+// threads to scale it, so counted as a core it left cores idle on a machine
+// of two or four. Two more than the cores keep them busy; any more only
+// hold memory, some 40 MB for a class of phone photos on eight cores.
+constexpr int kLightBeyondCores = 2;
 bool isHeavy(qint64 bytes) { return bytes > kMostDecodingBytes / 16; }
 
 class Budget {
@@ -22,7 +24,8 @@ public:
         const bool heavy = isHeavy(bytes);
         std::unique_lock lock(mutex_);
         freed_.wait(lock, [&] {
-            return running_ == 0 || (used_ + bytes <= kMostDecodingBytes && (!heavy || heavy_ < cores_));
+            return running_ == 0 || (used_ + bytes <= kMostDecodingBytes &&
+                                     (heavy ? heavy_ < cores_ : running_ - heavy_ < cores_ + kLightBeyondCores));
         });
         ++running_;
         heavy_ += heavy;

@@ -18,8 +18,8 @@ constexpr qint64 kMostDecodingBytes = qint64(448) << 20;
 constexpr bool fitsDecodingBudget(qint64 bytes) { return bytes <= kMostDecodingBytes; }
 
 // A share of the budget, held while one picture decodes: it waits until its
-// bytes fit beside those running and, for a decoding of tens of megabytes,
-// until a core is free (one alone always may).
+// bytes fit beside those running and until a core is free, or for a light
+// decoding one of two more than the cores (one alone always may).
 class Decoding {
 public:
     explicit Decoding(qint64 bytes);

@@ -296,9 +296,8 @@ std::optional<QByteArray> pictureBytes(const Picture& picture) {
     return bytes;
 }
 
-QImage decodePicture(const Picture& picture, const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode) {
-    QByteArray data = bytes;  // shared, never copied
-    QBuffer buffer(&data);
+QImage decodePicture(const Picture& picture, QByteArray bytes, QSize size, Qt::AspectRatioMode mode) {
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, picture.extension.toLatin1());
     // Turned by its own EXIF as our walk read it, never by what the decoder finds elsewhere.
@@ -314,7 +313,12 @@ QImage decodePicture(const Picture& picture, const QByteArray& bytes, QSize size
             if (at != stored) reader.setScaledSize(at);
         }
     }
-    QImage image = inFullColour(upright(reader.read(), picture.orientation));
+    QImage image = reader.read();
+    // A phone photo's file is held no longer than its decoding needs it.
+    reader.setDevice(nullptr);
+    buffer.close();
+    bytes = QByteArray();
+    image = inFullColour(upright(image, picture.orientation));
     if (!image.isNull() && wanted.isValid() && image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
@@ -351,7 +355,7 @@ std::optional<EmbeddedPicture> embeddedAt(const Picture& pic, int wanted) {
                        : pic.pixels.width() <= wanted ? pic.pixels
                                                       : fitted(pic.pixels, QSize(wanted, std::numeric_limits<int>::max()), Qt::KeepAspectRatio);
     const Decoding share(decodingBytes(pic, target));
-    const std::optional<QByteArray> bytes = pictureBytes(pic);
+    std::optional<QByteArray> bytes = pictureBytes(pic);
     if (!bytes) return std::nullopt;
     if (ownBytes) {
         if (wanted > 0 && !pic.pixels.isEmpty()) {
@@ -361,7 +365,7 @@ std::optional<EmbeddedPicture> embeddedAt(const Picture& pic, int wanted) {
         }
         return EmbeddedPicture{*bytes, pic.extension, pic.contentType};
     }
-    const QImage image = decodePicture(pic, *bytes, target, Qt::IgnoreAspectRatio);
+    const QImage image = decodePicture(pic, std::move(*bytes), target, Qt::IgnoreAspectRatio);
     if (image.isNull()) return std::nullopt;
     return encoded(image);
 }

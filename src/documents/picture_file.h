@@ -38,8 +38,9 @@ std::optional<QByteArray> pictureBytes(const Picture& picture);
 // The picture's bytes (see pictureBytes) decoded once, upright as its check
 // read its orientation, in full colour, at `size` (the upright shape kept
 // within it, or stretched to it); a JPEG is brought down while it decodes, so
-// that a phone photo is never expanded whole. A null image when it does not decode.
-QImage decodePicture(const Picture& picture, const QByteArray& bytes, QSize size,
+// that a phone photo is never expanded whole. A null image when it does not
+// decode. Bytes handed over are let go once decoded, before the scaling.
+QImage decodePicture(const Picture& picture, QByteArray bytes, QSize size,
                      Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
 // What the package holds of a picture: its bytes and their kind.
