@@ -13,9 +13,9 @@ namespace {
 // waits for a core, so that those do not pile up in memory. A light one (a
 // baseline phone photo: a few megabytes) waits part of its time for Qt's own
 // threads to scale it, so counted as a core it left cores idle on a machine
-// of two or four. Two more than the cores keep them busy; any more only
-// hold memory, some 40 MB for a class of phone photos on eight cores.
-constexpr int kLightBeyondCores = 2;
+// of two or four: there, twice the cores keep them busy, and four more than
+// the cores is that. On eight, more than that only hold memory.
+constexpr int kLightBeyondCores = 4;
 bool isHeavy(qint64 bytes) { return bytes > kMostDecodingBytes / 16; }
 
 class Budget {

@@ -19,7 +19,7 @@ constexpr bool fitsDecodingBudget(qint64 bytes) { return bytes <= kMostDecodingB
 
 // A share of the budget, held while one picture decodes: it waits until its
 // bytes fit beside those running and until a core is free, or for a light
-// decoding one of two more than the cores (one alone always may).
+// decoding one of four more than the cores (one alone always may).
 class Decoding {
 public:
     explicit Decoding(qint64 bytes);
