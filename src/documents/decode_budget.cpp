@@ -14,7 +14,7 @@ namespace {
 // baseline phone photo: a few megabytes) waits part of its time for Qt's own
 // threads to scale it, so counted as a core it left cores idle on a machine
 // of two or four: there, twice the cores keep them busy, and four more than
-// the cores is that. On eight, more than that only hold memory.
+// the cores is at least that. On eight, more than that only hold memory.
 constexpr int kLightBeyondCores = 4;
 bool isHeavy(qint64 bytes) { return bytes > kMostDecodingBytes / 16; }
 
