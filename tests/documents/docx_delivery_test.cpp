@@ -374,20 +374,32 @@ TEST(Delivery, AProcessKilledAtAnyMomentOfASaveNeverLeavesACutOffDocument) {
             EXPECT_EQ(expectWholeWhereNamed(temp, doc), renameError ? 0 : 1);
             if (renameError) EXPECT_EQ(temp.entries().join(u' ').toStdString(), "");
         }
-        // One kill in each of as many stretches of a save, at a random moment of it.
+        // One kill in each of as many stretches of a save, at a random moment of it. A save
+        // that ended before its kill was quicker than the saves timed before it, as when
+        // other work shared the cores while they were timed: the stretches shrink to it and
+        // that stretch is tried again.
         constexpr int kRuns = 60;
+        constexpr int kTries = 4;
         int killed = 0;
         for (int run = 0; run < kRuns; ++run) {
-            ScopedTempFolder temp;
-            const auto at = std::chrono::duration_cast<std::chrono::microseconds>(
-                took * (run + std::uniform_real_distribution<double>(0, 1)(random)) / kRuns);
-            const pid_t pid = startSave(renameError);
-            std::this_thread::sleep_for(at);
-            kill(pid, SIGKILL);
-            const int status = waitFor(pid);
-            if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++killed;
-            const int named = expectWholeWhereNamed(temp, doc);
-            if (renameError) EXPECT_EQ(named, 0) << "killed after " << at.count() << " us";
+            for (int attempt = 0; attempt < kTries; ++attempt) {
+                ScopedTempFolder temp;
+                const auto at = std::chrono::duration_cast<std::chrono::microseconds>(
+                    took * (run + std::uniform_real_distribution<double>(0, 1)(random)) / kRuns);
+                const auto start = std::chrono::steady_clock::now();
+                const pid_t pid = startSave(renameError);
+                std::this_thread::sleep_for(at);
+                const auto sent = std::chrono::steady_clock::now() - start;
+                kill(pid, SIGKILL);
+                const int status = waitFor(pid);
+                const int named = expectWholeWhereNamed(temp, doc);
+                if (renameError) EXPECT_EQ(named, 0) << "killed after " << at.count() << " us";
+                if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+                    ++killed;
+                    break;
+                }
+                took = std::min(took, sent);
+            }
         }
         EXPECT_GT(killed, kRuns / 2) << "the kills fell within the saves";
     }
