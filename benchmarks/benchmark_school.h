@@ -75,13 +75,19 @@ inline void insertStudentRows(const QString& classSec, int count, int admNoBase 
 // grain). The next kinds are what an office also meets: progressive
 // photos of 6000 x 8000, phone photos saved as BMP, scans saved as PNG, and
 // progressive 3000 x 4000 with full colour resolution (4:4:4), as editors
-// save at quality 90 and above. The last are phone photos but for the first
-// student's, which is damaged: a 1 KB progressive header stating 20000 x
-// 20000 or 40000 x 40000, or 1 MB or 60 MB of empty comment segments before
-// its frame.
+// save at quality 90 and above. Then come classes of phone photos but for the
+// first student's (the first six's where it says so), which is damaged or
+// unusual (see oddPhoto); and last, phone photos that each carry 3.9 MB of
+// extended XMP, and a class that mixes progressive 4:4:4 and 4:2:0, baseline
+// and tagged photos.
 enum class Photos {
     Test = 0, Scans = 1, Phone = 2, TaggedPhone = 3, Progressive = 4, LargeProgressive = 5, Bmp = 6, Png = 7,
-    FullColourProgressive = 8, Stating20000 = 9, Stating40000 = 10, Comments1MB = 11, Comments60MB = 12
+    FullColourProgressive = 8, Stating20000 = 9, Stating40000 = 10, Comments1MB = 11, Comments60MB = 12,
+    BaselineStating20000 = 13, BaselineStating40000 = 14, Stating12000 = 15, ThousandScans = 16,
+    LongComments60MB = 17, SixLongComments60MB = 18, Restarts60MB = 19, StrayZeros60MB = 20, Tems60MB = 21,
+    PngTexts = 22, PngChunkPastItsEnd = 23, SecondFrame = 24, SamplingOf5 = 25, Jpg0Marker = 26,
+    LosslessFrame = 27, TwelveBits = 28, OrientationLong = 29, OrientationTwoShorts = 30,
+    ExtendedXmpPhones = 31, Mixed = 32
 };
 
 // Each photo kind of every class document as a benchmark argument: "photos:0" to "photos:4".
@@ -90,30 +96,103 @@ inline void withEveryPhotoKind(benchmark::internal::Benchmark* b) {
     for (Photos p : {Photos::Test, Photos::Scans, Photos::Phone, Photos::TaggedPhone, Photos::Progressive}) b->Arg(int(p));
 }
 
-// Those and the other kinds an office meets, "photos:5" to "photos:12", for one document.
+// Those and the other kinds an office meets, "photos:5" to "photos:32", for one document.
 inline void withOddPhotoKindsToo(benchmark::internal::Benchmark* b) {
     withEveryPhotoKind(b);
-    for (Photos p : {Photos::LargeProgressive, Photos::Bmp, Photos::Png, Photos::FullColourProgressive, Photos::Stating20000,
-                     Photos::Stating40000, Photos::Comments1MB, Photos::Comments60MB})
-        b->Arg(int(p));
+    for (int p = int(Photos::LargeProgressive); p <= int(Photos::Mixed); ++p) b->Arg(p);
 }
 
-// Whether the class has phone photos but for the first student's, which is damaged.
-inline bool oneDamagedPhoto(Photos kind) { return kind >= Photos::Stating20000 && kind <= Photos::Comments60MB; }
+// How many students of a class of phone photos have the odd one, the first ones.
+inline int oddPhotos(Photos kind) {
+    if (kind == Photos::SixLongComments60MB) return 6;
+    return kind >= Photos::Stating20000 && kind <= Photos::OrientationTwoShorts ? 1 : 0;
+}
 
-// The first student's damaged photo of such a class.
-inline QByteArray damagedPhoto(Photos kind) {
-    if (kind == Photos::Stating20000 || kind == Photos::Stating40000) {
-        QImage small(30, 40, QImage::Format_RGB32);
-        small.fill(QColor(120, 90, 60));
-        const int side = kind == Photos::Stating20000 ? 20000 : 40000;
-        return testing::statingSize(testing::jpegBytes(small, 90, true), side, side);
+// Whether a class's odd photo is printed (as a viewer shows it) rather than left out.
+inline bool oddPhotoPrinted(Photos kind) {
+    return kind == Photos::LongComments60MB || kind == Photos::SixLongComments60MB || kind == Photos::OrientationLong ||
+           kind == Photos::OrientationTwoShorts;
+}
+
+// The odd photos a clerk meets among a class's, each as one student's file:
+// - a 1 KB header stating 20000 or 40000 pixels a side, progressive (9, 10)
+//   or baseline, as a flipped bit in a phone photo's height makes it (13, 14);
+// - a 1 KB progressive header stating 12000 x 12000, whose coefficients just
+//   fit the decode budget (15), and that header with its first scan repeated
+//   to 1,000 scans (16);
+// - a scan behind 1 MB or 60 MB of empty comment segments (11, 12), or behind
+//   1,000 comments of 60 KB (17; the first six students' in 18);
+// - a scan behind 60 MB of restart markers (19), of 0xFF 0x00 (20) or of TEM
+//   markers (21);
+// - a PNG scan with 120 zTXt chunks of 8 MB of zeros each, as much as libpng
+//   inflates (22), and a 17 kB
+//   PNG whose text chunk after its data states 1,700,885,541 bytes (23);
+// - what libjpeg refuses: a second frame (24), a sampling factor of 5 (25), a
+//   JPG0 marker (26), a lossless frame (27), a precision of 12 bits (28);
+// - a phone photo stored turned whose Orientation 6 is a LONG (29) or a SHORT
+//   of count 2 (30).
+inline QByteArray oddPhoto(Photos kind, const QImage& phone) {
+    QImage flat(600, 800, QImage::Format_RGB32);
+    flat.fill(QColor(90, 120, 150));
+    const QByteArray scan = testing::jpegBytes(flat, 90);
+    QImage small(30, 40, QImage::Format_RGB32);
+    small.fill(QColor(120, 90, 60));
+    const qsizetype sof = scan.indexOf(QByteArray("\xFF\xC0", 2));
+    const auto patched = [&](qsizetype at, const QByteArray& bytes) { return QByteArray(scan).replace(at, bytes.size(), bytes); };
+    switch (kind) {
+    case Photos::Stating20000:
+    case Photos::Stating40000:
+    case Photos::BaselineStating20000:
+    case Photos::BaselineStating40000: {
+        const int side = kind == Photos::Stating20000 || kind == Photos::BaselineStating20000 ? 20000 : 40000;
+        return testing::statingSize(testing::jpegBytes(small, 90, kind <= Photos::Stating40000), side, side);
     }
-    QImage scan(600, 800, QImage::Format_RGB32);
-    scan.fill(QColor(90, 120, 150));
-    const QByteArray photo = testing::jpegBytes(scan, 90);
-    const qsizetype bytes = (kind == Photos::Comments1MB ? qsizetype(1) : qsizetype(60)) << 20;
-    return testing::withSegments(photo, QByteArray("\xFF\xFE\x00\x02", 4).repeated((bytes - photo.size()) / 4));
+    case Photos::Stating12000: return testing::statingSize(testing::jpegBytes(small, 90, true), 12000, 12000);
+    case Photos::ThousandScans:
+        return testing::repeatingFirstScan(testing::statingSize(testing::jpegBytes(small, 90, true), 12000, 12000), 1000);
+    case Photos::Comments1MB:
+    case Photos::Comments60MB: {
+        const qsizetype bytes = (kind == Photos::Comments1MB ? qsizetype(1) : qsizetype(60)) << 20;
+        return testing::withSegments(scan, testing::commentSegments(int((bytes - scan.size()) / 4), 4));
+    }
+    case Photos::LongComments60MB:
+    case Photos::SixLongComments60MB: return testing::withSegments(scan, testing::commentSegments(1000, 60 << 10));
+    case Photos::Restarts60MB:
+    case Photos::StrayZeros60MB:
+    case Photos::Tems60MB: {
+        QByteArray markers;
+        for (int i = 0; i < 8; ++i) {
+            markers += char(0xFF);
+            markers += char(kind == Photos::Restarts60MB ? 0xD0 + i : kind == Photos::Tems60MB ? 0x01 : 0);
+        }
+        return testing::withSegments(scan, markers.repeated((qsizetype(60) << 20) / markers.size()));
+    }
+    case Photos::PngTexts: {
+        QByteArray texts;
+        const QByteArray text = testing::compressedTextChunk(7999000);
+        for (int i = 0; i < 120; ++i) texts += text;
+        return testing::withPngChunks(testing::imageBytes(flat, "PNG"), texts);
+    }
+    case Photos::PngChunkPastItsEnd: {
+        QImage grainy = testing::cornersPicture({90, 90}, true);
+        return testing::withPngChunks(testing::imageBytes(grainy, "PNG"), QByteArray("\x65\x61\x74\x25tEXtComment\0", 16), true);
+    }
+    case Photos::SecondFrame: {
+        const qsizetype length = (quint8(scan[sof + 2]) << 8 | quint8(scan[sof + 3])) + 2;
+        return QByteArray(scan).insert(sof + length, scan.mid(sof, length));
+    }
+    case Photos::SamplingOf5: return patched(sof + 11, QByteArray("\x52", 1));  // the first component's
+    case Photos::Jpg0Marker: return QByteArray(scan).insert(sof, QByteArray("\xFF\xF0\x00\x04\x00\x00", 6));
+    case Photos::LosslessFrame: return patched(sof + 1, QByteArray("\xC3", 1));
+    case Photos::TwelveBits: return patched(sof + 4, QByteArray("\x0C", 1));
+    case Photos::OrientationLong:
+    case Photos::OrientationTwoShorts:
+        return testing::withSegments(testing::jpegBytes(testing::storedUnder(phone, 6)),
+                                     testing::exifSegment(6, false, testing::ExifDirectory::Ifd0,
+                                                          kind == Photos::OrientationLong ? testing::ExifForm::Long
+                                                                                          : testing::ExifForm::TwoShorts));
+    default: return {};
+    }
 }
 
 // Student `student`'s own photo of that kind, upright, as a school keeps it at 72 dpi.
@@ -123,7 +202,6 @@ inline QImage photoOf(Photos kind, int student) {
         photo.fill(QColor::fromHsv(student * 5, 120, 200));
         return photo;
     }
-    if (oneDamagedPhoto(kind)) kind = Photos::Phone;
     const QSize size = kind == Photos::Scans || kind == Photos::Png ? QSize(600, 800)
                        : kind == Photos::LargeProgressive           ? QSize(6000, 8000)
                                                                     : QSize(3000, 4000);
@@ -149,13 +227,25 @@ inline std::map<int, Photos>& photosInPlace() {
     return kinds;
 }
 
-// The photo saved in the file kind of `kind`.
-inline void savePhoto(Photos kind, const QImage& photo, const QString& file) {
+// Student `student`'s photo of the class kind `kind` saved as `file`, in its own file kind.
+inline void savePhoto(Photos kind, int student, const QString& file) {
+    if (student <= oddPhotos(kind)) {
+        testing::writeFile(file, oddPhoto(kind, kind >= Photos::OrientationLong ? photoOf(Photos::Phone, student) : QImage()));
+        return;
+    }
+    // A class of odd photos is one of phone photos besides; a mixed one takes four kinds in turn.
+    static constexpr Photos kMixed[] = {Photos::FullColourProgressive, Photos::Progressive, Photos::Phone, Photos::TaggedPhone};
+    if (oddPhotos(kind) > 0) kind = Photos::Phone;
+    if (kind == Photos::Mixed) kind = kMixed[student % 4];
+    const QImage photo = photoOf(kind == Photos::ExtendedXmpPhones ? Photos::Phone : kind, student);
     switch (kind) {
     case Photos::TaggedPhone: testing::writeFile(file, testing::taggedJpeg(photo, 6)); break;
     case Photos::Progressive:
     case Photos::LargeProgressive: testing::writeFile(file, testing::jpegBytes(photo, 90, true)); break;
     case Photos::FullColourProgressive: testing::writeFile(file, testing::fullColourJpeg(photo, 90, true)); break;
+    case Photos::ExtendedXmpPhones:
+        testing::writeFile(file, testing::withSegments(testing::jpegBytes(photo, 90), testing::extendedXmp(3900000)));
+        break;
     case Photos::Bmp: photo.save(file, "BMP"); break;
     case Photos::Png: photo.save(file, "PNG"); break;
     default: photo.save(file, "JPEG", kind == Photos::Test ? 85 : 90);
@@ -167,12 +257,7 @@ inline void savePhoto(Photos kind, const QImage& photo, const QString& file) {
 inline void addStudentPhotos(int count, int admNoBase, Photos kind = Photos::Test) {
     std::atomic<int> next{1};
     auto work = [&] {
-        for (int i; (i = next++) <= count;) {
-            if (oneDamagedPhoto(kind) && i == 1)
-                testing::writeFile(paths::studentPhotoFile(admNoBase + i), damagedPhoto(kind));
-            else
-                savePhoto(oneDamagedPhoto(kind) ? Photos::Phone : kind, photoOf(kind, i), paths::studentPhotoFile(admNoBase + i));
-        }
+        for (int i; (i = next++) <= count;) savePhoto(kind, i, paths::studentPhotoFile(admNoBase + i));
     };
     std::vector<std::thread> threads;
     // On the cores the run has (taskset), each thread holding one large photo.

@@ -55,26 +55,29 @@ void ClassProfilesOf60ToDocx(benchmark::State& state) {
 }
 BENCHMARK(ClassProfilesOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
 
-// How long a damaged photo takes to be left out: its check alone, as each printout makes it.
-void DamagedPhotoChecked(benchmark::State& state) {
-    const QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("damaged.jpg"));
-    testing::writeFile(file, benchmarks::damagedPhoto(benchmarks::Photos(state.range(0))));
-    for (auto _ : state)
-        if (documents::readPictureFile(file)) state.SkipWithError("printed");
-}
-BENCHMARK(DamagedPhotoChecked)
-    ->ArgName("photos")
-    ->DenseRange(int(benchmarks::Photos::Stating20000), int(benchmarks::Photos::Comments60MB))
-    ->Unit(benchmark::kMillisecond);
-
-// The benchmark's photo kind saved in `dir`.
+// The benchmark's photo kind, the first student's, saved in `dir`.
 QString savedPhoto(const QTemporaryDir& dir, const benchmark::State& state) {
     const QString file = dir.filePath(QStringLiteral("photo.jpg"));
-    const auto kind = benchmarks::Photos(state.range(0));
-    benchmarks::savePhoto(kind, benchmarks::photoOf(kind, 1), file);
+    benchmarks::savePhoto(benchmarks::Photos(state.range(0)), 1, file);
     return file;
 }
+
+// How long a damaged photo takes to be left out: its check alone, as each
+// printout makes it; `left_out` is 1 where the check left it out.
+void DamagedPhotoChecked(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString file = savedPhoto(dir, state);
+    bool leftOut = true;
+    for (auto _ : state) leftOut = !documents::readPictureFile(file) && leftOut;
+    state.counters["left_out"] = leftOut;
+}
+void withDamagedPhotos(benchmark::internal::Benchmark* b) {
+    b->ArgName("photos")->Unit(benchmark::kMillisecond);
+    for (int p = int(benchmarks::Photos::Stating20000); p <= int(benchmarks::Photos::OrientationTwoShorts); ++p)
+        if (!benchmarks::oddPhotoPrinted(benchmarks::Photos(p)) && benchmarks::Photos(p) != benchmarks::Photos::SixLongComments60MB)
+            b->Arg(p);
+}
+BENCHMARK(DamagedPhotoChecked)->Apply(withDamagedPhotos);
 
 // A whole photo's check, which each printout makes for every photo in turn
 // as it lays the pages, against reading its file.
@@ -92,7 +95,9 @@ void PhotoRead(benchmark::State& state) {
 }
 void withWholePhotos(benchmark::internal::Benchmark* b) {
     b->ArgName("photos")->Unit(benchmark::kMicrosecond);
-    for (benchmarks::Photos p : {benchmarks::Photos::Phone, benchmarks::Photos::TaggedPhone, benchmarks::Photos::Progressive})
+    using benchmarks::Photos;
+    for (Photos p : {Photos::Phone, Photos::TaggedPhone, Photos::Progressive, Photos::LongComments60MB, Photos::OrientationLong,
+                     Photos::ExtendedXmpPhones})
         b->Arg(int(p));
 }
 BENCHMARK(PhotoChecked)->Apply(withWholePhotos);

@@ -29,9 +29,14 @@ QByteArray segment(int marker, const QByteArray& body) {
     return out + body;
 }
 
+QByteArray bigEndian32(quint32 v) {
+    const char bytes[] = {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+    return QByteArray(bytes, 4);
+}
+
 }  // namespace
 
-QByteArray exifSegment(int tag, bool littleEndian, ExifDirectory where) {
+QByteArray exifSegment(int tag, bool littleEndian, ExifDirectory where, ExifForm form) {
     const auto n16 = [&](int v) {
         QByteArray b(2, 0);
         b[littleEndian ? 1 : 0] = char(v >> 8);
@@ -39,7 +44,9 @@ QByteArray exifSegment(int tag, bool littleEndian, ExifDirectory where) {
         return b;
     };
     const auto n32 = [&](quint32 v) { return littleEndian ? n16(int(v & 0xFFFF)) + n16(int(v >> 16)) : n16(int(v >> 16)) + n16(int(v & 0xFFFF)); };
-    const QByteArray orientation = n16(0x0112) + n16(3) + n32(1) + n16(tag) + n16(0);
+    const QByteArray orientation = form == ExifForm::Long        ? n16(0x0112) + n16(4) + n32(1) + n32(quint32(tag))
+                                   : form == ExifForm::TwoShorts ? n16(0x0112) + n16(3) + n32(2) + n16(tag) + n16(0)
+                                                                 : n16(0x0112) + n16(3) + n32(1) + n16(tag) + n16(0);
     const QByteArray software = n16(0x0131) + n16(2) + n32(4) + QByteArray("cam\0", 4);  // some other entry
     QByteArray tiff = QByteArray(littleEndian ? "II" : "MM") + n16(42) + n32(8);
     if (where == ExifDirectory::Ifd0) {
@@ -57,6 +64,57 @@ QByteArray xmpSegment() {
                              "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
                              "<rdf:Description xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" tiff:Orientation=\"1\"/>"
                              "</rdf:RDF></x:xmpmeta>");
+}
+
+QByteArray extendedXmp(qsizetype bytes) {
+    // Each chunk: its namespace, the GUID of the whole, the whole's length and the chunk's offset, then its part.
+    static const QByteArray name("http://ns.adobe.com/xmp/extension/\0", 35);
+    const QByteArray guid("0123456789ABCDEF0123456789ABCDEF");
+    constexpr qsizetype kChunk = 65000;
+    QByteArray out;
+    quint32 grain = 7;
+    for (qsizetype offset = 0; offset < bytes; offset += kChunk) {
+        const qsizetype n = std::min(kChunk, bytes - offset);
+        QByteArray part(n, Qt::Uninitialized);
+        for (qsizetype i = 0; i < n; ++i) part[i] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef"[(grain = grain * 1664525u + 1013904223u) >> 27];
+        out += segment(0xE1, name + guid + bigEndian32(quint32(bytes)) + bigEndian32(quint32(offset)) + part);
+    }
+    return out;
+}
+
+QByteArray commentSegments(int count, int length) {
+    return segment(0xFE, QByteArray(std::max(0, length - 4), 'c')).repeated(count);
+}
+
+QByteArray repeatingFirstScan(const QByteArray& jpeg, int scans) {
+    const qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    if (sos < 0) return jpeg;
+    // The data ends at the first 0xFF that stands before neither a stuffed zero nor a restart marker.
+    qsizetype end = sos + 2 + ((quint8(jpeg[sos + 2]) << 8) | quint8(jpeg[sos + 3]));
+    while (end + 1 < jpeg.size() && !(quint8(jpeg[end]) == 0xFF && jpeg[end + 1] != 0 && (quint8(jpeg[end + 1]) & 0xF8) != 0xD0)) ++end;
+    const QByteArray scan = jpeg.mid(sos, end - sos);
+    return jpeg.left(end) + scan.repeated(scans - 1) + jpeg.mid(end);
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data) {
+    const QByteArray typed = QByteArray(type, 4) + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : typed) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return bigEndian32(quint32(data.size())) + typed + bigEndian32(crc ^ 0xFFFFFFFFu);
+}
+
+QByteArray withPngChunks(const QByteArray& png, const QByteArray& chunks, bool beforeEnd) {
+    // The signature, then IHDR: 8 + 4 + 4 + 13 + 4 bytes; IEND is the last 12.
+    const qsizetype at = beforeEnd ? png.size() - 12 : 33;
+    return png.left(at) + chunks + png.mid(at);
+}
+
+QByteArray compressedTextChunk(qsizetype bytes) {
+    // qCompress puts the length before the zlib stream that zTXt holds.
+    return pngChunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(QByteArray(bytes, '\0'), 9).mid(4));
 }
 
 QImage storedUnder(const QImage& upright, int tag) {

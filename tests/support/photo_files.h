@@ -36,12 +36,36 @@ QByteArray statingSize(QByteArray jpeg, int width, int height);
 // directory, as cameras write it, or only in IFD1, the thumbnail's.
 enum class ExifDirectory { Ifd0, Ifd1Only };
 
+// How the Orientation is stored: a SHORT, as the standard has it; a LONG; or
+// a SHORT of count 2 (the tag, then 0), as some software writes it.
+enum class ExifForm { Short, Long, TwoShorts };
+
 // An APP1 segment holding an EXIF block with the Orientation `tag`, in
 // either byte order.
-QByteArray exifSegment(int tag, bool littleEndian = false, ExifDirectory where = ExifDirectory::Ifd0);
+QByteArray exifSegment(int tag, bool littleEndian = false, ExifDirectory where = ExifDirectory::Ifd0,
+                       ExifForm form = ExifForm::Short);
 
 // An APP1 segment holding XMP, as editors write it beside the EXIF.
 QByteArray xmpSegment();
+
+// Extended XMP of `bytes` bytes in APP1 segments of their own, as camera
+// apps keep a depth map or the original picture beside the photo.
+QByteArray extendedXmp(qsizetype bytes);
+
+// `count` comment segments of `length` bytes each (their marker and length included).
+QByteArray commentSegments(int count, int length);
+
+// The JPEG with its first scan, its SOS segment and data, repeated until it has `scans` scans.
+QByteArray repeatingFirstScan(const QByteArray& jpeg, int scans);
+
+// A PNG chunk of `type` holding `data`, with its CRC.
+QByteArray pngChunk(const char* type, const QByteArray& data);
+
+// The PNG with `chunks` after its IHDR, or just before its IEND.
+QByteArray withPngChunks(const QByteArray& png, const QByteArray& chunks, bool beforeEnd = false);
+
+// A zTXt chunk whose text inflates to `bytes` zeros.
+QByteArray compressedTextChunk(qsizetype bytes);
 
 // `upright` stored as a camera stores it under EXIF orientation `tag` (1 to
 // 8): turned or mirrored so that the tag shows it upright again.
