@@ -110,8 +110,8 @@ inline int oddPhotos(Photos kind) {
 
 // Whether a class's odd photo is printed (as a viewer shows it) rather than left out.
 inline bool oddPhotoPrinted(Photos kind) {
-    return kind == Photos::LongComments60MB || kind == Photos::SixLongComments60MB || kind == Photos::OrientationLong ||
-           kind == Photos::OrientationTwoShorts;
+    return kind == Photos::LongComments60MB || kind == Photos::SixLongComments60MB || kind == Photos::StrayZeros60MB ||
+           kind == Photos::PngTexts || kind == Photos::OrientationLong || kind == Photos::OrientationTwoShorts;
 }
 
 // The odd photos a clerk meets among a class's, each as one student's file:
@@ -122,8 +122,8 @@ inline bool oddPhotoPrinted(Photos kind) {
 //   to 1,000 scans (16);
 // - a scan behind 1 MB or 60 MB of empty comment segments (11, 12), or behind
 //   1,000 comments of 60 KB (17; the first six students' in 18);
-// - a scan behind 60 MB of restart markers (19), of 0xFF 0x00 (20) or of TEM
-//   markers (21);
+// - a scan behind 60 MB of restart markers (19) or TEM markers (21), or of
+//   0xFF 0x00, which libjpeg passes over as stray bytes (20);
 // - a PNG scan with 120 zTXt chunks of 8 MB of zeros each, as much as libpng
 //   inflates (22), and a 17 kB
 //   PNG whose text chunk after its data states 1,700,885,541 bytes (23);

@@ -96,8 +96,8 @@ void PhotoRead(benchmark::State& state) {
 void withWholePhotos(benchmark::internal::Benchmark* b) {
     b->ArgName("photos")->Unit(benchmark::kMicrosecond);
     using benchmarks::Photos;
-    for (Photos p : {Photos::Phone, Photos::TaggedPhone, Photos::Progressive, Photos::LongComments60MB, Photos::OrientationLong,
-                     Photos::ExtendedXmpPhones})
+    for (Photos p : {Photos::Phone, Photos::TaggedPhone, Photos::Progressive, Photos::LongComments60MB, Photos::StrayZeros60MB,
+                     Photos::PngTexts, Photos::OrientationLong, Photos::ExtendedXmpPhones})
         b->Arg(int(p));
 }
 BENCHMARK(PhotoChecked)->Apply(withWholePhotos);

@@ -91,9 +91,9 @@ void frmSplash::loadSchool() {
     }
     // Stretched to its box, as it is shown; a file that is no picture leaves the box empty.
     const auto logo = documents::readPictureFile(paths::schoolLogoFile());
-    if (const auto bytes = logo ? documents::pictureBytes(*logo) : std::nullopt) {
+    if (logo) {
         const qreal ratio = image1_->devicePixelRatioF();
-        QImage image = documents::decodePicture(*logo, *bytes, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
+        QImage image = documents::decodePicture(*logo, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
         image.setDevicePixelRatio(ratio);
         if (!image.isNull()) image1_->setPixmap(QPixmap::fromImage(image));
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <malloc.h>
 #include <mutex>
 
 namespace quenlo::documents {
@@ -59,5 +60,10 @@ Budget& budget() {
 Decoding::Decoding(qint64 bytes) : bytes_(std::min(bytes, kMostDecodingBytes)) { budget().take(bytes_); }
 
 Decoding::~Decoding() { budget().give(bytes_); }
+
+void giveBackFreedMemory() {
+    // With one malloc arena, freed pages stay with the process until they are trimmed.
+    malloc_trim(0);
+}
 
 }  // namespace quenlo::documents

@@ -8,9 +8,10 @@
 namespace quenlo::documents {
 
 // What the decodings running at once may hold together. It leaves room for
-// what the program holds besides (its rows, the document being built, its
-// package, some 60 to 80 MB), so that a class of large progressive photos
-// stays within 500 MB: five of 3000 x 4000 in full colour resolution at once.
+// what the program holds besides (some 40 MB, the document being built and
+// its package), so that a class of large progressive photos stays within
+// 500 MB: six of 3000 x 4000 in full colour resolution at once, each read
+// from its file as it decodes.
 constexpr qint64 kMostDecodingBytes = qint64(448) << 20;
 
 // Whether a decoding that holds `bytes` fits in the budget at all; one that
@@ -30,5 +31,10 @@ public:
 private:
     qint64 bytes_;
 };
+
+// Gives the system back the pages that what a printout held has left free
+// (its decodings, its package), so that the next printout starts from what
+// the program holds and peaks no higher than this one.
+void giveBackFreedMemory();
 
 }  // namespace quenlo::documents

@@ -71,6 +71,18 @@ std::unique_ptr<Paragraph> newParagraph(const ParagraphFormat& pf, const RunForm
     return p;
 }
 
+void appendText(Paragraph& p, const QString& text, const RunFormat& format) {
+    if (text.isEmpty()) return;
+    if (!p.runs.empty() && p.runs.back().kind == Run::Kind::Text && p.runs.back().format == format) {
+        p.runs.back().text += text;
+        return;
+    }
+    Run r;
+    r.text = text;
+    r.format = format;
+    p.runs.push_back(std::move(r));
+}
+
 Table* Document::newTable(Body* parent, int rows, int columns, const ParagraphFormat& pf, const RunFormat& rf) {
     auto* t = new Table;
     t->id = nextId_++;

@@ -45,13 +45,18 @@ struct PreparedPicture;
 struct Picture {
     QByteArray bytes;  // held for a small picture alone; a larger one is read again from `file` when packed
     QString file;
-    // The file as it was checked; one that differs in any of these when read again is another picture.
+    // The file as it was checked; one that differs in any of these when read
+    // again is another picture (a file written over keeps its inode, and its
+    // modification time may be set back; its change time may not).
     struct Stamp {
         quint64 device = 0, inode = 0;
-        qint64 size = 0, modifiedNs = 0;
+        qint64 size = 0, modifiedNs = 0, changedNs = 0;
         bool operator==(const Stamp&) const = default;
     } stamp;
-    qint64 length = 0;    // the picture's own bytes: a JPEG ends at its end marker, whatever follows it
+    // The picture's own bytes: a JPEG ends at its end marker, whatever follows
+    // it; one checked by its header alone runs to the end of its file until
+    // its end is found when it is packed.
+    qint64 length = 0;
     // A large JPEG whose file ends with an end marker is checked by its header:
     // its scans are walked, and its length found, when it is packed.
     bool endToWalk = false;
@@ -82,6 +87,9 @@ struct Run {
     RunFormat format;
     int picture = -1;  // index into Document::pictures
     std::optional<double> boxHeight;  // points: the picture is brought down to it as to its cell's width
+    // Typed in the picture's place where it does not decode when packed, as
+    // where it was left out at its check.
+    QString placeholder;
 };
 
 struct Paragraph {
@@ -185,5 +193,9 @@ private:
 
 // The paragraph a fresh cell or body holds.
 std::unique_ptr<Paragraph> newParagraph(const ParagraphFormat& pf, const RunFormat& mark);
+
+// Text typed at the end of a paragraph: it joins the last run where that is
+// text of the same format.
+void appendText(Paragraph& paragraph, const QString& text, const RunFormat& format);
 
 }  // namespace quenlo::documents

@@ -1,5 +1,6 @@
 #include "documents/document_sink.h"
 
+#include "documents/decode_budget.h"
 #include "documents/docx_writer.h"
 #include "documents/word_report_writer.h"
 #include "documents/xml_text.h"
@@ -170,11 +171,15 @@ DeliveryResult deliverDocument(WordReportWriter& writer, const QString& document
     if (!doc) return {false, QString(), QStringLiteral("no document was started")};
     if (doc->properties.title.isEmpty()) doc->properties.title = documentName;
     if (!doc->properties.created.isValid()) doc->properties.created = QDateTime::currentDateTimeUtc();
-    QString why;
-    std::optional<QByteArray> bytes = docxBytes(*doc, &why);
-    if (!bytes) return {false, QString(), why};
-    FinishedDocument finished{safeDocumentName(documentName) + QLatin1String(kDocumentExtension), *bytes, doc};
-    return documentSink()->receive(finished);
+    const DeliveryResult delivered = [&]() -> DeliveryResult {
+        QString why;
+        std::optional<QByteArray> bytes = docxBytes(*doc, &why);
+        if (!bytes) return {false, QString(), why};
+        const FinishedDocument finished{safeDocumentName(documentName) + QLatin1String(kDocumentExtension), *bytes, doc};
+        return documentSink()->receive(finished);
+    }();
+    giveBackFreedMemory();
+    return delivered;
 }
 
 }  // namespace quenlo::documents

@@ -266,7 +266,37 @@ private:
         return a.size == b.size && a.bold == b.bold && a.underline == b.underline && a.font == b.font;
     }
 
+    // A paragraph with a picture left out when packed is written as if it had
+    // been left out at its check: without its run, its text typed in its place.
     void paragraph(const Paragraph& para, double available) {
+        if (media_ && std::any_of(para.runs.begin(), para.runs.end(), [&](const Run& r) { return leftOut(r); })) {
+            for (const Paragraph& p : withPlaceholders(para)) written(p, available);
+            return;
+        }
+        written(para, available);
+    }
+
+    bool leftOut(const Run& r) const { return r.kind == Run::Kind::Picture && isLeftOut(media_, size_t(r.picture)); }
+
+    std::vector<Paragraph> withPlaceholders(const Paragraph& para) const {
+        std::vector<Paragraph> out(1);
+        out.back().format = para.format;
+        out.back().mark = para.mark;
+        for (const Run& r : para.runs) {
+            if (!leftOut(r)) {
+                out.back().runs.push_back(r);
+                continue;
+            }
+            const QStringList parts = paragraphsOf(r.placeholder);
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                appendText(out.back(), parts[i], r.format);
+                if (i + 1 < parts.size()) out.push_back(Paragraph{para.format, r.format, {}});
+            }
+        }
+        return out;
+    }
+
+    void written(const Paragraph& para, double available) {
         out_ += "<w:p>";
         ParagraphEntry& entry = paragraphEntry(para);
         out_ += entry.xml;
@@ -656,7 +686,8 @@ std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
     // embedded as another kind than its file is named by what it is.
     bool rewrite = false;
     for (size_t i = 0; i < media.size(); ++i) rewrite |= !media[i] || media[i]->extension != doc.pictures[i].extension;
-    if (rewrite) text = documentXmlText(doc, nullptr, &media);
+    // Written again, with the styles of what now stands where a picture was.
+    if (rewrite) text = documentXmlText(doc, nullptr, &media, &styles);
     const QByteArray document = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
     std::vector<PackagePart> parts{
         {QStringLiteral("[Content_Types].xml"), contentTypes(media)},

@@ -10,122 +10,140 @@ namespace quenlo::documents::jpeg {
 
 bool isFrameMarker(int marker) { return marker >= SOF0 && marker <= SOF15 && marker != DHT && marker != JPG && marker != DAC; }
 
-bool isProgressiveFrame(int marker) { return marker == SOF2 || marker == SOF6 || marker == SOF10 || marker == SOF14; }
+bool isProgressiveFrame(int marker) { return marker == SOF2 || marker == 0xC6 || marker == SOF10 || marker == 0xCE; }
 
 namespace {
 
-constexpr qint64 kWindow = qint64(256) << 10;
+// The frames libjpeg decodes: sequential and progressive, Huffman or arithmetic coded.
+bool decodesFrame(int marker) { return marker == SOF0 || marker == SOF1 || marker == SOF2 || marker == SOF9 || marker == SOF10; }
 
 bool isApplicationOrComment(int marker) { return (marker >= APP0 && marker <= APP15) || marker == COM; }
 
-bool hasNoLength(int marker) { return marker == TEM || marker == 0x00 || (marker >= RST0 && marker <= RST7); }
+bool hasNoLength(int marker) { return marker == TEM || (marker >= RST0 && marker <= RST7); }
 
-}  // namespace
+// Those with a length that libjpeg reads or passes over; any other (JPGn, DHP, EXP, RESn) it refuses.
+bool isKnownSegment(int marker) {
+    return isFrameMarker(marker) || marker == DHT || marker == DAC || marker == SOS || marker == DQT || marker == DNL ||
+           marker == DRI || isApplicationOrComment(marker);
+}
 
-ByteSource::ByteSource(const QByteArray& bytes)
-    : held_(bytes), window_(reinterpret_cast<const uchar*>(held_.constData())), length_(bytes.size()), size_(bytes.size()) {}
-
-ByteSource::ByteSource(Reader read, qint64 size) : read_(std::move(read)), size_(size) {}
-
-bool ByteSource::reach(qint64 at) {
-    if (at >= from_ && at < from_ + length_) return true;
-    if (!read_ || at < 0 || at >= size_) return false;
-    // One buffer for every window: a new one each window had the kernel hand
-    // over fresh pages, which was most of what a phone photo's check cost.
-    held_.resize(qsizetype(std::min(kWindow, size_ - at)));
-    if (!read_(at, held_.size(), held_.data())) {
-        length_ = 0;
-        return false;
-    }
-    window_ = reinterpret_cast<const uchar*>(held_.constData());
-    from_ = at;
-    length_ = held_.size();
+// Whether the segment's contents begin with `header`.
+bool begins(ByteSource& b, const Segment& s, const char* header, int length) {
+    if (s.length < length) return false;
+    for (int i = 0; i < length; ++i)
+        if (b.at(s.at + i) != quint8(header[i])) return false;
     return true;
 }
 
-int ByteSource::at(qint64 at) { return reach(at) ? window_[at - from_] : -1; }
-
-qint64 ByteSource::number(qint64 at, int bytes) {
-    qint64 v = 0;
-    for (int i = 0; i < bytes; ++i) {
-        const int b = this->at(at + i);
-        if (b < 0) return -1;
-        v = v << 8 | b;
-    }
-    return v;
-}
-
-std::pair<const uchar*, qint64> ByteSource::span(qint64 at) {
-    if (!reach(at)) return {nullptr, 0};
-    return {window_ + (at - from_), from_ + length_ - at};
-}
-
-qint64 ByteSource::nextFF(qint64 from) {
-    while (reach(from)) {
-        const uchar* start = window_ + (from - from_);
-        if (const auto* ff = static_cast<const uchar*>(std::memchr(start, 0xFF, size_t(from_ + length_ - from))))
-            return from + (ff - start);
-        from = from_ + length_;
-    }
-    return -1;
-}
+}  // namespace
 
 std::optional<Frame> parseFrame(ByteSource& b, const Segment& s) {
     // Precision, height, width, the number of components, then each one's id, sampling and table.
-    if (s.length < 6) return std::nullopt;
+    constexpr int kMostSide = 65500, kMostComponents = 10, kMostSampling = 4;
+    if (s.length < 6 || b.at(s.at) != 8) return std::nullopt;
     Frame frame;
     frame.height = int(b.number(s.at + 1, 2));
     frame.width = int(b.number(s.at + 3, 2));
     const int count = b.at(s.at + 5);
-    if (frame.width <= 0 || frame.height <= 0 || count <= 0 || s.length < 6 + 3 * count) return std::nullopt;
+    if (frame.width <= 0 || frame.height <= 0 || frame.width > kMostSide || frame.height > kMostSide || count <= 0 ||
+        count > kMostComponents || s.length != 6 + 3 * count)
+        return std::nullopt;
+    int hMost = 1, vMost = 1;
     for (int i = 0; i < count; ++i) {
         const int sampling = b.at(s.at + 7 + 3 * i);
-        if (sampling <= 0 || (sampling >> 4) == 0 || (sampling & 15) == 0) return std::nullopt;
-        frame.components.push_back({sampling >> 4, sampling & 15});
+        const Component c{b.at(s.at + 6 + 3 * i), sampling >> 4, sampling & 15, b.at(s.at + 8 + 3 * i)};
+        if (sampling < 0 || c.horizontal < 1 || c.vertical < 1 || c.horizontal > kMostSampling || c.vertical > kMostSampling ||
+            c.quantTable < 0 || c.quantTable > 3)
+            return std::nullopt;
+        hMost = std::max(hMost, c.horizontal), vMost = std::max(vMost, c.vertical);
+        frame.components.push_back(c);
     }
+    // libjpeg brings a component up to the finest only by whole steps.
+    for (const Component& c : frame.components)
+        if (hMost % c.horizontal != 0 || vMost % c.vertical != 0) return std::nullopt;
     frame.progressive = isProgressiveFrame(s.marker);
+    frame.arithmetic = s.marker >= SOF9;
     return frame;
 }
 
-std::optional<int> parseScan(ByteSource& b, const Segment& s) {
+std::optional<Scan> parseScan(ByteSource& b, const Segment& s, const Frame& frame) {
+    // The number of components, each one's id and tables, then Ss, Se, and Ah with Al.
+    constexpr int kMostInScan = 4, kMostBlocksInUnit = 10;
     const int count = s.length >= 1 ? b.at(s.at) : -1;
-    if (count < 0) return std::nullopt;
-    return count;
+    if (count < 1 || count > kMostInScan || s.length != 2 * count + 4) return std::nullopt;
+    Scan scan;
+    int blocksInUnit = 0;
+    for (int i = 0; i < count; ++i) {
+        const int id = b.at(s.at + 1 + 2 * i);
+        const auto c = std::find_if(frame.components.begin(), frame.components.end(), [&](const Component& c) { return c.id == id; });
+        const int index = int(c - frame.components.begin());
+        const int tables = b.at(s.at + 2 + 2 * i);
+        if (c == frame.components.end() || tables < 0 || std::count(scan.components.begin(), scan.components.end(), index))
+            return std::nullopt;
+        scan.components.push_back(index);
+        scan.dcTables.push_back(tables >> 4);
+        scan.acTables.push_back(tables & 15);
+        blocksInUnit += c->horizontal * c->vertical;
+    }
+    if (count > 1 && blocksInUnit > kMostBlocksInUnit) return std::nullopt;
+    const qint64 band = s.at + 1 + 2 * count;
+    scan.start = b.at(band);
+    scan.end = b.at(band + 1);
+    const int approximation = b.at(band + 2);
+    if (scan.start < 0 || scan.end < 0 || approximation < 0) return std::nullopt;
+    scan.high = approximation >> 4;
+    scan.low = approximation & 15;
+    if (frame.progressive) {
+        // The bands libjpeg's progressive decoder takes: DC of several
+        // components, or one component's AC, refined a bit at a time.
+        const bool dc = scan.start == 0;
+        if (dc ? scan.end != 0 : scan.start > scan.end || scan.end > 63 || count != 1) return std::nullopt;
+        if ((scan.high != 0 && scan.low != scan.high - 1) || scan.low > 13) return std::nullopt;
+    }
+    return scan;
 }
 
 namespace {
 
-// Whether the byte after a 0xFF in entropy-coded data leaves the data going on.
-bool continuesScan(int next) { return next == 0x00 || (next >= RST0 && next <= RST7); }
+// Whether the byte after a 0xFF leaves the bytes going on: inside a scan's
+// data a stuffed zero or a restart marker; between segments a stuffed zero,
+// which libjpeg takes for stray bytes, or more fill.
+template <bool inScan>
+bool goesOn(int next) {
+    return next == 0x00 || (inScan ? (next >= RST0 && next <= RST7) : next == 0xFF);
+}
 
-// The first i below n - 1 where a 0xFF stands whose next byte ends the data, or -1.
+// The first i below n - 1 where a 0xFF stands whose next byte is a marker, or -1.
+template <bool inScan>
 qint64 markerIn(const uchar* p, qint64 n) {
     qint64 i = 0;
 #ifdef __SSE2__
     // Sixteen bytes at a time: a phone photo's data has a 0xFF every few hundred
-    // bytes, and stopping at each one made its check take longer than its read.
+    // bytes, and stopping at each one made its check take longer than its read;
+    // a header of fill or stray bytes is passed over as fast.
     const __m128i ff = _mm_set1_epi8(char(0xFF)), zero = _mm_setzero_si128();
     const __m128i restartBits = _mm_set1_epi8(char(0xF8)), restart = _mm_set1_epi8(char(RST0));
     for (; i + 17 <= n; i += 16) {
         const int isFF = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), ff));
         if (!isFF) continue;
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-        const __m128i goesOn = _mm_or_si128(_mm_cmpeq_epi8(next, zero), _mm_cmpeq_epi8(_mm_and_si128(next, restartBits), restart));
-        if (const int ends = isFF & ~_mm_movemask_epi8(goesOn)) return i + __builtin_ctz(unsigned(ends));
+        const __m128i more = inScan ? _mm_cmpeq_epi8(_mm_and_si128(next, restartBits), restart) : _mm_cmpeq_epi8(next, ff);
+        const __m128i on = _mm_or_si128(_mm_cmpeq_epi8(next, zero), more);
+        if (const int ends = isFF & ~_mm_movemask_epi8(on)) return i + __builtin_ctz(unsigned(ends));
     }
 #endif
     for (; i + 1 < n; ++i)
-        if (p[i] == 0xFF && !continuesScan(p[i + 1])) return i;
+        if (p[i] == 0xFF && !goesOn<inScan>(p[i + 1])) return i;
     return -1;
 }
 
-}  // namespace
-
-std::optional<qint64> scanDataEnd(ByteSource& b, qint64 from) {
+// Where the 0xFF stands at or after `from` whose next byte is a marker.
+template <bool inScan>
+std::optional<qint64> nextMarker(ByteSource& b, qint64 from) {
     for (qint64 at = from;;) {
         const auto [bytes, n] = b.span(at);
         if (n <= 0) return std::nullopt;
-        if (const qint64 i = markerIn(bytes, n); i >= 0) return at + i;
+        if (const qint64 i = markerIn<inScan>(bytes, n); i >= 0) return at + i;
         // Its last byte's next one stands in the next window.
         const qint64 last = at + n - 1;
         if (bytes[n - 1] != 0xFF) {
@@ -134,16 +152,18 @@ std::optional<qint64> scanDataEnd(ByteSource& b, qint64 from) {
         }
         const int next = b.at(last + 1);
         if (next < 0) return std::nullopt;
-        if (!continuesScan(next)) return last;
-        at = last + 2;
+        if (!goesOn<inScan>(next)) return last;
+        at = next == 0xFF ? last + 1 : last + 2;
     }
 }
 
+}  // namespace
+
+std::optional<qint64> scanDataEnd(ByteSource& b, qint64 from) { return nextMarker<true>(b, from); }
+
 std::optional<int> parseExifOrientation(ByteSource& b, const Segment& s) {
     static const char header[] = {'E', 'x', 'i', 'f', 0, 0};
-    if (s.marker != APP1 || s.length < qint64(sizeof header)) return std::nullopt;
-    for (int i = 0; i < int(sizeof header); ++i)
-        if (b.at(s.at + i) != header[i]) return std::nullopt;
+    if (s.marker != APP1 || !begins(b, s, header, int(sizeof header))) return std::nullopt;
     // The TIFF block: its byte order, 42, then where IFD0 stands, all from its own start.
     const qint64 tiff = s.at + qint64(sizeof header), size = s.length - qint64(sizeof header);
     const int order = int(b.number(tiff, 2));
@@ -167,85 +187,318 @@ std::optional<int> parseExifOrientation(ByteSource& b, const Segment& s) {
         const qint64 tag = number(entry, 2);
         if (tag < 0) break;
         if (tag != 0x0112) continue;
-        const qint64 type = number(entry + 2, 2), count = number(entry + 4, 4), value = number(entry + 8, 2);
-        return type == 3 && count == 1 && value >= 1 && value <= 8 ? int(value) : 1;
+        // A SHORT or a LONG; its values stand in the entry where they fit in four bytes, else where it points.
+        const qint64 type = number(entry + 2, 2), count = number(entry + 4, 4);
+        const int bytes = type == 3 ? 2 : type == 4 ? 4 : 0;
+        if (bytes == 0 || count < 1) return 1;
+        const qint64 value = number(count * bytes <= 4 ? entry + 8 : number(entry + 8, 4), bytes);
+        return value >= 1 && value <= 8 ? int(value) : 1;
     }
     return 1;
 }
 
+std::optional<std::pair<double, double>> parseJfifDensity(ByteSource& b, const Segment& s) {
+    // "JFIF\0", its version, then the units and the two densities.
+    static const char header[] = {'J', 'F', 'I', 'F', 0};
+    if (s.marker != APP0 || s.length < 12 || !begins(b, s, header, int(sizeof header))) return std::nullopt;
+    const int units = b.at(s.at + 7);
+    const double x = double(b.number(s.at + 8, 2)), y = double(b.number(s.at + 10, 2));
+    if (x <= 0 || y <= 0) return std::nullopt;
+    if (units == 1) return std::pair{x, y};
+    if (units == 2) return std::pair{x * 2.54, y * 2.54};
+    return std::nullopt;  // an aspect ratio only
+}
+
 namespace {
 
-std::optional<Layout> walked(ByteSource& b, bool headerOnly) {
-    if (b.at(0) != 0xFF || b.at(1) != SOI) return std::nullopt;
-    std::optional<Frame> frame;
-    bool wholeCoefficients = false, exifRead = false;
-    int scans = 0, segments = 0;
-    Layout layout;
-    qint64 at = 2;
-    for (;;) {
-        // As a decoder does, stray bytes before a marker are passed over; 0xFF may repeat as fill.
-        at = b.nextFF(at);
-        if (at < 0) return std::nullopt;
-        while (b.at(at) == 0xFF) ++at;
-        const int marker = b.at(at++);
-        if (marker < 0 || marker == SOI) return std::nullopt;
-        if (marker == EOI) {
-            if (scans == 0) return std::nullopt;
-            layout.end = at;
-            break;
-        }
-        if (hasNoLength(marker)) continue;
-        if (++segments > kMostSegments) return std::nullopt;
-        const qint64 length = b.number(at, 2);
-        if (length < 0) return std::nullopt;
-        if (length < 2) {
-            // A decoder skips no contents of such a segment and looks for the next marker after its length.
-            if (!isApplicationOrComment(marker)) return std::nullopt;
-            at += 2;
-            continue;
-        }
-        const Segment segment{marker, at + 2, length - 2};
-        at += length;
-        if (isFrameMarker(marker) && !frame) {
-            frame = parseFrame(b, segment);
-            if (!frame) return std::nullopt;
-            wholeCoefficients = frame->progressive;
-        } else if (marker == APP1 && !exifRead && scans == 0) {
-            if (const std::optional<int> turn = parseExifOrientation(b, segment)) {
-                layout.orientation = *turn;
-                exifRead = true;
-            }
-        }
-        if (marker != SOS) continue;
-        const std::optional<int> components = parseScan(b, segment);
-        if (!frame || !components) return std::nullopt;  // a scan before its frame
-        wholeCoefficients |= *components < int(frame->components.size());
-        if (++scans == 1) layout.firstScan = at;
-        // What its decoder holds is known here: a progressive frame, or a first
-        // scan short of a component; a sequential scan of them all is the only one.
-        if (headerOnly) break;
-        const std::optional<qint64> end = scanDataEnd(b, at);
-        if (!end) return std::nullopt;  // cut off in its scan
-        at = *end;
-    }
-    layout.frame = *frame;
-    if (wholeCoefficients) {
-        int hMost = 1, vMost = 1;
-        for (const Component& c : frame->components) hMost = std::max(hMost, c.horizontal), vMost = std::max(vMost, c.vertical);
-        const auto blocks = [](qint64 pixels, int samples, int most) {
-            const qint64 n = (pixels * samples + most * 8 - 1) / (most * 8);
-            return (n + samples - 1) / samples * samples;
-        };
-        for (const Component& c : frame->components)
-            layout.coefficientBytes += blocks(frame->width, c.horizontal, hMost) * blocks(frame->height, c.vertical, vMost) * 64 * 2;
-    }
-    return layout;
+struct Finest {
+    int horizontal = 1, vertical = 1;
+};
+
+Finest finest(const Frame& frame) {
+    Finest f;
+    for (const Component& c : frame.components) f.horizontal = std::max(f.horizontal, c.horizontal), f.vertical = std::max(f.vertical, c.vertical);
+    return f;
 }
+
+qint64 ceilDiv(qint64 a, qint64 b) { return (a + b - 1) / b; }
+
+// The blocks across and down of a component on its own.
+std::pair<qint64, qint64> componentBlocks(const Frame& frame, const Component& c) {
+    const Finest f = finest(frame);
+    return {ceilDiv(ceilDiv(qint64(frame.width) * c.horizontal, f.horizontal), 8),
+            ceilDiv(ceilDiv(qint64(frame.height) * c.vertical, f.vertical), 8)};
+}
+
+// The blocks a scan codes: a component alone by its own blocks, several by
+// whole units of the finest sampling, each unit holding every one's blocks.
+qint64 scanBlocks(const Frame& frame, const Scan& scan) {
+    if (scan.components.size() == 1) {
+        const auto [across, down] = componentBlocks(frame, frame.components[size_t(scan.components.front())]);
+        return across * down;
+    }
+    const Finest f = finest(frame);
+    const qint64 units = ceilDiv(frame.width, 8 * f.horizontal) * ceilDiv(frame.height, 8 * f.vertical);
+    qint64 perUnit = 0;
+    for (const int i : scan.components) perUnit += frame.components[size_t(i)].horizontal * frame.components[size_t(i)].vertical;
+    return units * perUnit;
+}
+
+// What a Huffman table slot holds: nothing yet, a table libjpeg can use, or
+// one it refuses once a scan uses it.
+enum class Huffman { Undefined, Good, Bad };
+
+// Whether libjpeg can make its decoding tables of the counts of codes of each
+// length and their values: no more than 256 codes, never the whole space of
+// a length, and a DC table's values no more than 15.
+bool usableHuffman(const int (&counts)[17], const std::vector<int>& values, bool dc) {
+    qint64 code = 0;
+    int given = 0, length = 1;
+    while (length <= 16 && counts[length] == 0) ++length;
+    for (; given < int(values.size()); ++length) {
+        code += counts[length];
+        given += counts[length];
+        if (code >= (qint64(1) << length)) return false;
+        code <<= 1;
+    }
+    return !dc || std::all_of(values.begin(), values.end(), [](int v) { return v <= 15; });
+}
+
+// The tables a DHT segment defines, each into its slot of `dc` or `ac`; false where libjpeg refuses the segment.
+bool readHuffman(ByteSource& b, const Segment& s, Huffman (&dc)[4], Huffman (&ac)[4]) {
+    qint64 at = s.at, left = s.length;
+    while (left > 16) {
+        const int index = b.at(at);
+        int counts[17] = {};
+        int count = 0;
+        for (int i = 1; i <= 16; ++i) count += counts[i] = std::max(0, b.at(at + i));
+        at += 17;
+        left -= 17;
+        if (count > 256 || count > left) return false;
+        std::vector<int> values(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) values[size_t(i)] = b.at(at + i);
+        at += count;
+        left -= count;
+        const bool isDc = (index & 0x10) == 0;
+        const int slot = isDc ? index : index - 0x10;
+        if (slot < 0 || slot > 3) return false;
+        (isDc ? dc : ac)[slot] = usableHuffman(counts, values, isDc) ? Huffman::Good : Huffman::Bad;
+    }
+    return left == 0;
+}
+
+// The tables a DQT segment defines, each of 64 values of one or two bytes;
+// false where libjpeg refuses the segment.
+bool readQuantisation(ByteSource& b, const Segment& s, bool (&defined)[4]) {
+    qint64 at = s.at, left = s.length;
+    while (left > 0) {
+        const int n = b.at(at);
+        if (n < 0 || (n & 15) > 3) return false;
+        const qint64 bytes = 1 + ((n >> 4) != 0 ? 128 : 64);
+        at += bytes;
+        left -= bytes;
+        defined[n & 15] = true;
+    }
+    return left == 0;
+}
+
+// Whether libjpeg takes a DAC segment's conditioning values: two bytes a
+// table, a DC table's bounds in order, an AC table's value of 1 to 63.
+bool readConditioning(ByteSource& b, const Segment& s) {
+    qint64 at = s.at, left = s.length;
+    for (; left > 0; at += 2, left -= 2) {
+        const int index = b.at(at), value = b.at(at + 1);
+        if (index < 0 || index > 31 || value < 0) return false;
+        if (index >= 16 ? value < 1 || value > 63 : (value & 15) > (value >> 4)) return false;
+    }
+    return left == 0;
+}
+
+// The segments kept for the decoder, and whether each is of the ICC profile.
+struct Kept {
+    qint64 from, length;
+    bool profile;
+};
+
+class Walk {
+public:
+    Walk(ByteSource& bytes, bool headerOnly) : b_(bytes), headerOnly_(headerOnly) {}
+
+    std::optional<Layout> run() {
+        if (b_.at(0) != 0xFF || b_.at(1) != SOI) return std::nullopt;
+        keep(0, 2);
+        for (qint64 at = 2;;) {
+            // As a decoder does, stray bytes before a marker are passed over; 0xFF may repeat as fill.
+            const std::optional<qint64> ff = nextMarker<false>(b_, at);
+            if (!ff) return std::nullopt;
+            const int marker = b_.at(*ff + 1);
+            at = *ff + 2;
+            if (++markers_ > kMostMarkers || marker == SOI) return std::nullopt;
+            if (marker == EOI) {
+                if (scans_ == 0 || !everyComponentStarted()) return std::nullopt;
+                keep(*ff, 2);
+                layout_.end = at;
+                break;
+            }
+            if (hasNoLength(marker)) continue;
+            if (!isKnownSegment(marker)) return std::nullopt;
+            const qint64 length = b_.number(at, 2);
+            if (length < 0) return std::nullopt;
+            if (length < 2) {
+                // A decoder skips no contents of such a segment and looks for the next marker after its length.
+                if (!isApplicationOrComment(marker)) return std::nullopt;
+                at += 2;
+                continue;
+            }
+            const Segment segment{marker, at + 2, length - 2};
+            at += length;
+            if (at > b_.size()) return std::nullopt;
+            if (!segmentRead(*ff, segment)) return std::nullopt;
+            if (marker != SOS) continue;
+            if (headerOnly_) {
+                // Every byte after it at most is its data.
+                if (!dataHolds(b_.size() - at)) return std::nullopt;
+                break;
+            }
+            const std::optional<qint64> end = scanDataEnd(b_, at);
+            if (!end || !dataHolds(*end - at)) return std::nullopt;  // cut off in its scan, or short of its blocks
+            keep(at, *end - at);
+            at = *end;
+        }
+        if (!frame_) return std::nullopt;
+        layout_.frame = *frame_;
+        if (wholeCoefficients_) layout_.coefficientBytes = coefficientBytes(*frame_);
+        // A profile beyond the bound is no part of what the decoder is handed; the picture is decoded without it.
+        const bool profile = profileBytes_ <= kMostProfileBytes;
+        for (const Kept& k : kept_)
+            if (profile || !k.profile) layout_.decoded.add(k.from, k.length);
+        return layout_;
+    }
+
+private:
+    void keep(qint64 from, qint64 length, bool profile = false) { kept_.push_back({from, length, profile}); }
+
+    // What the segment that starts at `marker` (its 0xFF) tells and whether the decoder is handed it.
+    bool segmentRead(qint64 marker, const Segment& s) {
+        const qint64 whole = s.at + s.length - marker;
+        const bool beforeScans = scans_ == 0;
+        if (isFrameMarker(s.marker)) {
+            if (frame_ || !decodesFrame(s.marker)) return false;
+            frame_ = parseFrame(b_, s);
+            if (!frame_) return false;
+            wholeCoefficients_ = frame_->progressive;
+            started_.assign(frame_->components.size(), false);
+            keep(marker, whole);
+        } else if (s.marker == SOS) {
+            if (!frame_) return false;  // a scan before its frame
+            // A sequential frame whose first scan holds every component has no other.
+            if (scans_ > 0 && !wholeCoefficients_) return false;
+            scan_ = parseScan(b_, s, *frame_);
+            if (!scan_ || (frame_->progressive && ++progressiveScans_ > kMostProgressiveScans) || !tablesAtHand()) return false;
+            wholeCoefficients_ |= scan_->components.size() < frame_->components.size();
+            ++scans_;
+            keep(marker, whole);
+        } else if (s.marker == DHT || s.marker == DAC || s.marker == DQT || s.marker == DRI) {
+            if (s.marker == DHT && !readHuffman(b_, s, dc_, ac_)) return false;
+            if (s.marker == DQT && !readQuantisation(b_, s, quantisation_)) return false;
+            if (s.marker == DAC && !readConditioning(b_, s)) return false;
+            if (s.marker == DRI && s.length != 2) return false;
+            keep(marker, whole);
+        } else if (s.marker == APP0 && beforeScans && !jfifKept_ && begins(b_, s, "JFIF\0", 5)) {
+            // It tells libjpeg the colour is YCbCr, whatever the components' ids.
+            layout_.density = parseJfifDensity(b_, s);
+            jfifKept_ = true;
+            keep(marker, whole);
+        } else if (s.marker == APP1 && beforeScans && !exifRead_) {
+            if (const std::optional<int> turn = parseExifOrientation(b_, s)) {
+                layout_.orientation = *turn;
+                exifRead_ = true;
+            }
+        } else if (s.marker == APP2 && beforeScans && begins(b_, s, "ICC_PROFILE\0", 12)) {
+            profileBytes_ += whole;
+            keep(marker, whole, true);
+        } else if (s.marker == APP14 && beforeScans && s.length <= kLongestAdobe && begins(b_, s, "Adobe", 5)) {
+            // Its transform tells libjpeg how the colour is stored; every writer writes twelve bytes.
+            keep(marker, whole);
+        }
+        return true;
+    }
+
+    // Whether a scan's data of `bytes` can code what it states: where it is
+    // the first to code a component (its DC), a bit at least for every block.
+    bool dataHolds(qint64 bytes) {
+        // A sequential decoder takes every scan for a whole one, whatever band it states.
+        if (frame_->progressive && scan_->start != 0) {
+            // An AC band before its component's DC: nothing to start from.
+            for (const int i : scan_->components)
+                if (!started_[size_t(i)]) return false;
+            return true;
+        }
+        bool first = false;
+        for (const int i : scan_->components) {
+            first |= !started_[size_t(i)];
+            started_[size_t(i)] = true;
+        }
+        return !first || frame_->arithmetic || scanBlocks(*frame_, *scan_) <= 8 * bytes;
+    }
+
+    // Whether the tables the scan decodes with are there as libjpeg takes
+    // them: each component's quantisation table defined by its first scan,
+    // and each Huffman table the scan uses usable where it is defined.
+    bool tablesAtHand() const {
+        for (size_t k = 0; k < scan_->components.size(); ++k) {
+            const size_t i = size_t(scan_->components[k]);
+            if (!started_[i] && !quantisation_[frame_->components[i].quantTable]) return false;
+            if (frame_->arithmetic) continue;
+            const bool dc = !frame_->progressive || (scan_->start == 0 && scan_->high == 0);
+            const bool ac = !frame_->progressive || scan_->start != 0;
+            const bool progressive = frame_->progressive;
+            if ((dc && !usable(dc_, scan_->dcTables[k], progressive)) || (ac && !usable(ac_, scan_->acTables[k], progressive)))
+                return false;
+        }
+        return true;
+    }
+
+    // A table of one of the four slots that is usable, or for a sequential
+    // frame none in slot 0 or 1, where libjpeg puts in the standard one.
+    static bool usable(const Huffman (&tables)[4], int slot, bool progressive) {
+        return slot <= 3 && (tables[slot] == Huffman::Good || (tables[slot] == Huffman::Undefined && !progressive && slot <= 1));
+    }
+
+    bool everyComponentStarted() const { return std::all_of(started_.begin(), started_.end(), [](bool s) { return s; }); }
+
+    static constexpr qint64 kLongestAdobe = 64;
+
+    ByteSource& b_;
+    const bool headerOnly_;
+    Layout layout_;
+    std::optional<Frame> frame_;
+    std::optional<Scan> scan_;
+    std::vector<bool> started_;  // of each component, whether a scan has coded its DC
+    Huffman dc_[4] = {}, ac_[4] = {};
+    bool quantisation_[4] = {};
+    std::vector<Kept> kept_;
+    bool wholeCoefficients_ = false, exifRead_ = false, jfifKept_ = false;
+    int scans_ = 0, progressiveScans_ = 0, markers_ = 0;
+    qint64 profileBytes_ = 0;
+};
 
 }  // namespace
 
-std::optional<Layout> walk(ByteSource& b) { return walked(b, false); }
+qint64 coefficientBytes(const Frame& frame) {
+    qint64 bytes = 0;
+    for (const Component& c : frame.components) {
+        // Whole units of the finest sampling across and down, as libjpeg allocates them.
+        auto [across, down] = componentBlocks(frame, c);
+        across = ceilDiv(across, c.horizontal) * c.horizontal;
+        down = ceilDiv(down, c.vertical) * c.vertical;
+        bytes += across * down * 64 * 2;
+    }
+    return bytes;
+}
 
-std::optional<Layout> walkHeader(ByteSource& b) { return walked(b, true); }
+std::optional<Layout> walk(ByteSource& b) { return Walk(b, false).run(); }
+
+std::optional<Layout> walkHeader(ByteSource& b) { return Walk(b, true).run(); }
 
 }  // namespace quenlo::documents::jpeg

@@ -2,8 +2,10 @@
 
 #include "documents/decode_budget.h"
 #include "documents/jpeg_structure.h"
+#include "documents/png_structure.h"
 
 #include <QBuffer>
+#include <QIODevice>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
@@ -23,41 +25,6 @@
 namespace quenlo::documents {
 namespace {
 
-quint32 bigEndian(const QByteArray& b, qsizetype at, int bytes) {
-    quint32 v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | quint8(b[at + i]);
-    return v;
-}
-
-std::optional<std::pair<double, double>> jfifDensity(const QByteArray& b) {
-    // SOI, then APP0 "JFIF\0", version, units, x density, y density.
-    if (b.size() < 18 || quint8(b[0]) != 0xFF || quint8(b[1]) != 0xD8) return std::nullopt;
-    if (quint8(b[2]) != 0xFF || quint8(b[3]) != 0xE0 || b.mid(6, 5) != QByteArray("JFIF\0", 5)) return std::nullopt;
-    const int units = quint8(b[13]);
-    const double x = bigEndian(b, 14, 2), y = bigEndian(b, 16, 2);
-    if (x <= 0 || y <= 0) return std::nullopt;
-    if (units == 1) return std::pair{x, y};
-    if (units == 2) return std::pair{x * 2.54, y * 2.54};
-    return std::nullopt;  // an aspect ratio only
-}
-
-std::optional<std::pair<double, double>> pngDensity(const QByteArray& b) {
-    if (!b.startsWith("\x89PNG\r\n\x1a\n")) return std::nullopt;
-    qsizetype at = 8;
-    while (at + 12 <= b.size()) {
-        const quint32 length = bigEndian(b, at, 4);
-        const QByteArray type = b.mid(at + 4, 4);
-        if (type == "pHYs" && length == 9 && at + 17 <= b.size()) {
-            const double x = bigEndian(b, at + 8, 4), y = bigEndian(b, at + 12, 4);
-            if (quint8(b[at + 16]) != 1 || x <= 0 || y <= 0) return std::nullopt;
-            return std::pair{x * 0.0254, y * 0.0254};  // per metre
-        }
-        if (type == "IDAT" || type == "IEND") break;
-        at += 12 + qsizetype(length);
-    }
-    return std::nullopt;
-}
-
 // A regular file of at most kMostPictureBytes, open for reading.
 class PictureFile {
 public:
@@ -71,6 +38,7 @@ public:
             stamp_.inode = st.st_ino;
             stamp_.size = st.st_size;
             stamp_.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+            stamp_.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
             open_ = true;
         }
     }
@@ -103,8 +71,8 @@ public:
     }
 
     // Its bytes a window at a time, so that its structure is walked without holding it.
-    jpeg::ByteSource source() const {
-        return jpeg::ByteSource([this](qint64 from, qint64 length, char* into) { return readInto(into, from, length); }, size());
+    ByteSource source() const {
+        return ByteSource([this](qint64 from, qint64 length, char* into) { return readInto(into, from, length); }, size());
     }
 
 private:
@@ -113,15 +81,18 @@ private:
     Picture::Stamp stamp_;
 };
 
-// A PNG cut off before its end has no IEND chunk.
-bool pngIsWhole(const QByteArray& tail) { return tail.lastIndexOf(QByteArray("IEND", 4)) >= 0; }
-
 // A picture up to this size is held from its check to the package; a larger
-// one (a phone photo, a large scan) is checked by its head (and a JPEG by one
-// pass over its structure) and read whole only when it is packed.
+// one (a phone photo, a large scan) is checked by one pass over its structure
+// (a JPEG that ends with an end marker by its header) and read only when it
+// is packed.
 constexpr qint64 kHeldPictureBytes = qint64(1) << 20;
 constexpr qint64 kHeadBytes = qint64(256) << 10;
-constexpr qint64 kTailBytes = qint64(64) << 10;
+// What a file is read through while it is walked or decoded (ByteSource's window).
+constexpr qint64 kWindowBytes = qint64(256) << 10;
+// A picture embedded as it is carries no more than this that decoding does
+// not use (an EXIF thumbnail, a few comments); one that carries more is
+// embedded as what its decoder is handed, a picture of its own kind.
+constexpr qint64 kMostUnusedBytes = qint64(64) << 10;
 
 qint64 area(QSize s) { return qint64(s.width()) * s.height(); }
 
@@ -171,12 +142,24 @@ bool hasTransparency(const QImage& image) {
     return false;
 }
 
-// What decoding a picture to `target` (upright) holds at its peak: its
-// bytes, its decoder's own, the pixels decoded and those scaled from them.
+bool isJpeg(const Picture& pic) { return pic.extension == QLatin1String("jpeg"); }
+
+bool storedAcross(int orientation) { return orientation >= 5; }
+
+// The picture as its file stores it, before its turn.
+QSize storedSize(const Picture& pic) { return storedAcross(pic.orientation) ? pic.pixels.transposed() : pic.pixels; }
+
+// What decoding a picture to `target` (upright) holds at its peak: the
+// window its file is read through, what its decoder holds, the pixels
+// decoded (twice where they are turned upright), the decoder's rows, and the
+// picture brought down with the copy of it that is encoded.
 qint64 decodingBytes(const Picture& pic, QSize target) {
-    qint64 decoded = area(pic.pixels) * 4;
-    if (pic.extension == QLatin1String("jpeg")) decoded = area(fastScale(pic.pixels, target)) * 4;
-    return pic.length + pic.decoderBytes + decoded + area(target) * 4;
+    const QSize stored = storedSize(pic);
+    const QSize decoded = isJpeg(pic) ? fastScale(stored, storedAcross(pic.orientation) ? target.transposed() : target) : stored;
+    const qint64 pixels = area(decoded) * 4;
+    // libjpeg's bands of rows for every component and Qt's row, at the width decoded.
+    const qint64 rows = qint64(decoded.width()) * 4 * 32;
+    return kWindowBytes + pic.decoderBytes + pixels * (pic.orientation == 1 ? 1 : 2) + rows + area(target) * 4 * 2;
 }
 
 // Turned as its EXIF orientation says: mirrored first, then a quarter clockwise where it is stored across.
@@ -193,7 +176,69 @@ QImage upright(const QImage& stored, int orientation) {
     }
 }
 
-bool storedAcross(int orientation) { return orientation >= 5; }
+// The most pixels a byte of a GIF or of an uncompressed BMP can make: an LZW
+// code of twelve bits stands for at most 4,096 pixels; an uncompressed pixel
+// takes a bit at least. Nothing where its bytes bound nothing (an RLE BMP).
+std::optional<qint64> mostPixels(const QByteArray& format, const QByteArray& head, qint64 size) {
+    if (format == "gif") return size * 4096 * 8 / 12;
+    // A BMP's info header: bits per pixel at 28, compression at 30 (0 none, 3 bit fields).
+    if (format != "bmp" || head.size() < 34) return std::nullopt;
+    const int bits = quint8(head[28]) | quint8(head[29]) << 8;
+    const int compression = quint8(head[30]);
+    if (bits <= 0 || (compression != 0 && compression != 3)) return std::nullopt;
+    return size * 8 / bits;
+}
+
+// A JPEG, its size and turn those its own structure states, read by no decoder.
+bool checkedJpeg(const PictureFile& file, const QByteArray& head, bool held, Picture& p, QSize& stored) {
+    ByteSource bytes = held ? ByteSource(head) : file.source();
+    // A large one that ends with an end marker is whole as far as its check
+    // can tell without reading it all; one that does not (cut off, or a
+    // phone's video after it) is walked to its end here.
+    const std::optional<QByteArray> last = held ? std::nullopt : file.read(file.size() - 2, 2);
+    p.endToWalk = last && *last == QByteArray("\xFF\xD9", 2);
+    const std::optional<jpeg::Layout> layout = p.endToWalk ? jpeg::walkHeader(bytes) : jpeg::walk(bytes);
+    if (!layout) return false;
+    p.length = p.endToWalk ? file.size() : layout->end;
+    p.decoderBytes = layout->coefficientBytes;
+    p.orientation = layout->orientation;
+    p.extension = QStringLiteral("jpeg");
+    if (layout->density) std::tie(p.dpiX, p.dpiY) = *layout->density;
+    stored = QSize(layout->frame.width, layout->frame.height);
+    return true;
+}
+
+// A PNG, walked chunk by chunk, read by no decoder.
+bool checkedPng(const PictureFile& file, const QByteArray& head, bool held, Picture& p, QSize& stored) {
+    ByteSource bytes = held ? ByteSource(head) : file.source();
+    const std::optional<png::Layout> layout = png::walk(bytes);
+    if (!layout) return false;
+    p.length = layout->end;
+    p.extension = QStringLiteral("png");
+    if (layout->density) std::tie(p.dpiX, p.dpiY) = *layout->density;
+    stored = QSize(layout->header.width, layout->header.height);
+    // It decodes only whole, sixteen bits a channel into eight bytes a pixel.
+    p.decoderBytes = area(stored) * (layout->header.bitDepth == 16 ? 8 : 4);
+    return true;
+}
+
+// A GIF or a BMP, by its header.
+bool checkedOther(const PictureFile& file, const QByteArray& head, Picture& p, QSize& stored) {
+    QByteArray data = head;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format().toLower();
+    if (format != "gif" && format != "bmp") return false;
+    stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty()) return false;
+    // A header stating more pixels than its bytes can make is damaged.
+    if (const std::optional<qint64> most = mostPixels(format, head, file.size()); most && area(stored) > *most) return false;
+    p.extension = QString::fromLatin1(format);
+    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    p.decoderBytes = area(stored) * std::max(depth, 32) / 8;
+    return true;
+}
 
 std::optional<Picture> checkedPicture(const PictureFile& file, const QString& path) {
     const bool held = file.size() <= kHeldPictureBytes;
@@ -202,46 +247,14 @@ std::optional<Picture> checkedPicture(const PictureFile& file, const QString& pa
     Picture p;
     p.length = file.size();
     QSize stored;
-    if (head->startsWith("\xFF\xD8")) {
-        // Its size and turn are those its own structure states, read by no decoder.
-        jpeg::ByteSource bytes = held ? jpeg::ByteSource(*head) : file.source();
-        // A large one that ends with an end marker is whole as far as its check
-        // can tell without reading it all; one that does not (cut off, or a
-        // phone's video after it) is walked to its end here.
-        const std::optional<QByteArray> last = held ? std::nullopt : file.read(file.size() - 2, 2);
-        p.endToWalk = last && *last == QByteArray("\xFF\xD9", 2);
-        const std::optional<jpeg::Layout> layout = p.endToWalk ? jpeg::walkHeader(bytes) : jpeg::walk(bytes);
-        if (!layout) return std::nullopt;
-        p.length = p.endToWalk ? file.size() : layout->end;
-        p.decoderBytes = layout->coefficientBytes;
-        p.orientation = layout->orientation;
-        p.extension = QStringLiteral("jpeg");
-        stored = QSize(layout->frame.width, layout->frame.height);
-    } else {
-        QByteArray data = *head;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QByteArray format = reader.format().toLower();
-        if (format != "png" && format != "gif" && format != "bmp") return std::nullopt;
-        stored = reader.size();
-        if (!stored.isValid() || stored.isEmpty()) return std::nullopt;
-        if (format == "png" && !pngIsWhole(held ? *head : file.read(file.size() - std::min(kTailBytes, file.size()),
-                                                                   std::min(kTailBytes, file.size()))
-                                                               .value_or(QByteArray())))
-            return std::nullopt;
-        // Only a JPEG decodes at a smaller size; the others must fit whole.
-        const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
-        if (limit > 0 && area(stored) * 4 > limit) return std::nullopt;
-        p.extension = QString::fromLatin1(format);
-        const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-        p.decoderBytes = area(stored) * std::max(depth, 32) / 8;
-    }
+    const bool checked = head->startsWith("\xFF\xD8")           ? checkedJpeg(file, *head, held, p, stored)
+                         : head->startsWith("\x89PNG\r\n\x1a\n") ? checkedPng(file, *head, held, p, stored)
+                                                                  : checkedOther(file, *head, p, stored);
+    if (!checked) return std::nullopt;
+    // Only a JPEG decodes at a smaller size; the others must fit whole.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    if (!isJpeg(p) && limit > 0 && area(stored) * 4 > limit) return std::nullopt;
     p.contentType = QStringLiteral("image/") + p.extension;
-    if (auto dpi = statedResolution(*head)) {
-        p.dpiX = dpi->first;
-        p.dpiY = dpi->second;
-    }
     // Shown as its orientation tag says, as every photo viewer shows it.
     p.pixels = stored;
     if (storedAcross(p.orientation)) {
@@ -262,11 +275,6 @@ std::optional<Picture> checkedPicture(const PictureFile& file, const QString& pa
 
 }  // namespace
 
-std::optional<std::pair<double, double>> statedResolution(const QByteArray& bytes) {
-    if (auto d = jfifDensity(bytes)) return d;
-    return pngDensity(bytes);
-}
-
 std::optional<QByteArray> readPictureBytes(const QString& path) {
     const PictureFile file(path);
     return file.isOpen() ? file.read(0, file.size()) : std::nullopt;
@@ -286,7 +294,7 @@ std::optional<QByteArray> pictureBytes(const Picture& picture) {
     if (bytes && picture.endToWalk) {
         // Its scans walked in the bytes read to pack it: it ends where its own end marker stands.
         const std::optional<qint64> end = [&]() -> std::optional<qint64> {
-            jpeg::ByteSource source(*bytes);
+            ByteSource source(*bytes);
             const std::optional<jpeg::Layout> layout = jpeg::walk(source);
             return layout ? std::optional(layout->end) : std::nullopt;
         }();
@@ -296,32 +304,120 @@ std::optional<QByteArray> pictureBytes(const Picture& picture) {
     return bytes;
 }
 
-QImage decodePicture(const Picture& picture, QByteArray bytes, QSize size, Qt::AspectRatioMode mode) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, picture.extension.toLatin1());
+namespace {
+
+// What a decoder is handed of a picture, where it stands: the runs of its
+// file (read only as the decoder asks for them) or of its bytes that decoding uses.
+struct Coded {
+    std::shared_ptr<const PictureFile> file;  // none for a picture held
+    std::shared_ptr<ByteSource> source;
+    Pieces pieces;
+};
+
+std::optional<Coded> codedOf(const Picture& picture) {
+    Coded c;
+    if (!picture.file.isEmpty()) {
+        c.file = std::make_shared<const PictureFile>(picture.file);
+        // Changed since it was checked, replaced or written again: no longer the picture that was.
+        if (!c.file->isOpen() || c.file->stamp() != picture.stamp) return std::nullopt;
+        c.source = std::make_shared<ByteSource>(c.file->source());
+    } else {
+        c.source = std::make_shared<ByteSource>(picture.bytes);
+    }
+    // Walked again, to its end, a file's a window at a time.
+    if (isJpeg(picture)) {
+        std::optional<jpeg::Layout> layout = jpeg::walk(*c.source);
+        if (!layout) return std::nullopt;
+        c.pieces = std::move(layout->decoded);
+    } else if (picture.extension == QLatin1String("png")) {
+        std::optional<png::Layout> layout = png::walk(*c.source);
+        if (!layout) return std::nullopt;
+        c.pieces = std::move(layout->decoded);
+    } else {
+        c.pieces.add(0, picture.length);
+    }
+    return c;
+}
+
+// The coded runs as one stream for a decoder, read from their place as it
+// reads, so that a photo's bytes are never held whole beside its decoding.
+class CodedDevice : public QIODevice {
+public:
+    explicit CodedDevice(Coded coded) : coded_(std::move(coded)) {
+        qint64 at = 0;
+        for (const Piece& p : coded_.pieces.runs()) starts_.push_back(std::exchange(at, at + p.length));
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return coded_.pieces.bytes(); }
+    // Its file let go.
+    void release() {
+        close();
+        coded_ = Coded();
+        starts_.clear();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const std::vector<Piece>& runs = coded_.pieces.runs();
+        qint64 at = pos(), done = 0;
+        auto k = size_t(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin());
+        for (; k > 0 && k <= runs.size() && done < most; ++k) {
+            const Piece& p = runs[k - 1];
+            const qint64 into = at - starts_[k - 1], take = std::min(p.length - into, most - done);
+            if (take <= 0) continue;
+            if (!coded_.source->copy(p.from + into, take, data + done)) return done > 0 ? done : -1;
+            done += take;
+            at += take;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    Coded coded_;
+    std::vector<qint64> starts_;  // where each run begins in the stream
+};
+
+QImage decoded(const Picture& picture, Coded coded, QSize size, Qt::AspectRatioMode mode) {
+    CodedDevice device(std::move(coded));
+    QImageReader reader(&device, picture.extension.toLatin1());
     // Turned by its own EXIF as our walk read it, never by what the decoder finds elsewhere.
     reader.setAutoTransform(false);
     // The size asked for is the upright picture's; the decoder's is the stored one's.
     const bool across = storedAcross(picture.orientation);
-    const QSize stored = across ? picture.pixels.transposed() : picture.pixels;
+    const QSize stored = storedSize(picture);
     QSize wanted;
     if (size.isValid() && !size.isEmpty() && !stored.isEmpty()) {
         wanted = fitted(picture.pixels, size, mode).expandedTo(QSize(1, 1));
-        if (picture.extension == QLatin1String("jpeg")) {
+        if (isJpeg(picture)) {
             const QSize at = fastScale(stored, across ? wanted.transposed() : wanted);
             if (at != stored) reader.setScaledSize(at);
         }
     }
     QImage image = reader.read();
-    // A phone photo's file is held no longer than its decoding needs it.
+    // A photo's file is held no longer than its decoding needs it.
     reader.setDevice(nullptr);
-    buffer.close();
-    bytes = QByteArray();
+    device.release();
     image = inFullColour(upright(image, picture.orientation));
     if (!image.isNull() && wanted.isValid() && image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+}  // namespace
+
+std::optional<QByteArray> codedBytes(const Picture& picture) {
+    std::optional<Coded> coded = codedOf(picture);
+    if (!coded) return std::nullopt;
+    QByteArray bytes = coded->pieces.joined(*coded->source);
+    if (bytes.isEmpty()) return std::nullopt;
+    return bytes;
+}
+
+QImage decodePicture(const Picture& picture, QSize size, Qt::AspectRatioMode mode) {
+    std::optional<Coded> coded = codedOf(picture);
+    return coded ? decoded(picture, std::move(*coded), size, mode) : QImage();
 }
 
 namespace {
@@ -348,24 +444,28 @@ std::optional<EmbeddedPicture> encoded(const QImage& image) {
 }
 
 std::optional<EmbeddedPicture> embeddedAt(const Picture& pic, int wanted) {
-    const bool jpeg = pic.extension == QLatin1String("jpeg");
+    const bool jpeg = isJpeg(pic);
     // Its own bytes where they are fine enough as they are and show it upright.
     const bool ownBytes = wanted <= 0 || pic.pixels.isEmpty() || (pic.pixels.width() <= wanted && pic.orientation == 1);
     const QSize target = ownBytes ? (jpeg ? pic.pixels / 8 : pic.pixels)
                        : pic.pixels.width() <= wanted ? pic.pixels
                                                       : fitted(pic.pixels, QSize(wanted, std::numeric_limits<int>::max()), Qt::KeepAspectRatio);
     const Decoding share(decodingBytes(pic, target));
-    std::optional<QByteArray> bytes = pictureBytes(pic);
-    if (!bytes) return std::nullopt;
+    std::optional<Coded> coded = codedOf(pic);
+    if (!coded) return std::nullopt;
     if (ownBytes) {
+        // Its own bytes, unless they carry much that decoding does not use: then what decoding uses, a picture of its own.
+        const bool stripped = pic.length - coded->pieces.bytes() > kMostUnusedBytes;
+        std::optional<QByteArray> bytes = stripped ? std::optional(coded->pieces.joined(*coded->source)) : pictureBytes(pic);
+        if (!bytes || bytes->isEmpty()) return std::nullopt;
         if (wanted > 0 && !pic.pixels.isEmpty()) {
             // Decoded only to be sure that it decodes, a JPEG at an eighth
             // of its size (every block is still decoded).
-            if (decodePicture(pic, *bytes, jpeg ? target : QSize()).isNull()) return std::nullopt;
+            if (decoded(pic, std::move(*coded), jpeg ? target : QSize(), Qt::KeepAspectRatio).isNull()) return std::nullopt;
         }
         return EmbeddedPicture{*bytes, pic.extension, pic.contentType};
     }
-    const QImage image = decodePicture(pic, std::move(*bytes), target, Qt::IgnoreAspectRatio);
+    const QImage image = decoded(pic, std::move(*coded), target, Qt::IgnoreAspectRatio);
     if (image.isNull()) return std::nullopt;
     return encoded(image);
 }

@@ -78,11 +78,13 @@ void studentLine(WordReportWriter& w, const std::vector<LabelledValue>& pairs, c
 void studentPhoto(WordReportWriter& w, std::optional<qint64> admissionNumber, double boxHeight,
                   UnreadablePhoto unreadable) {
     const QString path = admissionNumber ? paths::studentPhotoFile(*admissionNumber) : QString();
+    const QString placeholder = QStringLiteral("\r\r[Student Photo]");
     if (admissionNumber && checkPhoto(path)) {
         w.typeText(QString());
-        if (w.insertPicture(path, boxHeight) || unreadable == UnreadablePhoto::EmptyCell) return;
+        const bool empty = unreadable == UnreadablePhoto::EmptyCell;
+        if (w.insertPicture(path, boxHeight, empty ? QString() : placeholder) || empty) return;
     }
-    w.typeText(QStringLiteral("\r\r[Student Photo]"));
+    w.typeText(placeholder);
 }
 
 QStringList profileDetailTexts(const StudentValues& s) {

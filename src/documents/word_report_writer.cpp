@@ -159,16 +159,7 @@ void WordReportWriter::typeAtCaret(const QString& text) {
     const QStringList parts = paragraphsOf(text);
     for (int i = 0; i < parts.size(); ++i) {
         Paragraph* p = caret_.paragraph;
-        if (!parts[i].isEmpty()) {
-            if (!p->runs.empty() && p->runs.back().kind == Run::Kind::Text && p->runs.back().format == pending_) {
-                p->runs.back().text += parts[i];
-            } else {
-                Run r;
-                r.text = parts[i];
-                r.format = pending_;
-                p->runs.push_back(std::move(r));
-            }
-        }
+        appendText(*p, parts[i], pending_);
         if (i + 1 < parts.size()) {
             Body* body = caret_.body;
             Block b;
@@ -413,7 +404,7 @@ bool WordReportWriter::leaveTable(TableRef table, LeaveForm form, int lines) {
     return moved;
 }
 
-bool WordReportWriter::insertPicture(const QString& path, std::optional<double> boxHeight) {
+bool WordReportWriter::insertPicture(const QString& path, std::optional<double> boxHeight, const QString& placeholder) {
     if (!doc_) return false;
     // A file put in many times (a logo on every page) is read once a document.
     int index = picturesByFile_.value(path, -1);
@@ -445,6 +436,7 @@ bool WordReportWriter::insertPicture(const QString& path, std::optional<double> 
     r.picture = index;
     r.boxHeight = boxHeight;
     r.format = pending_;
+    r.placeholder = xmlSafeText(placeholder);
     caret_.paragraph->runs.push_back(std::move(r));
     return true;
 }

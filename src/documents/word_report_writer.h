@@ -146,8 +146,10 @@ public:
     // An inline picture at the cursor (or in place of a selected cell's
     // content) at its own size, brought down, shape kept, to fit the width
     // where it stands and `boxHeight` (points) where given; a file that cannot
-    // be read inserts nothing.
-    bool insertPicture(const QString& path, std::optional<double> boxHeight = std::nullopt);
+    // be read inserts nothing. One that passes its check but does not decode
+    // when packed has `placeholder` typed in its place, as typeText types it.
+    bool insertPicture(const QString& path, std::optional<double> boxHeight = std::nullopt,
+                       const QString& placeholder = QString());
 
     bool pageBreak(PageBreakForm form = PageBreakForm::AtCursor);
 

@@ -2,12 +2,14 @@
 #include "documents/jpeg_structure.h"
 #include "support/photo_files.h"
 
+#include <QColorSpace>
 #include <QImage>
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
 using namespace quenlo::documents::jpeg;
+using quenlo::documents::ByteSource;
 
 namespace {
 
@@ -56,8 +58,13 @@ TEST(JpegStructure, TheTurnIsTheOrientationOfIfd0InTheFirstExifApp1) {
     cases.push_back({"only in IFD1, little-endian", qt::exifSegment(8, true, qt::ExifDirectory::Ifd1Only), 1});
     cases.push_back({"after an XMP APP1", qt::xmpSegment() + six, 6});
     cases.push_back({"the first of two", six + qt::exifSegment(3), 6});
-    cases.push_back({"a LONG", patched(six, 22, QByteArray("\0\x04", 2)), 1});
-    cases.push_back({"a count of two", patched(six, 24, QByteArray("\0\0\0\x02", 4)), 1});
+    // A LONG or a count above one is read by its first value, as viewers read it.
+    cases.push_back({"a LONG of 6", qt::exifSegment(6, false, qt::ExifDirectory::Ifd0, qt::ExifForm::Long), 6});
+    cases.push_back({"a LONG of 6, little-endian", qt::exifSegment(6, true, qt::ExifDirectory::Ifd0, qt::ExifForm::Long), 6});
+    cases.push_back({"two SHORTs, 6 first", qt::exifSegment(6, false, qt::ExifDirectory::Ifd0, qt::ExifForm::TwoShorts), 6});
+    cases.push_back({"two SHORTs, little-endian", qt::exifSegment(8, true, qt::ExifDirectory::Ifd0, qt::ExifForm::TwoShorts), 8});
+    cases.push_back({"a LONG whose value is no turn", patched(six, 22, QByteArray("\0\x04", 2)), 1});
+    cases.push_back({"a RATIONAL", patched(six, 22, QByteArray("\0\x05", 2)), 1});
     cases.push_back({"the value 0", patched(six, 28, QByteArray("\0\0", 2)), 1});
     cases.push_back({"the value 9", patched(six, 28, QByteArray("\0\x09", 2)), 1});
     cases.push_back({"IFD0 beyond the segment", patched(six, 14, QByteArray("\0\0\x10\0", 4)), 1});
@@ -103,7 +110,7 @@ TEST(JpegStructure, ASegmentTooShortIsPassedOverWhereTheDecoderPassesOverIt) {
 TEST(JpegStructure, MoreSegmentsThanAnyCameraWritesAreRefused) {
     EXPECT_TRUE(walked(qt::withSegments(smallJpeg(), emptySegments(COM, 300))));
     EXPECT_TRUE(walked(qt::withSegments(smallJpeg(), emptySegments(0xE2, 200, 2000))));  // an ICC profile's chunks
-    EXPECT_FALSE(walked(qt::withSegments(smallJpeg(), emptySegments(COM, kMostSegments))));
+    EXPECT_FALSE(walked(qt::withSegments(smallJpeg(), emptySegments(COM, kMostMarkers))));
     EXPECT_FALSE(walked(qt::withSegments(smallJpeg(), emptySegments(COM, 262144))));
 }
 
@@ -178,4 +185,140 @@ TEST(JpegStructure, TheScanEndsAtItsFirstMarkerWhereverItFallsAmongWindowsAndStu
                         d.size());
         EXPECT_FALSE(scanDataEnd(read, 0));
     }
+}
+
+namespace {
+
+// The first segment of `marker` (its 0xFF) in the JPEG.
+QByteArray markerBytes(int marker) {
+    const char bytes[] = {char(0xFF), char(marker)};
+    return QByteArray(bytes, 2);
+}
+
+qsizetype segmentAt(const QByteArray& jpeg, int marker) { return jpeg.indexOf(markerBytes(marker)); }
+
+QByteArray replaced(QByteArray bytes, qsizetype at, const QByteArray& with) { return bytes.replace(at, with.size(), with); }
+
+QByteArray segment(int marker, const QByteArray& contents) {
+    const int length = int(contents.size()) + 2;
+    const char bytes[] = {char(length >> 8), char(length & 0xFF)};
+    return markerBytes(marker) + QByteArray(bytes, 2) + contents;
+}
+
+int scansIn(const QByteArray& jpeg) { return int(jpeg.count(QByteArray("\xFF\xDA", 2))); }
+
+}  // namespace
+
+// Each case is checked against libjpeg itself: what it refuses, the walk
+// refuses, so that a photo is left out at its check rather than when packed.
+TEST(JpegStructure, WhatLibjpegRefusesTheWalkRefusesAndWhatItDecodesTheWalkTakes) {
+    const QByteArray baseline = smallJpeg();
+    const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({48, 64}), 90, true);
+    const qsizetype sof = segmentAt(baseline, SOF0), sos = segmentAt(baseline, SOS), dqt = segmentAt(baseline, DQT);
+    const qsizetype frameLength = 2 + ((quint8(baseline[sof + 2]) << 8) | quint8(baseline[sof + 3]));
+    const QByteArray frame = baseline.mid(sof, frameLength);
+    // A Huffman table of two codes of one bit: libjpeg keeps the all-ones code of a length free.
+    const QByteArray fullTable = segment(DHT, QByteArray("\x00\x02", 2) + QByteArray(15, '\0') + QByteArray("\x00\x01", 2));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool decodes;
+    } cases[] = {
+        {"as written", baseline, true},
+        {"a second frame", QByteArray(baseline).insert(sof + frameLength, frame), false},
+        {"sampled 5 across", replaced(baseline, sof + 11, QByteArray("\x52", 1)), false},
+        {"sampled 5 down", replaced(baseline, sof + 11, QByteArray("\x25", 1)), false},
+        {"sampled 3 against 2", replaced(replaced(baseline, sof + 11, QByteArray("\x32", 1)), sof + 14, QByteArray("\x22", 1)), false},
+        {"12 bits of precision", replaced(baseline, sof + 4, QByteArray("\x0C", 1)), false},
+        {"a lossless frame", replaced(baseline, sof + 1, QByteArray("\xC3", 1)), false},
+        {"a differential frame", replaced(baseline, sof + 1, QByteArray("\xC5", 1)), false},
+        {"a JPG frame", replaced(baseline, sof + 1, QByteArray("\xC8", 1)), false},
+        {"wider than 65,500", replaced(baseline, sof + 7, QByteArray("\xFF\xDD", 2)), false},
+        {"a JPG0 marker", QByteArray(baseline).insert(sof, segment(0xF0, "ab")), false},
+        {"a DHP marker", QByteArray(baseline).insert(sof, segment(0xDE, "ab")), false},
+        {"a reserved marker", QByteArray(baseline).insert(sof, segment(0x02, "ab")), false},
+        {"a quantisation table 4", replaced(baseline, dqt + 4, QByteArray("\x04", 1)), false},
+        {"a frame naming table 5", replaced(baseline, sof + 12, QByteArray("\x05", 1)), false},
+        {"a scan naming Huffman table 5", replaced(baseline, sos + 6, QByteArray("\x55", 1)), false},
+        {"a Huffman table filling its codes", QByteArray(baseline).insert(sos, fullTable), false},
+        {"a DNL segment", QByteArray(baseline).insert(sof, segment(DNL, "ab")), true},
+        {"a scan stating an AC band", replaced(baseline, sos + 2 + 12 - 3, QByteArray("\x01", 1)), true},
+        {"stray zeros before the frame", QByteArray(baseline).insert(sof, QByteArray("\xFF\x00\xFF\x00", 4).repeated(1000)), true},
+        {"a second scan after a whole one", QByteArray(baseline).insert(baseline.size() - 2, baseline.mid(sos, baseline.size() - 2 - sos)), false},
+        {"progressive, as written", progressive, true},
+        {"progressive, an AC band of two components",
+         replaced(progressive, segmentAt(progressive, SOS) + 4, QByteArray("\x03\x01\x00\x02\x11\x03\x11\x01\x05\x00", 10)), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(!QImage::fromData(c.bytes, "JPEG").isNull(), c.decodes);
+        EXPECT_EQ(bool(walked(c.bytes)), c.decodes);
+    }
+}
+
+TEST(JpegStructure, AFrameStatesNoMoreBlocksThanItsDataCodesABitEach) {
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const QByteArray jpeg = qt::jpegBytes(qt::cornersPicture({48, 64}), 90, progressive);
+        EXPECT_TRUE(walked(jpeg));
+        // A flipped bit of its height: libjpeg makes the rows its data lacks a flat grey.
+        EXPECT_FALSE(walked(qt::statingSize(jpeg, 48, 64 + 8192)));
+        EXPECT_FALSE(walked(qt::statingSize(jpeg, 20000, 20000)));
+        // Walked by its header alone, its first scan is weighed against all that follows it.
+        ByteSource header(qt::statingSize(jpeg, 20000, 20000));
+        EXPECT_FALSE(walkHeader(header));
+    }
+    // A component that no scan starts is no picture.
+    const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({48, 64}), 90, true);
+    const qsizetype firstScan = segmentAt(progressive, SOS);
+    const qsizetype secondScan = progressive.indexOf(QByteArray("\xFF\xDA", 2), firstScan + 2);
+    ASSERT_GT(secondScan, 0);
+    const QByteArray withoutItsDc = progressive.left(firstScan) + progressive.mid(secondScan);
+    EXPECT_FALSE(walked(withoutItsDc));
+}
+
+TEST(JpegStructure, EveryMarkerCountsAndAProgressiveOneHasAHundredScansAtMost) {
+    const QByteArray jpeg = smallJpeg();
+    for (const char* marker : {"\xFF\xD0", "\xFF\xD7", "\xFF\x01"}) {
+        SCOPED_TRACE(marker[1]);
+        EXPECT_TRUE(walked(qt::withSegments(jpeg, QByteArray(marker, 2).repeated(900))));
+        EXPECT_FALSE(walked(qt::withSegments(jpeg, QByteArray(marker, 2).repeated(kMostMarkers))));
+    }
+    // Fill and stray bytes are no markers: libjpeg passes over them, and so does the walk, at the speed of a read.
+    EXPECT_TRUE(walked(qt::withSegments(jpeg, QByteArray("\xFF\x00", 2).repeated(1 << 20))));
+    EXPECT_TRUE(walked(qt::withSegments(jpeg, QByteArray(1 << 20, char(0xFF)) + QByteArray("\xFF\xFE\x00\x02", 4))));
+    const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({48, 64}), 90, true);
+    const int others = scansIn(progressive) - 1;
+    EXPECT_TRUE(walked(qt::repeatingFirstScan(progressive, kMostProgressiveScans - others)));
+    EXPECT_FALSE(walked(qt::repeatingFirstScan(progressive, kMostProgressiveScans - others + 1)));
+}
+
+TEST(JpegStructure, TheDecoderIsHandedOnlyWhatDecodingUsesAndDecodesTheSame) {
+    QImage picture = qt::cornersPicture({96, 128}, true);
+    picture.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    const QByteArray photo = qt::jpegBytes(picture);  // with its JFIF and ICC profile
+    ASSERT_TRUE(photo.contains("ICC_PROFILE"));
+    const QByteArray comment = segment(COM, "a comment the decoder never sees");
+    const QByteArray photoshop = segment(0xED, "Photoshop 3.0");
+    const QByteArray metadata = qt::exifSegment(6) + qt::xmpSegment() + qt::extendedXmp(200000) + comment + photoshop;
+    // The metadata after the JFIF and the profile, as cameras and editors write it.
+    const qsizetype after = segmentAt(photo, DQT);
+    const QByteArray full = photo.left(after) + metadata + photo.mid(after);
+    ByteSource source(full);
+    const std::optional<Layout> layout = walk(source);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->orientation, 6);
+    ASSERT_TRUE(layout->density);
+    EXPECT_NEAR(layout->density->first, 72, 0.5);
+    const QByteArray coded = layout->decoded.joined(source);
+    EXPECT_EQ(coded, photo);
+    EXPECT_EQ(QImage::fromData(coded, "JPEG"), QImage::fromData(full, "JPEG"));
+    EXPECT_EQ(QImage::fromData(coded, "JPEG").colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+    // A profile beyond its bound is no part of it; the picture decodes without it.
+    const QByteArray hugeProfile = segment(APP2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(60000, 'p')).repeated(20);
+    const QByteArray withHuge = photo.left(after) + hugeProfile + photo.mid(after);
+    ByteSource huge(withHuge);
+    const std::optional<Layout> hugeLayout = walk(huge);
+    ASSERT_TRUE(hugeLayout);
+    EXPECT_FALSE(hugeLayout->decoded.joined(huge).contains("ICC_PROFILE"));
 }

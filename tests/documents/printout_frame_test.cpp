@@ -4,6 +4,7 @@
 #include "documents/docx_probe.h"
 #include "documents/printout_frame.h"
 #include "documents/school_row.h"
+#include "support/photo_files.h"
 #include "support/test_database.h"
 
 #include <QDir>
@@ -150,6 +151,37 @@ TEST(StudentPhotoBlock, ThePictureWhenTheFileIsThereAndThePlaceholderOtherwise) 
         const bool found = adm == 507;
         EXPECT_EQ(qt::descendants(cell, QStringLiteral("w:drawing")).size(), found ? 1 : 0);
         EXPECT_EQ(qt::paragraphTexts(cell), found ? QStringList{""} : (QStringList{"", "", "[Student Photo]"}));
+    }
+}
+
+TEST(StudentPhotoBlock, APhotoThatPassesItsCheckButDoesNotDecodeWhenPackedGetsWhatAMissingOneGets) {
+    qt::TestDatabase db;
+    // A PNG whose image data is spoilt: its chunks hold together, its pixels do not inflate.
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QByteArray png = qt::imageBytes(image, "PNG");
+    const qsizetype data = png.indexOf("IDAT") + 4;
+    for (qsizetype i = data; i < data + 16; ++i) png[i] = char(png[i] ^ 0x5A);
+    ASSERT_TRUE(qt::writeFile(quenlo::paths::studentPhotoFile(507), png));
+    // And a file that is no picture at all, left out at its check.
+    ASSERT_TRUE(qt::writeFile(quenlo::paths::studentPhotoFile(508), QByteArray(4000, 'x')));
+    // The document as the block writes it for the photo of `adm`.
+    const auto withPhoto = [](qint64 adm, UnreadablePhoto unreadable) {
+        auto w = started();
+        const TableRef t = w.addTableAtCursor(1, 2, TableVariant::FitToWindow, {300, 100});
+        w.goToCell(t, 1, 2);
+        w.setFontSize(8);
+        studentPhoto(w, adm, photoBoxHeight(100), unreadable);
+        return qt::finish(w);
+    };
+    for (const UnreadablePhoto unreadable : {UnreadablePhoto::Placeholder, UnreadablePhoto::EmptyCell}) {
+        SCOPED_TRACE(int(unreadable));
+        const qt::Docx packed = withPhoto(507, unreadable), checked = withPhoto(508, unreadable);
+        for (const char* part : {"word/document.xml", "word/styles.xml"})
+            EXPECT_EQ(packed.parts.value(QLatin1String(part)), checked.parts.value(QLatin1String(part))) << part;
+        const QDomElement cell = qt::cellOf(packed.body().firstChildElement(QStringLiteral("w:tbl")), 1, 2);
+        EXPECT_EQ(qt::paragraphTexts(cell),
+                  unreadable == UnreadablePhoto::Placeholder ? (QStringList{"", "", "[Student Photo]"}) : QStringList{""});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/photo_files.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
@@ -681,18 +684,34 @@ TEST(PictureFiles, ALargePictureOfAnyKindIsNotHeldFromItsCheckToThePackage) {
     }
 }
 
-TEST(PictureFiles, AHeaderStatingMoreThanAnyDecodingHoldsIsLeftOutAtItsCheck) {
+// The JPEG with `bytes` zeros put in its first scan's data, just before its
+// closing marker: data enough, as far as its length goes, for a large frame.
+QByteArray withLongFirstScan(const QByteArray& jpeg, qsizetype bytes) {
+    const qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    qsizetype end = sos + 2 + ((quint8(jpeg[sos + 2]) << 8) | quint8(jpeg[sos + 3]));
+    while (!(quint8(jpeg[end]) == 0xFF && jpeg[end + 1] != 0)) ++end;
+    return jpeg.left(end) + QByteArray(bytes, '\0') + jpeg.mid(end);
+}
+
+TEST(PictureFiles, AHeaderStatingMoreThanItsDataOrAnyDecodingHoldsIsLeftOutAtItsCheck) {
     QTemporaryDir dir;
     const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({30, 40}), 90, true);
+    const QByteArray baseline = qt::jpegBytes(qt::cornersPicture({30, 40}), 90);
     const struct {
         const char* name;
         QByteArray bytes;
         bool printed;
     } cases[] = {
         {"progressive, as it was", progressive, true},
-        {"progressive, stating 6000 x 8000", qt::statingSize(progressive, 6000, 8000), true},
+        {"baseline, as it was", baseline, true},
+        // A flipped bit in a phone photo's height: far fewer bytes than a bit for each block.
+        {"progressive, stating 6000 x 8000", qt::statingSize(progressive, 6000, 8000), false},
         {"progressive, stating 20000 x 20000", qt::statingSize(progressive, 20000, 20000), false},
-        {"progressive, stating 40000 x 40000", qt::statingSize(progressive, 40000, 40000), false},
+        {"baseline, stating 20000 x 20000", qt::statingSize(baseline, 20000, 20000), false},
+        {"baseline, stating 40000 x 40000", qt::statingSize(baseline, 40000, 40000), false},
+        // Data long enough for its blocks, but every coefficient of 16000 x 16000 beyond the budget.
+        {"progressive, stating 16000 x 16000 with data for it",
+         withLongFirstScan(qt::statingSize(progressive, 16000, 16000), 16000 * 16000 / 64 * 3 / 2 / 8 + 1), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -756,7 +775,7 @@ TEST(PictureFiles, APhotoIsTurnedByTheOrientationOfItsOwnExifAsEveryViewerShowsI
         ASSERT_EQ(mediaParts(d).size(), 1);
         const QByteArray media = d.parts.value(mediaParts(d)[0]);
         // Nothing in IFD0 may turn it again (a small one upright keeps its own bytes, IFD1 and all).
-        quenlo::documents::jpeg::ByteSource bytes(media);
+        quenlo::documents::ByteSource bytes(media);
         const std::optional<quenlo::documents::jpeg::Layout> layout = quenlo::documents::jpeg::walk(bytes);
         ASSERT_TRUE(layout);
         EXPECT_EQ(layout->orientation, 1);
@@ -801,15 +820,78 @@ TEST(PictureFiles, APhotoReplacedByAnotherOfTheSameSizeSinceItsCheckIsLeftOut) {
             ASSERT_EQ(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(file).constData()), 0);
         }
     };
-    for (const std::optional<bool> inPlace : {std::optional<bool>(), std::optional<bool>(true), std::optional<bool>(false)}) {
-        SCOPED_TRACE(!inPlace ? "left as it was" : *inPlace ? "written over" : "put in its place");
+    // Written over in place, its modification time then set back to the very nanosecond it had (cat B > f; touch -d OLD f).
+    const auto replaceAndSetBack = [&] {
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+        ASSERT_TRUE(qt::writeFile(file, second));
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    };
+    enum class Change { None, WrittenOver, PutInItsPlace, TimeSetBack };
+    for (const Change change : {Change::None, Change::WrittenOver, Change::PutInItsPlace, Change::TimeSetBack}) {
+        SCOPED_TRACE(int(change));
         ASSERT_TRUE(qt::writeFile(file, first));
         const std::optional<Picture> checked = readPictureFile(file);
         ASSERT_TRUE(checked);
-        if (inPlace) replace(*inPlace);
-        EXPECT_EQ(bool(pictureBytes(*checked)), !inPlace);
-        EXPECT_EQ(bool(embeddedPicture(*checked, 100)), !inPlace);
+        if (change == Change::WrittenOver || change == Change::PutInItsPlace) replace(change == Change::WrittenOver);
+        if (change == Change::TimeSetBack) replaceAndSetBack();
+        EXPECT_EQ(bool(pictureBytes(*checked)), change == Change::None);
+        EXPECT_EQ(bool(codedBytes(*checked)), change == Change::None);
+        EXPECT_EQ(bool(embeddedPicture(*checked, 100)), change == Change::None);
     }
+}
+
+TEST(PictureFiles, APhotosMetadataAndTextNeverReachThePackageWhereTheyAreMoreThanAFewKilobytes) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo"));
+    const QByteArray small = qt::jpegBytes(qt::cornersPicture({300, 400}, true));
+    const QByteArray large = qt::jpegBytes(qt::cornersPicture({1200, 1600}, true));
+    const QByteArray note = QByteArray("\xFF\xFE\x00\x20", 4) + QByteArray("a note that stays with the file..", 30);
+    const QByteArray longNotes = qt::commentSegments(4, 60000);
+    const QImage pngPicture = qt::cornersPicture({300, 400}, true);
+    const QByteArray png = qt::imageBytes(pngPicture, "PNG");
+    const QByteArray pngTexts = qt::withPngChunks(png, qt::compressedTextChunk(4 << 20).repeated(30));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray embedded;  // empty: brought down, carrying nothing but its pixels
+    } cases[] = {
+        {"a small photo with a short comment: its own bytes", qt::withSegments(small, note), qt::withSegments(small, note)},
+        {"a small photo with 240 kB of comments: without them", qt::withSegments(small, longNotes), small},
+        {"a small photo with 3 MB of extended XMP: without it", qt::withSegments(small, qt::extendedXmp(3000000)), small},
+        {"a large photo with a short comment, brought down", qt::withSegments(large, note), {}},
+        {"a small PNG with text chunks that inflate to 120 MB: without them", pngTexts, png},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(qt::writeFile(file, c.bytes));
+        const qt::Docx d = inPhotoBox(file);
+        ASSERT_EQ(mediaParts(d).size(), 1);
+        const QByteArray media = d.parts.value(mediaParts(d)[0]);
+        if (!c.embedded.isEmpty()) {
+            EXPECT_EQ(media, c.embedded);
+        } else {
+            EXPECT_FALSE(media.contains("a note that stays"));
+            EXPECT_EQ(qt::cornerColours(readMedia(media).pixels), QStringLiteral("red green blue yellow"));
+        }
+    }
+    // A PNG whose chunk states more than its file holds is left out at its check, whatever libpng would allocate for it.
+    ASSERT_TRUE(qt::writeFile(file, qt::withPngChunks(png, QByteArray("\x65\x61\x74\x25tEXtComment", 15), true)));
+    EXPECT_FALSE(readPictureFile(file));
+}
+
+TEST(PictureFiles, AnAdobeRgbPhotoBroughtDownKeepsItsColourProfile) {
+    QTemporaryDir dir;
+    QImage picture = qt::cornersPicture({1200, 1600}, true);
+    picture.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    const QString file = dir.filePath(QStringLiteral("adobe.jpg"));
+    ASSERT_TRUE(qt::writeFile(file, qt::withSegments(qt::jpegBytes(picture), qt::exifSegment(1) + qt::xmpSegment())));
+    const qt::Docx d = inPhotoBox(file);
+    ASSERT_EQ(mediaParts(d).size(), 1);
+    const QImage media = readMedia(d.parts.value(mediaParts(d)[0])).pixels;
+    EXPECT_LT(media.width(), 1200);
+    EXPECT_EQ(media.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
 }
 
 TEST(WriterPageBreaks, ABreakAsTheLastStepLeavesAnEmptyLastPage) {

@@ -1,0 +1,67 @@
+#pragma once
+// The bytes our walks of a picture file read, and the runs of them its
+// decoder is handed: a photo is walked from its start without being held
+// whole, and what decoding does not use (metadata, comments, text) is never
+// read into memory for it.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace quenlo::documents {
+
+// A picture's bytes read forward from its start: those held, or a file's a
+// window at a time through `read`, so that a large one is walked without
+// being held whole.
+class ByteSource {
+public:
+    // Reads exactly `length` bytes from `from` into `into`, or fails.
+    using Reader = std::function<bool(qint64 from, qint64 length, char* into)>;
+    explicit ByteSource(const QByteArray& bytes);
+    ByteSource(Reader read, qint64 size);
+
+    qint64 size() const { return size_; }
+    // The byte at `at`, or -1 past the end or where it cannot be read.
+    int at(qint64 at);
+    // The big-endian number of `bytes` bytes at `at`, or -1 where any is missing.
+    qint64 number(qint64 at, int bytes);
+    // The bytes from `at` to the end of the window that holds it, read if need
+    // be; none past the end or where they cannot be read.
+    std::pair<const uchar*, qint64> span(qint64 at);
+    // Exactly `length` bytes from `from` into `into`, or false.
+    bool copy(qint64 from, qint64 length, char* into);
+
+private:
+    bool reach(qint64 at);
+
+    Reader read_;
+    QByteArray held_;
+    const uchar* window_ = nullptr;
+    qint64 from_ = 0, length_ = 0, size_ = 0;
+};
+
+// A run of a file's bytes.
+struct Piece {
+    qint64 from = 0, length = 0;
+};
+
+// The runs of a file a decoder is handed, in order; one that follows the last
+// straight on joins it.
+class Pieces {
+public:
+    void add(qint64 from, qint64 length);
+    size_t count() const { return pieces_.size(); }
+    qint64 bytes() const { return bytes_; }
+    const std::vector<Piece>& runs() const { return pieces_; }
+    // The runs one after another, as a stream of their own; empty where any cannot be read.
+    QByteArray joined(ByteSource& from) const;
+
+private:
+    std::vector<Piece> pieces_;
+    qint64 bytes_ = 0;
+};
+
+}  // namespace quenlo::documents

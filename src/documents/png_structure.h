@@ -1,0 +1,57 @@
+#pragma once
+// A PNG's own structure, read by our walk of its chunks rather than left to
+// a decoder: its header, its data and the chunks its decoder needs. A text
+// chunk can hold megabytes that inflate to gigabytes, and a damaged length
+// can state more than any file holds, so a decoder is handed only the
+// chunks that decoding uses, each one's length checked first.
+
+#include "documents/picture_bytes.h"
+
+#include <optional>
+#include <utility>
+
+namespace quenlo::documents::png {
+
+struct Header {
+    int width = 0, height = 0;
+    int bitDepth = 0, colourType = 0;
+    bool interlaced = false;
+};
+
+// What the header states, as libpng takes it: sides of 1 to 1,000,000 (its
+// own limit), a bit depth its colour type allows, standard compression and
+// filtering. Nothing for any other.
+std::optional<Header> parseHeader(ByteSource& bytes, qint64 at, qint64 length);
+
+// What the picture's data inflates to: every row with its filter byte, each
+// pass of an interlaced one.
+qint64 inflatedBytes(const Header& header);
+
+// Deflate makes at most 1,032 bytes of one: a picture that states more than
+// its data can make is damaged.
+constexpr qint64 kMostInflation = 1032;
+// Editors write a handful of chunks besides the data, and scanners a few dozen.
+constexpr int kMostChunks = 1024;
+// An ICC profile beyond this is not handed to the decoder.
+constexpr qint64 kMostProfileBytes = qint64(1) << 20;
+
+struct Layout {
+    Header header;
+    qint64 end = 0;                                    // just past its IEND chunk
+    std::optional<std::pair<double, double>> density;  // of its pHYs, dots per inch
+    qint64 dataBytes = 0;                              // of its IDAT chunks together
+    // What a decoder is handed, in order: the signature, IHDR, PLTE, tRNS,
+    // the colour chunks (gAMA, cHRM, sRGB, the ICC profile within its bound),
+    // pHYs and oFFs, the IDAT chunks and IEND; never text or other chunks.
+    Pieces decoded;
+};
+
+// The PNG walked chunk by chunk from its signature to its IEND. Nothing for
+// one cut off or whose chunk states more than the file holds, a chunk type
+// that is no four letters, a critical chunk libpng does not know, a header
+// it refuses, no palette where its colour type needs one, no data, more
+// than kMostChunks chunks besides its data, or data that cannot inflate to
+// what its header states.
+std::optional<Layout> walk(ByteSource& bytes);
+
+}  // namespace quenlo::documents::png
