@@ -1,13 +1,15 @@
 #pragma once
 // Where a finished document goes. The program's sink writes it into a new
 // private folder under the system's temporary folder and opens it with the
-// desktop's default application; tests install a sink that keeps it instead.
-// The program never prints or deletes a document.
+// desktop's default application; one that nothing opened is saved again in
+// the user's documents folder, where it lasts. Tests install a sink that
+// keeps it instead. The program never prints or deletes a document.
 
 #include "documents/document_model.h"
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -27,7 +29,9 @@ struct DeliveryResult {
     bool ok = false;             // handed on: written and, by the desktop's sink, opened
     QString filePath;            // where it was written, when it was
     QString reason;              // why not, for logs; never shown
-    bool savedUnopened = false;  // written to filePath and kept, but nothing on the desktop opened it
+    // Nothing on the desktop opened it: filePath is where it is kept, in the
+    // documents folder or, where that cannot be written, the temporary one.
+    bool savedUnopened = false;
 };
 
 class DocumentSink {
@@ -43,24 +47,45 @@ struct FileOperations {
     std::function<long(int fd, const char* data, std::size_t size)> write;
     std::function<int(int fd)> flush;  // fdatasync
     std::function<int(int fd)> close;
-    // One rename that happens or fails, never a copy.
+    // One rename that happens or fails, never a copy, never over a file that
+    // is there (EEXIST).
     std::function<int(const char* from, const char* to)> rename;
+    std::function<int(int fd)> syncFolder;  // fsync of the folder, once the document has its name
 
     static FileOperations posix();
 };
 
-// Opens a written document with the desktop's default application.
+// Opens a written document with the desktop's default application; true
+// when it did.
 using DocumentOpener = std::function<bool(const QString& filePath)>;
+
+// How long the window waits for the desktop's opener to answer. One still
+// running then waits for the word processor it started: the document is open.
+inline constexpr std::chrono::milliseconds kOpenerPatience{3000};
+
+// Starts the xdg-open of the PATH and takes its answer: exit status 0, or
+// still running after kOpenerPatience, is opened; any other end, or no
+// xdg-open, is not. One still running is left to run, in a session of its
+// own, and reaped when it ends.
 bool openWithDesktop(const QString& filePath);
 
-// Writes the file (mode 0600, in a folder of mode 0700) and asks the desktop to open it.
+// The folder of the program's own in the user's documents folder.
+inline constexpr char kDocumentsFolderName[] = "Quenlo";
+
+// Writes the file (mode 0600, in a folder of mode 0700) and asks the desktop to
+// open it; one it did not open is saved again in the documents folder.
 class DesktopDocumentSink : public DocumentSink {
 public:
     explicit DesktopDocumentSink(FileOperations files = FileOperations::posix(),
                                  DocumentOpener open = openWithDesktop);
     DeliveryResult receive(const FinishedDocument& document) override;
-    // The writing alone, without opening.
+    // The writing alone, without opening: into a new private folder under the temporary folder.
     static DeliveryResult save(const FinishedDocument& document, const FileOperations& files = FileOperations::posix());
+    // The same writing into kDocumentsFolderName of the user's documents folder,
+    // under the document's name or, where one of that name is there, the first
+    // free "<name> (2).docx", "<name> (3).docx", ...
+    static DeliveryResult saveInDocuments(const FinishedDocument& document,
+                                          const FileOperations& files = FileOperations::posix());
 
 private:
     FileOperations files_;

@@ -5,6 +5,7 @@
 #include "documents/docx_writer.h"
 #include "documents/printout_frame.h"
 #include "documents/word_report_writer.h"
+#include "support/scoped_desktop.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -17,9 +18,11 @@
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <thread>
+#include <vector>
 #include <zip.h>
 
 #include <csignal>
@@ -142,7 +145,9 @@ TEST(DocumentName, NamesOfEveryScriptAreCutWithinWhatTheFileSystemTakesAndSaved)
         EXPECT_LE((safe + extension).toUtf8().size(), 255);
         EXPECT_FALSE(hasLoneSurrogate(safe));
         EXPECT_TRUE(c.name.startsWith(safe));
-        if (!c.cut.isNull()) EXPECT_EQ(safe, c.cut);
+        if (!c.cut.isNull()) {
+            EXPECT_EQ(safe, c.cut);
+        }
         const FinishedDocument doc{safe + extension, QByteArrayLiteral("PK"), nullptr};
         const DeliveryResult saved = DesktopDocumentSink::save(doc);
         EXPECT_TRUE(saved.ok) << saved.reason.toStdString();
@@ -220,14 +225,14 @@ QByteArray noiseBytes(qsizetype size) {
     return bytes;
 }
 
-// The files under `temp` that carry the document's name, each checked to be
+// The files under `root` that carry the document's name, each checked to be
 // the whole document and its owner's alone.
-int expectWholeWhereNamed(const ScopedTempFolder& temp, const FinishedDocument& doc) {
+int expectWholeWhereNamed(const QString& root, const FinishedDocument& doc) {
     int named = 0;
-    for (const QString& entry : temp.entries()) {
+    for (const QString& entry : qt::entriesUnder(root)) {
         if (QFileInfo(entry).fileName() != doc.fileName) continue;
         ++named;
-        QFile file(temp.path() + u'/' + entry);
+        QFile file(root + u'/' + entry);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         EXPECT_TRUE(bytes == doc.bytes) << "a cut-off document of " << bytes.size() << " bytes of "
@@ -239,39 +244,72 @@ int expectWholeWhereNamed(const ScopedTempFolder& temp, const FinishedDocument& 
     return named;
 }
 
-// Makes every rename of this process fail with `error`, as some network shares
-// and FUSE file systems do; false where the kernel takes no such filter.
-bool failRenames(int error) {
+// Makes the system calls `calls` of this process fail with `error`, as some
+// network shares and FUSE file systems answer them; false where the kernel
+// takes no such filter.
+bool failCalls(std::initializer_list<long> calls, int error) {
 #if defined(__x86_64__)
-    sock_filter filter[] = {
+    std::vector<sock_filter> filter{
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 3, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (quint32(error) & SECCOMP_RET_DATA)),
     };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    // Each call that matches jumps past the ones after it and the allowing return, to the failing one.
+    auto left = quint8(calls.size());
+    for (const long call : calls) filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(call), left--, 0));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (quint32(error) & SECCOMP_RET_DATA)));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 #else
+    (void)calls;
     (void)error;
     return false;
 #endif
 }
 
+// Makes every rename of this process fail with `error`.
+bool failRenames(int error) {
+#if defined(__x86_64__)
+    return failCalls({__NR_rename, __NR_renameat, __NR_renameat2}, error);
+#else
+    return failCalls({}, error);
+#endif
+}
+
 }  // namespace
 
-// What a sick disk or a network share answers at each step of a save. A save
-// that fails leaves nothing: no document, no temporary, no folder. Writes that
-// come in pieces or are interrupted still make the whole document.
+// Where the desktop's sink saves: a new private folder under the temporary
+// folder, and the program's own folder of the documents folder for a document
+// nothing opened, which stays whatever becomes of a save in it.
+struct SavePlace {
+    const char* what;
+    DeliveryResult (*save)(const FinishedDocument&, const FileOperations&);
+    bool inDocuments;
+};
+constexpr SavePlace kSavePlaces[] = {
+    {"under the temporary folder", &DesktopDocumentSink::save, false},
+    {"in the documents folder", &DesktopDocumentSink::saveInDocuments, true},
+};
+
+// What a sick disk or a network share answers at each step of a save, in either
+// place. A save that fails leaves nothing: no document, no temporary, no folder of
+// its own. Writes that come in pieces or are interrupted, and a close interrupted
+// after the flush, still make the whole document.
 TEST(Delivery, ASaveWhoseWriteFlushCloseOrRenameFailsFailsAndLeavesNothing) {
     const FinishedDocument doc{QStringLiteral("Report Card - Asha Rani.docx"), noiseBytes(1 << 20), nullptr};
     const FileOperations posix = FileOperations::posix();
     const auto failWith = [](int error) {
         return [error](auto...) {
+            errno = error;
+            return -1;
+        };
+    };
+    // A close that closes and answers `error`.
+    const auto closeAnswering = [&posix](int error) {
+        return [close = posix.close, error](int fd) {
+            close(fd);
             errno = error;
             return -1;
         };
@@ -286,15 +324,9 @@ TEST(Delivery, ASaveWhoseWriteFlushCloseOrRenameFailsFailsAndLeavesNothing) {
         {"the rename fails with ENOSPC", [&](FileOperations& f) { f.rename = failWith(ENOSPC); }, false},
         {"the rename fails with EXDEV", [&](FileOperations& f) { f.rename = failWith(EXDEV); }, false},
         {"fdatasync fails with EIO", [&](FileOperations& f) { f.flush = failWith(EIO); }, false},
-        {"close fails with EIO",
-         [&](FileOperations& f) {
-             f.close = [close = posix.close](int fd) {
-                 close(fd);
-                 errno = EIO;
-                 return -1;
-             };
-         },
-         false},
+        {"close fails with EIO", [&](FileOperations& f) { f.close = closeAnswering(EIO); }, false},
+        // Linux has closed the descriptor all the same, and the flush put every byte on the disk.
+        {"close is interrupted after the flush", [&](FileOperations& f) { f.close = closeAnswering(EINTR); }, true},
         {"the disk fills in the middle",
          [&](FileOperations& f) {
              f.write = [write = posix.write, written = std::size_t(0)](int fd, const char* data,
@@ -321,36 +353,171 @@ TEST(Delivery, ASaveWhoseWriteFlushCloseOrRenameFailsFailsAndLeavesNothing) {
          },
          true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScopedTempFolder temp;
-        FileOperations files = posix;
-        c.make(files);
-        const DeliveryResult saved = DesktopDocumentSink::save(doc, files);
-        EXPECT_EQ(saved.ok, c.saved) << saved.reason.toStdString();
-        if (c.saved) {
-            EXPECT_EQ(expectWholeWhereNamed(temp, doc), 1);
-            EXPECT_EQ(temp.entries().size(), 2) << "the folder and the document alone";
-        } else {
-            EXPECT_FALSE(saved.reason.isEmpty());
-            EXPECT_EQ(temp.entries().join(u' ').toStdString(), "") << "nothing stays, no folder either";
+    for (const SavePlace& place : kSavePlaces) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + place.what);
+            qt::ScopedDesktop desktop;
+            ScopedTempFolder temp;
+            const QString root = place.inDocuments ? desktop.documents() : temp.path();
+            const QString folder = place.inDocuments ? QString::fromLatin1(kDocumentsFolderName) : QString();
+            FileOperations files = posix;
+            c.make(files);
+            const DeliveryResult saved = place.save(doc, files);
+            EXPECT_EQ(saved.ok, c.saved) << saved.reason.toStdString();
+            if (c.saved) {
+                EXPECT_EQ(expectWholeWhereNamed(root, doc), 1);
+                EXPECT_EQ(qt::entriesUnder(root).size(), 2) << "the folder and the document alone";
+                if (place.inDocuments) {
+                    EXPECT_EQ(QFileInfo(saved.filePath).absolutePath(), root + u'/' + folder);
+                }
+            } else {
+                EXPECT_FALSE(saved.reason.isEmpty());
+                EXPECT_EQ(qt::entriesUnder(root).join(u' '), folder) << "nothing stays but the program's own folder";
+            }
+            EXPECT_EQ(qt::entriesUnder(place.inDocuments ? temp.path() : desktop.documents()), QStringList())
+                << "nothing in the other place";
         }
     }
 }
 
+// Every save flushes its folder once the document has its name, as the folder
+// it made in the documents folder: a power cut then loses no rename.
+TEST(Delivery, EverySaveFlushesTheFolderAfterTheRename) {
+    const FinishedDocument doc{QStringLiteral("Report Card - Asha Rani.docx"), noiseBytes(100000), nullptr};
+    const auto folderOf = [](int fd) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? QString::number(st.st_ino) : QStringLiteral("no folder");
+    };
+    const auto inode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? QString::number(st.st_ino) : QString();
+    };
+    for (const SavePlace& place : kSavePlaces) {
+        SCOPED_TRACE(place.what);
+        qt::ScopedDesktop desktop;
+        ScopedTempFolder temp;
+        QStringList calls;
+        const FileOperations posix = FileOperations::posix();
+        FileOperations files = posix;
+        files.write = [&](int fd, const char* data, std::size_t size) {
+            if (calls.isEmpty() || calls.back() != QLatin1String("write")) calls << QStringLiteral("write");
+            return posix.write(fd, data, size);
+        };
+        files.flush = [&](int fd) {
+            calls << QStringLiteral("fdatasync");
+            return posix.flush(fd);
+        };
+        files.close = [&](int fd) {
+            calls << QStringLiteral("close");
+            return posix.close(fd);
+        };
+        files.rename = [&](const char* from, const char* to) {
+            calls << QStringLiteral("rename");
+            return posix.rename(from, to);
+        };
+        files.syncFolder = [&](int fd) {
+            calls << QStringLiteral("fsync ") + folderOf(fd);
+            return posix.syncFolder(fd);
+        };
+        const DeliveryResult saved = place.save(doc, files);
+        ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+        const QString folder = QFileInfo(saved.filePath).absolutePath();
+        QStringList expected{QStringLiteral("write"), QStringLiteral("fdatasync"), QStringLiteral("close"),
+                             QStringLiteral("rename"), QStringLiteral("fsync ") + inode(folder)};
+        if (place.inDocuments) expected.prepend(QStringLiteral("fsync ") + inode(desktop.documents()));
+        EXPECT_EQ(calls.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    }
+}
+
+// A document nothing opened is saved in the documents folder beside the ones
+// saved before, never over one of them, whatever wrote it: the next number is
+// added, and the name still fits in what a file system takes.
+TEST(Delivery, InTheDocumentsFolderAnEarlierDocumentOfTheSameNameIsNeverReplaced) {
+    const auto pathIn = [](const qt::ScopedDesktop& desktop, const QString& name) {
+        return desktop.documents() + u'/' + QLatin1String(kDocumentsFolderName) + u'/' + name;
+    };
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
+    };
+    const QString extension = QLatin1String(kDocumentExtension);
+    {
+        qt::ScopedDesktop desktop;
+        const QString name = QStringLiteral("Report Card - Asha Rani");
+        ASSERT_TRUE(QDir().mkpath(pathIn(desktop, QString())));
+        QFile own(pathIn(desktop, name + extension));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("the clerk's own");
+        own.close();
+        for (int copy = 2; copy <= 3; ++copy) {
+            const FinishedDocument doc{name + extension, noiseBytes(1000 + copy), nullptr};
+            const DeliveryResult saved = DesktopDocumentSink::saveInDocuments(doc);
+            ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+            EXPECT_EQ(saved.filePath, pathIn(desktop, name + QStringLiteral(" (%1)").arg(copy) + extension));
+            EXPECT_EQ(bytesOf(saved.filePath), doc.bytes.toStdString());
+        }
+        EXPECT_EQ(bytesOf(own.fileName()), "the clerk's own");
+        EXPECT_EQ(qt::entriesUnder(pathIn(desktop, QString())).size(), 3) << "no temporary stays";
+    }
+    {
+        // A name of 255 bytes leaves no room for a number: it is cut at a whole character.
+        qt::ScopedDesktop desktop;
+        const QString name = safeDocumentName(QStringLiteral("Report Card - ") + QString(300, QChar(0x0915)));
+        const FinishedDocument doc{name + extension, QByteArrayLiteral("PK"), nullptr};
+        ASSERT_TRUE(DesktopDocumentSink::saveInDocuments(doc).ok);
+        const DeliveryResult second = DesktopDocumentSink::saveInDocuments(doc);
+        ASSERT_TRUE(second.ok) << second.reason.toStdString();
+        const QString numbered = QFileInfo(second.filePath).fileName();
+        EXPECT_LE(numbered.toUtf8().size(), 255);
+        EXPECT_GT(numbered.toUtf8().size(), 252) << "cut no further than needed";
+        EXPECT_TRUE(numbered.endsWith(QStringLiteral(" (2)") + extension)) << qPrintable(numbered);
+        EXPECT_TRUE(name.startsWith(numbered.chopped(4 + extension.size())));
+    }
+#if defined(__x86_64__)
+    // Where the file system takes no flags for a rename (NFS), or neither those
+    // nor links (FAT, some shares), the rename that may replace is never used
+    // over a document that is there.
+    const struct {
+        const char* what;
+        bool links;
+    } systems[] = {{"renames without flags", true}, {"renames without flags and no links", false}};
+    for (const auto& system : systems) {
+        SCOPED_TRACE(system.what);
+        qt::ScopedDesktop desktop;
+        const FinishedDocument first{QStringLiteral("Report Card - Asha.docx"), QByteArrayLiteral("first"), nullptr};
+        const FinishedDocument next{first.fileName, QByteArrayLiteral("next"), nullptr};
+        ASSERT_TRUE(DesktopDocumentSink::saveInDocuments(first).ok);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!failCalls({__NR_renameat2}, EINVAL)) _exit(2);
+            if (!system.links && !failCalls({__NR_link, __NR_linkat}, EPERM)) _exit(2);
+            _exit(DesktopDocumentSink::saveInDocuments(next).ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "renames cannot be made to fail here";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(bytesOf(pathIn(desktop, first.fileName)), "first");
+        EXPECT_EQ(bytesOf(pathIn(desktop, QStringLiteral("Report Card - Asha (2).docx"))), "next");
+        EXPECT_EQ(qt::entriesUnder(pathIn(desktop, QString())).size(), 2) << "no temporary stays";
+    }
+#endif
+}
+
 // Killed at any moment of a save, by a log-out or the power button, a process
-// leaves its document whole under its name or not at all; also where the file
-// system refuses every rename, and a copy would be left half made.
+// leaves its document whole under its name or not at all, in either place; also
+// where the file system refuses every rename, and a copy would be left half made.
 TEST(Delivery, AProcessKilledAtAnyMomentOfASaveNeverLeavesACutOffDocument) {
     const FinishedDocument doc{QStringLiteral("Report Cards - 3-A.docx"), noiseBytes(8 << 20), nullptr};
     enum : int { kSaved = 0, kFailed = 1, kNoFilter = 2 };
-    const auto startSave = [&doc](int renameError) {
+    const auto startSave = [&doc](const SavePlace& place, int renameError) {
         const pid_t pid = fork();
         if (pid == 0) {
             const rlimit noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);
             if (renameError != 0 && !failRenames(renameError)) _exit(kNoFilter);
-            _exit(DesktopDocumentSink::save(doc).ok ? kSaved : kFailed);
+            _exit(place.save(doc, FileOperations::posix()).ok ? kSaved : kFailed);
         }
         return pid;
     };
@@ -359,20 +526,26 @@ TEST(Delivery, AProcessKilledAtAnyMomentOfASaveNeverLeavesACutOffDocument) {
         return pid > 0 && waitpid(pid, &status, 0) == pid ? status : -1;
     };
     std::mt19937 random(41);
-    for (const int renameError : {0, EXDEV}) {
-        SCOPED_TRACE(renameError ? "every rename fails" : "renames work");
+    for (const auto& [place, renameError] : {std::pair(kSavePlaces[0], 0), std::pair(kSavePlaces[0], EXDEV),
+                                             std::pair(kSavePlaces[1], 0), std::pair(kSavePlaces[1], EXDEV)}) {
+        SCOPED_TRACE(std::string(renameError ? "every rename fails, " : "renames work, ") + place.what);
+        const QString ownFolder = place.inDocuments ? QString::fromLatin1(kDocumentsFolderName) : QString();
         // How long a whole save takes here, at the quickest of a few.
         auto took = std::chrono::steady_clock::duration::max();
         for (int calm = 0; calm < 3; ++calm) {
+            qt::ScopedDesktop desktop;
             ScopedTempFolder temp;
+            const QString root = place.inDocuments ? desktop.documents() : temp.path();
             const auto start = std::chrono::steady_clock::now();
-            const int status = waitFor(startSave(renameError));
+            const int status = waitFor(startSave(place, renameError));
             took = std::min(took, std::chrono::steady_clock::now() - start);
             ASSERT_TRUE(WIFEXITED(status));
             if (WEXITSTATUS(status) == kNoFilter) GTEST_SKIP() << "renames cannot be made to fail here";
             EXPECT_EQ(WEXITSTATUS(status), renameError ? kFailed : kSaved);
-            EXPECT_EQ(expectWholeWhereNamed(temp, doc), renameError ? 0 : 1);
-            if (renameError) EXPECT_EQ(temp.entries().join(u' ').toStdString(), "");
+            EXPECT_EQ(expectWholeWhereNamed(root, doc), renameError ? 0 : 1);
+            if (renameError) {
+                EXPECT_EQ(qt::entriesUnder(root).join(u' '), ownFolder);
+            }
         }
         // One kill in each of as many stretches of a save, at a random moment of it. A save
         // that ended before its kill was quicker than the saves timed before it, as when
@@ -383,17 +556,20 @@ TEST(Delivery, AProcessKilledAtAnyMomentOfASaveNeverLeavesACutOffDocument) {
         int killed = 0;
         for (int run = 0; run < kRuns; ++run) {
             for (int attempt = 0; attempt < kTries; ++attempt) {
+                qt::ScopedDesktop desktop;
                 ScopedTempFolder temp;
                 const auto at = std::chrono::duration_cast<std::chrono::microseconds>(
                     took * (run + std::uniform_real_distribution<double>(0, 1)(random)) / kRuns);
                 const auto start = std::chrono::steady_clock::now();
-                const pid_t pid = startSave(renameError);
+                const pid_t pid = startSave(place, renameError);
                 std::this_thread::sleep_for(at);
                 const auto sent = std::chrono::steady_clock::now() - start;
                 kill(pid, SIGKILL);
                 const int status = waitFor(pid);
-                const int named = expectWholeWhereNamed(temp, doc);
-                if (renameError) EXPECT_EQ(named, 0) << "killed after " << at.count() << " us";
+                const int named = expectWholeWhereNamed(place.inDocuments ? desktop.documents() : temp.path(), doc);
+                if (renameError) {
+                    EXPECT_EQ(named, 0) << "killed after " << at.count() << " us";
+                }
                 if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
                     ++killed;
                     break;
@@ -403,6 +579,66 @@ TEST(Delivery, AProcessKilledAtAnyMomentOfASaveNeverLeavesACutOffDocument) {
         }
         EXPECT_GT(killed, kRuns / 2) << "the kills fell within the saves";
     }
+}
+
+// The desktop's opener is started and taken at its word: xdg-utils answer 1 to
+// 4 for what they could not open. One still running waits for the word
+// processor, which has the document: the window does not wait for it, and it
+// is left to run and reaped when it ends.
+TEST(Opener, TheDesktopsOpenerIsTakenAtItsWord) {
+    const struct {
+        const char* what;
+        QByteArray script;  // none: no xdg-open on the PATH
+        bool opened;
+    } cases[] = {
+        {"it opened the document", "exit 0", true},
+        {"it was called wrongly", "exit 1", false},
+        {"the file is not there", "exit 2", false},
+        {"no method is available for the file", "echo \"xdg-open: no method available\" >&2; exit 3", false},
+        {"the program it names is gone", "exit 4", false},
+        {"it was killed", "kill -9 $$", false},
+        {"no xdg-open", "", false},
+        {"it waits for the word processor", "exec sleep 30", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qt::ScopedDesktop desktop;
+        desktop.setOpener(c.script);
+        const QString file = desktop.home() + QStringLiteral("/Report Card - Asha Rani.docx");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(openWithDesktop(file), c.opened);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(waited, std::chrono::seconds(5)) << "the window is never held for the word processor";
+        if (c.script.isEmpty()) continue;
+        EXPECT_EQ(desktop.given().toStdString(), file.toStdString());
+        if (c.script.startsWith("exec sleep")) {
+            EXPECT_TRUE(desktop.openerRuns()) << "it is left to run";
+            EXPECT_TRUE(desktop.endOpener()) << "once ended, it is reaped";
+        } else {
+            EXPECT_LT(waited, kOpenerPatience) << "its answer is taken as it comes";
+        }
+    }
+}
+
+// An opener left running outlives the program that started it, and nothing of
+// it stays once it ends.
+TEST(Opener, AnOpenerLeftRunningIsNotEndedWithTheProgram) {
+    qt::ScopedDesktop desktop;
+    desktop.setOpener("exec sleep 30");
+    // What the program leaves running comes to this process when it ends.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const pid_t program = fork();
+    if (program == 0) _exit(openWithDesktop(desktop.home() + QStringLiteral("/Report Card.docx")) ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it was opened";
+    EXPECT_TRUE(desktop.openerRuns()) << "the opener runs on after the program";
+    const pid_t opener = desktop.openerPid();
+    if (opener > 0 && desktop.openerRuns()) {
+        ::kill(-opener, SIGKILL);
+        EXPECT_EQ(waitpid(opener, &status, 0), opener);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 TEST(Delivery, TheSinkReceivesTheFinishedPackageUnderTheDocumentsName) {

@@ -11,6 +11,16 @@
 
 namespace quenlo::testing {
 
+// Every file and folder under `folder`, by its path below it.
+inline QStringList entriesUnder(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
 class ScopedTempFolder {
 public:
     ScopedTempFolder() : previous_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(folder_.path())); }
@@ -24,15 +34,7 @@ public:
     ScopedTempFolder& operator=(const ScopedTempFolder&) = delete;
 
     QString path() const { return folder_.path(); }
-    // Every file and folder under it, by its path below it.
-    QStringList entries() const {
-        QStringList out;
-        QDirIterator it(folder_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) out << QDir(folder_.path()).relativeFilePath(it.next());
-        out.sort();
-        return out;
-    }
+    QStringList entries() const { return entriesUnder(folder_.path()); }
 
 private:
     QTemporaryDir folder_;
