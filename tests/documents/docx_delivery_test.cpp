@@ -142,7 +142,9 @@ TEST(DocumentName, NamesOfEveryScriptAreCutWithinWhatTheFileSystemTakesAndSaved)
         EXPECT_LE((safe + extension).toUtf8().size(), 255);
         EXPECT_FALSE(hasLoneSurrogate(safe));
         EXPECT_TRUE(c.name.startsWith(safe));
-        if (!c.cut.isNull()) EXPECT_EQ(safe, c.cut);
+        if (!c.cut.isNull()) {
+            EXPECT_EQ(safe, c.cut);
+        }
         const FinishedDocument doc{safe + extension, QByteArrayLiteral("PK"), nullptr};
         const DeliveryResult saved = DesktopDocumentSink::save(doc);
         EXPECT_TRUE(saved.ok) << saved.reason.toStdString();
@@ -372,7 +374,9 @@ TEST(Delivery, AProcessKilledAtAnyMomentOfASaveNeverLeavesACutOffDocument) {
             if (WEXITSTATUS(status) == kNoFilter) GTEST_SKIP() << "renames cannot be made to fail here";
             EXPECT_EQ(WEXITSTATUS(status), renameError ? kFailed : kSaved);
             EXPECT_EQ(expectWholeWhereNamed(temp, doc), renameError ? 0 : 1);
-            if (renameError) EXPECT_EQ(temp.entries().join(u' ').toStdString(), "");
+            if (renameError) {
+                EXPECT_EQ(temp.entries().join(u' ').toStdString(), "");
+            }
         }
         // One kill in each of as many stretches of a save, at a random moment of it. A save
         // that ended before its kill was quicker than the saves timed before it, as when
@@ -393,7 +397,9 @@ TEST(Delivery, AProcessKilledAtAnyMomentOfASaveNeverLeavesACutOffDocument) {
                 kill(pid, SIGKILL);
                 const int status = waitFor(pid);
                 const int named = expectWholeWhereNamed(temp, doc);
-                if (renameError) EXPECT_EQ(named, 0) << "killed after " << at.count() << " us";
+                if (renameError) {
+                    EXPECT_EQ(named, 0) << "killed after " << at.count() << " us";
+                }
                 if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
                     ++killed;
                     break;
