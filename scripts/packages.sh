@@ -30,6 +30,12 @@ quenlo_install_missing() {
   apt-get install -y -q $missing >/dev/null 2>&1 || { apt-get update -q >/dev/null && apt-get install -y -q $missing; }
 }
 
+# A warning stops the build only under QUENLO_WARNINGS_AS_ERRORS=1 (CI), so that a
+# school's newer compiler, warning of something new, still builds. Given at every
+# configure: the build folder keeps neither CI's choice nor the README's.
 quenlo_configure() {
-  cmake -S "$quenlo_root" -B "$quenlo_root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  local as_errors=OFF
+  if [ "${QUENLO_WARNINGS_AS_ERRORS:-}" = 1 ]; then as_errors=ON; fi
+  cmake -S "$quenlo_root" -B "$quenlo_root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=$as_errors >/dev/null
 }

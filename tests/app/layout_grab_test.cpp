@@ -61,11 +61,13 @@ void expectLaidOut(QWidget* form) {
     for (QWidget* w : controls) {
         const QRect r = inForm(form, w);
         EXPECT_TRUE(form->rect().contains(r)) << w->objectName().toStdString() << " leaves the window";
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                 << w->objectName().toStdString() << " cuts its caption";
-        if (auto* option = qobject_cast<QRadioButton*>(w))
+        }
+        if (auto* option = qobject_cast<QRadioButton*>(w)) {
             EXPECT_LE(option->sizeHint().width(), option->width()) << w->objectName().toStdString();
+        }
     }
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j)

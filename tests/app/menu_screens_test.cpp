@@ -80,7 +80,7 @@ TEST_F(MenuScreensTest, EachItemOpensExactlyItsWindowUnderItsMenu) {
         QAction* action = item(line.item);
         ASSERT_NE(action, nullptr) << line.item;
         EXPECT_EQ(openedBy(line.item), QString::fromLatin1(line.window)) << line.item;
-        QWidget* top = action->parentWidget();
+        QWidget* top = qobject_cast<QWidget*>(action->parent());
         while (top && top->parentWidget() && qobject_cast<QMenu*>(top->parentWidget())) top = top->parentWidget();
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->objectName(), QString::fromLatin1(line.menu)) << line.item;

@@ -192,7 +192,9 @@ TEST_P(SheetWindowTest, SaveWritesEveryStudentsSummaryAndComesBackToTheSameStude
             EXPECT_EQ(finalGrade(101, p1), "") << "only the current student";
             break;
     }
-    if (a.rule == SummaryRule::OneBlockTwice) EXPECT_EQ(finalGrade(103, a.pointsColumn(2)), "4");
+    if (a.rule == SummaryRule::OneBlockTwice) {
+        EXPECT_EQ(finalGrade(103, a.pointsColumn(2)), "4");
+    }
 
     // A write that fails is said, and never followed by the success message.
     ASSERT_TRUE(db.db().exec("CREATE TRIGGER refuse BEFORE UPDATE ON FinalGrade BEGIN SELECT RAISE(ABORT, 'no'); END"));
@@ -231,10 +233,11 @@ TEST_P(SheetWindowTest, SaveRefusesAStoredMarkOutsideZeroToFiveAndNamesItsIndica
         EXPECT_EQ(titles(), QStringList({texts::kAttention}));
         const QString text = texts().first();
         EXPECT_TRUE(text.startsWith(c.message)) << text.toStdString();
-        if (a.id == AreaId::Attitude && c.block == 1)
+        if (a.id == AreaId::Attitude && c.block == 1) {
             EXPECT_EQ(text, texts::kMarkAboveFive + QStringLiteral("\nIndicator: Attitude towards teachers - Shows decency "
                                                                   "and courtesy to teachers inside and outside the class"
                                                                   "\nThe sheet was not saved."));
+        }
         if (c.block == 1) {
             const auto box = ui::makeMessageBox(form.get(), text, texts::kAttention, false);
             box->show();
@@ -245,7 +248,9 @@ TEST_P(SheetWindowTest, SaveRefusesAStoredMarkOutsideZeroToFiveAndNamesItsIndica
                                       : t.indicators.value(c.block - 1).value(c.row - 1);
         EXPECT_FALSE(indicator.isEmpty());
         EXPECT_TRUE(text.contains(indicator)) << text.toStdString();
-        if (a.blocks > 1) EXPECT_TRUE(text.contains(t.blockNames.value(c.block - 1))) << text.toStdString();
+        if (a.blocks > 1) {
+            EXPECT_TRUE(text.contains(t.blockNames.value(c.block - 1))) << text.toStdString();
+        }
         EXPECT_EQ(stored(101, refused), QString::fromLatin1(c.mark)) << "nothing written";
         EXPECT_EQ(stored(101, other), "");
         EXPECT_EQ(stored(101, a.averageCell(c.block)), "1");

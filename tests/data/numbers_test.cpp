@@ -112,7 +112,9 @@ TEST(IsNumber, AgreesWithTheReader) {
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(isNumber(text), c.value.has_value()) << text.toStdString();
-        if (c.value) EXPECT_DOUBLE_EQ(numericValue(text), *c.value) << text.toStdString();
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(numericValue(text), *c.value) << text.toStdString();
+        }
     }
     EXPECT_DOUBLE_EQ(numericValue(u"1e309"), 0);
     EXPECT_DOUBLE_EQ(numericValue(u"\u00A04\u00A05x"), 45);

@@ -367,18 +367,15 @@ public:
 [[maybe_unused]] ::testing::Environment* const schemaCheckRequired_ =
     ::testing::AddGlobalTestEnvironment(new SchemaCheckRequired);
 
-// One line a test; the rest of the test goes on, and a failure still fails it.
+// Without the validator a test passes on its other checks: the step is reported
+// once for the whole run, by WriterValidation.TheSchemaCheckIsLive, and noted in
+// the test's XML record.
 void schemaStepSkipped(const QString& why) {
     if (schemaCheckRequired()) {
         ADD_FAILURE() << why.toStdString() << " (QUENLO_REQUIRE_SCHEMA_CHECK=1)";
         return;
     }
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    static const ::testing::TestInfo* reported = nullptr;
-    if (!test || test == reported) return;
-    reported = test;
     ::testing::Test::RecordProperty("schema_check", ("skipped, " + why).toStdString());
-    GTEST_SKIP() << "schema check skipped, " << why.toStdString();
 }
 
 }  // namespace

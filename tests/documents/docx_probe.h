@@ -51,9 +51,9 @@ bool schemaCheckRequired();
 // Runs the schema validator on the bytes.
 Validation validateDocx(const QByteArray& bytes, const QString& name = QStringLiteral("test"));
 // Adds a test failure for every fault packageFaults finds, then for a package
-// the validator refuses. Without the validator the schema step is reported as
-// skipped (once a test, the test then counts as skipped unless it fails) and
-// the rest of the test goes on; under QUENLO_REQUIRE_SCHEMA_CHECK=1 that fails.
+// the validator refuses. Without the validator the schema step is left out and
+// the test passes on the rest (one test of its own reports the step skipped);
+// under QUENLO_REQUIRE_SCHEMA_CHECK=1 that fails.
 void expectValid(const QByteArray& bytes, const QString& name = QStringLiteral("test"));
 // With QUENLO_DOCX_OUT naming a folder, the bytes are also left there as
 // `fileName`, to be rendered and looked at.

@@ -17,8 +17,13 @@ using namespace quenlo::documents;
 namespace {
 
 SchoolInfo school() {
-    return {QStringLiteral("Green Valley School"), QStringLiteral("Main Road"), QStringLiteral(""),
-            QStringLiteral("Town 123"), QStringLiteral("2013-14")};
+    SchoolInfo s;
+    s.name = QStringLiteral("Green Valley School");
+    s.address1 = QStringLiteral("Main Road");
+    s.address2 = QStringLiteral("");
+    s.address3 = QStringLiteral("Town 123");
+    s.session = QStringLiteral("2013-14");
+    return s;
 }
 
 StudentValues student(std::optional<qint64> adm) {

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
@@ -1062,11 +1064,62 @@ TEST(WriterLeaving, EveryFormPutsTheCursorOnTheParagraphBelowTheTable) {
     }
 }
 
-// Wherever the validator is, it refuses what is no document; where it is not,
-// this is skipped, unless QUENLO_REQUIRE_SCHEMA_CHECK=1 asks for it.
+// Wherever the validator is, it refuses what is no document. Where it is not,
+// this is the one test reported skipped for it: the other tests leave their
+// schema step out and pass on the rest, unless QUENLO_REQUIRE_SCHEMA_CHECK=1.
 TEST(WriterValidation, TheSchemaCheckIsLive) {
     const qt::Validation v = qt::validateDocx(QByteArrayLiteral("not a package"));
-    if (v.missing && !qt::schemaCheckRequired()) GTEST_SKIP() << "schema check skipped, " << v.output.toStdString();
+    if (v.missing && !qt::schemaCheckRequired())
+        GTEST_SKIP() << "no document of this run is checked against the schema: " << v.output.toStdString()
+                     << " (QUENLO_VALIDATE_DOCX may name one)";
     ASSERT_TRUE(v.ran) << v.output.toStdString();
     EXPECT_FALSE(v.valid);
+}
+
+namespace {
+// An environment variable set for a scope, then as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (had_)
+            qputenv(name_, previous_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray previous_;
+};
+}  // namespace
+
+// Without the validator a sound document gives no test result at all, no skip
+// either: its test passes on its other checks. Only where the check is
+// required does the missing validator fail it.
+TEST(WriterValidation, AMissingValidatorSkipsNoTestAndFailsOneOnlyWhereTheCheckIsRequired) {
+    WordReportWriter w = started();
+    w.typeText(QStringLiteral("sound"));
+    const auto bytes = docxBytes(*w.document());
+    ASSERT_TRUE(bytes);
+    for (const bool required : {false, true}) {
+        const ScopedVariable tool("QUENLO_VALIDATE_DOCX", "/nonexistent/validate-docx");
+        const ScopedVariable require("QUENLO_REQUIRE_SCHEMA_CHECK", required ? "1" : "");
+        ::testing::TestPartResultArray results;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            qt::expectValid(*bytes);
+        }
+        ASSERT_EQ(results.size(), required ? 1 : 0) << "required: " << required;
+        if (required) {
+            EXPECT_TRUE(results.GetTestPartResult(0).nonfatally_failed());
+            EXPECT_THAT(results.GetTestPartResult(0).message(),
+                        ::testing::HasSubstr("/nonexistent/validate-docx (QUENLO_REQUIRE_SCHEMA_CHECK=1)"));
+        }
+    }
 }

@@ -172,7 +172,9 @@ TEST_F(PrimaryDocuments, WholeClassBreaksBetweenStudentsAndEndsOnTheLastPageTwo)
         const QDomElement profile = children(cellOf(tables[11 * s + 1], 1, 1), QStringLiteral("w:tbl")).value(0);
         EXPECT_EQ(textOf(cellOf(profile, 4, 2)), admNos[s]);
         EXPECT_EQ(descendants(cellOf(tables[11 * s + 1], 1, 2), QStringLiteral("w:drawing")).size(), s == 1 ? 1 : 0);
-        if (s != 1) EXPECT_EQ(textOf(cellOf(tables[11 * s + 1], 1, 2)), QStringLiteral("[Student Photo]"));
+        if (s != 1) {
+            EXPECT_EQ(textOf(cellOf(tables[11 * s + 1], 1, 2)), QStringLiteral("[Student Photo]"));
+        }
     }
     EXPECT_EQ(textOf(cellOf(tables[2 * 11 + 2], 2, 4)), QStringLiteral("Z1"));
 }

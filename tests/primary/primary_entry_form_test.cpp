@@ -156,7 +156,9 @@ TEST_P(EveryScreenTest, GoShowsTheClassesFirstStudentWithHisThreeEvaluations) {
     EXPECT_EQ(get<QLineEdit>(QStringLiteral("Text3"))->text(), QStringLiteral("102"));
     for (const BoxSpec& b : form->layout().boxes) {
         EXPECT_TRUE(form->findChild<QWidget*>(boxName(b))->isVisible()) << boxName(b).toStdString();
-        if (b.column == first.column) EXPECT_EQ(shown(b), QStringLiteral("E%1").arg(b.evaluation));
+        if (b.column == first.column) {
+            EXPECT_EQ(shown(b), QStringLiteral("E%1").arg(b.evaluation));
+        }
     }
     quenlo::testing::grabScreen(form.get(), QString::fromLatin1(GetParam().name));
     quenlo::testing::expectControlsInside(form.get());
@@ -178,7 +180,9 @@ TEST_P(EveryScreenTest, NavigationAndFindMoveTheThreeEvaluationsTogether) {
     const auto expectStudent = [&](const char* who, int adm) {
         EXPECT_EQ(name(), QString::fromLatin1(who));
         for (const BoxSpec& b : form->layout().boxes)
-            if (b.column == first.column) EXPECT_EQ(shown(b), QStringLiteral("%1-%2").arg(adm).arg(b.evaluation));
+            if (b.column == first.column) {
+                EXPECT_EQ(shown(b), QStringLiteral("%1-%2").arg(adm).arg(b.evaluation));
+            }
         for (int e = 2; e <= 3; ++e)
             EXPECT_EQ(form->evaluationRows(e)->value(QStringLiteral("AdmNo")).toInt(), adm);
     };
@@ -377,7 +381,7 @@ TEST_F(PrimaryTest, EveryItemBoxStoresTheGradeExactlyAsTyped) {
         if (form->layout().textBoxes) continue;
         go(QStringLiteral("3-A"));
         // "A" is the beginning of "A*", the first grade of the list; "c" that of "C".
-        for (const QString typed : {QStringLiteral("A"), QStringLiteral("c")}) {
+        for (const QString& typed : {QStringLiteral("A"), QStringLiteral("c")}) {
             for (const BoxSpec& b : form->layout().boxes) typeAndTab(get<QComboBox>(boxName(b)), typed);
             sink.clear();
             click("Command8");

@@ -220,8 +220,9 @@ TEST_F(PrintButtons, APhotoFileThatIsNoPictureIsLeftOutAndTheDocumentMade) {
         standIns.push_back({odd.name, [kind = odd.kind](const QString& path) { return qt::putOddFile(path, kind); }, true});
     for (const StandIn& standIn : standIns) {
         for (int admNo : {601, 602, 603, 901, 902}) ASSERT_TRUE(standIn.put(paths::studentPhotoFile(admNo)));
-        if (standIn.logosToo)
+        if (standIn.logosToo) {
             for (const QString& logo : {paths::schoolLogoFile(), paths::schemeLogoFile()}) ASSERT_TRUE(standIn.put(logo));
+        }
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.button) + " over " + standIn.name);
             qt::HangGuard guard(QString::fromStdString(std::string(c.button) + " over " + standIn.name));

@@ -167,8 +167,9 @@ TEST(TeachersRecord, PageOneHoldsTheAreasAndTheCoverWithHealth) {
         EXPECT_TRUE(right.contains(QStringLiteral("Health Status")));
         EXPECT_FALSE(right.join(QString()).contains(QStringLiteral("Sign."))) << "no booklet signatures";
         for (const QDomElement& p : qt::children(h.right(1), QStringLiteral("w:p"))) {
-            if (qt::textOf(p) == QLatin1String("REPORT CARD [2026-27]"))
+            if (qt::textOf(p) == QLatin1String("REPORT CARD [2026-27]")) {
                 EXPECT_EQ(qt::attribute(p, QStringLiteral("w:r/w:rPr/w:sz")), c.titleSize);
+            }
         }
     }
 }

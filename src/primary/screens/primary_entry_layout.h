@@ -54,10 +54,10 @@ struct EntryLayout {
     schema::PrimaryArea area = schema::PrimaryArea::English;
     bool textBoxes = false;  // the health screen: text boxes, no grade list
     bool goAfterItems = false;  // the focus reaches "Go" only after the item boxes
-    PanelPlaces panel;
-    QVector<LabelDesign> labels;
-    QVector<BoxSpec> boxes;  // in the order Connect binds them
-    QVector<int> focusOrder;  // the box indexes in the order the focus walks them; empty: as bound
+    PanelPlaces panel{};
+    QVector<LabelDesign> labels{};
+    QVector<BoxSpec> boxes{};  // in the order Connect binds them
+    QVector<int> focusOrder{};  // the box indexes in the order the focus walks them; empty: as bound
 };
 
 const EntryLayout& englishLayout();

@@ -139,7 +139,12 @@ QVector<Row> languageRows() {
 // The left column of the language screens: title, class choice, student, navigation, Save.
 EntryLayout languageLayout(const char* name, const char* caption, const char* title, int width, int height,
                            PrimaryArea area) {
-    EntryLayout l{QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(title), width, height, area};
+    EntryLayout l{.name = QString::fromLatin1(name),
+                  .caption = QString::fromLatin1(caption),
+                  .title = QString::fromLatin1(title),
+                  .width = width,
+                  .height = height,
+                  .area = area};
     titleAt(l.panel, 3975);
     classChoiceAt(l.panel, 240, 840, 3975);
     studentColumnAt(l.panel, 1680);
@@ -150,8 +155,12 @@ EntryLayout languageLayout(const char* name, const char* caption, const char* ti
 }
 
 EntryLayout makeMathematics() {
-    EntryLayout l{QStringLiteral("Form16"), QStringLiteral("Primary [1-5] : Mathematics"),
-                  QStringLiteral("Primary [1-5] : Mathematics"), 11610, 4950, PrimaryArea::Mathematics};
+    EntryLayout l{.name = QStringLiteral("Form16"),
+                  .caption = QStringLiteral("Primary [1-5] : Mathematics"),
+                  .title = QStringLiteral("Primary [1-5] : Mathematics"),
+                  .width = 11610,
+                  .height = 4950,
+                  .area = PrimaryArea::Mathematics};
     titleAt(l.panel, 4575);
     classChoiceAt(l.panel, 6960, 240, 4335);
     studentRowAt(l.panel, 1080);
@@ -168,8 +177,12 @@ EntryLayout makeMathematics() {
 }
 
 EntryLayout makeEvsComputer() {
-    EntryLayout l{QStringLiteral("Form17"), QStringLiteral("Primary EVS / Computer"),
-                  QStringLiteral("Primary [1-5] : EVS / Computer"), 11805, 5985, PrimaryArea::EvsComputer};
+    EntryLayout l{.name = QStringLiteral("Form17"),
+                  .caption = QStringLiteral("Primary EVS / Computer"),
+                  .title = QStringLiteral("Primary [1-5] : EVS / Computer"),
+                  .width = 11805,
+                  .height = 5985,
+                  .area = PrimaryArea::EvsComputer};
     titleAt(l.panel, 4575);
     classChoiceAt(l.panel, 7200, 240, 4335);
     studentRowAt(l.panel, 1440);
@@ -188,8 +201,12 @@ EntryLayout makeEvsComputer() {
 }
 
 EntryLayout makeCca() {
-    EntryLayout l{QStringLiteral("Form18"), QStringLiteral("Primary : CCA"), QStringLiteral("Primary [1-5] : CCA"),
-                  12840, 6225, PrimaryArea::Cca};
+    EntryLayout l{.name = QStringLiteral("Form18"),
+                  .caption = QStringLiteral("Primary : CCA"),
+                  .title = QStringLiteral("Primary [1-5] : CCA"),
+                  .width = 12840,
+                  .height = 6225,
+                  .area = PrimaryArea::Cca};
     titleAt(l.panel, 4575);
     classChoiceAt(l.panel, 8160, 240, 4335);
     studentTwoRowsAt(l.panel, 960);
@@ -213,9 +230,13 @@ EntryLayout makeCca() {
 }
 
 EntryLayout makePersonality() {
-    EntryLayout l{QStringLiteral("Form19"), QStringLiteral("Primary : Personality Development"),
-                  QStringLiteral("Primary [1-5] : Personality Development"), 12975, 5235, PrimaryArea::Personality};
-    l.goAfterItems = true;
+    EntryLayout l{.name = QStringLiteral("Form19"),
+                  .caption = QStringLiteral("Primary : Personality Development"),
+                  .title = QStringLiteral("Primary [1-5] : Personality Development"),
+                  .width = 12975,
+                  .height = 5235,
+                  .area = PrimaryArea::Personality,
+                  .goAfterItems = true};
     titleAt(l.panel, 5775);
     classChoiceAt(l.panel, 8400, 240, 4335);
     studentTwoRowsAt(l.panel, 1080);
@@ -242,10 +263,13 @@ struct HealthBox {
 };
 
 EntryLayout makeHealth() {
-    EntryLayout l{QStringLiteral("Form20"), QStringLiteral("Primary : Health / Attendance / Remarks"),
-                  QStringLiteral("Primary [1-5] : Health / Attendance / Remarks"), 12600, 6360,
-                  PrimaryArea::HealthAttendance};
-    l.textBoxes = true;
+    EntryLayout l{.name = QStringLiteral("Form20"),
+                  .caption = QStringLiteral("Primary : Health / Attendance / Remarks"),
+                  .title = QStringLiteral("Primary [1-5] : Health / Attendance / Remarks"),
+                  .width = 12600,
+                  .height = 6360,
+                  .area = PrimaryArea::HealthAttendance,
+                  .textBoxes = true};
     titleAt(l.panel, 6975);
     classChoiceAt(l.panel, 7920, 240, 4335);
     studentRowAt(l.panel, 1080);
