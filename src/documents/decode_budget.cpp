@@ -62,8 +62,11 @@ Decoding::Decoding(qint64 bytes) : bytes_(std::min(bytes, kMostDecodingBytes)) {
 Decoding::~Decoding() { budget().give(bytes_); }
 
 void giveBackFreedMemory() {
-    // With one malloc arena, freed pages stay with the process until they are trimmed.
-    malloc_trim(0);
+    // With one malloc arena, freed pages stay with the process until they are
+    // trimmed. A trim costs its pages' faults when the next printout takes
+    // them again, so a class of phone photos, which leaves little free, keeps them.
+    constexpr size_t kWorthGivingBack = size_t(64) << 20;
+    if (mallinfo2().fordblks > kWorthGivingBack) malloc_trim(0);
 }
 
 }  // namespace quenlo::documents

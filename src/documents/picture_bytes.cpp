@@ -4,11 +4,6 @@
 #include <cstring>
 
 namespace quenlo::documents {
-namespace {
-
-constexpr qint64 kWindow = qint64(256) << 10;
-
-}  // namespace
 
 ByteSource::ByteSource(const QByteArray& bytes)
     : held_(bytes), window_(reinterpret_cast<const uchar*>(held_.constData())), length_(bytes.size()), size_(bytes.size()) {}
@@ -20,7 +15,7 @@ bool ByteSource::reach(qint64 at) {
     if (!read_ || at < 0 || at >= size_) return false;
     // One buffer for every window: a new one each window had the kernel hand
     // over fresh pages, which was most of what a phone photo's check cost.
-    held_.resize(qsizetype(std::min(kWindow, size_ - at)));
+    held_.resize(qsizetype(std::min(kWindowBytes, size_ - at)));
     if (!read_(at, held_.size(), held_.data())) {
         length_ = 0;
         return false;
@@ -51,7 +46,7 @@ std::pair<const uchar*, qint64> ByteSource::span(qint64 at) {
 bool ByteSource::copy(qint64 from, qint64 length, char* into) {
     if (from < 0 || length < 0 || from + length > size_) return false;
     // A file's long run goes straight to its place, never through a window.
-    if (read_ && length > kWindow) return read_(from, length, into);
+    if (read_ && length > kWindowBytes) return read_(from, length, into);
     for (qint64 done = 0; done < length;) {
         const auto [bytes, n] = span(from + done);
         if (n <= 0) return false;

@@ -13,6 +13,9 @@
 
 namespace quenlo::documents {
 
+// How much of a file a ByteSource holds at a time.
+constexpr qint64 kWindowBytes = qint64(256) << 10;
+
 // A picture's bytes read forward from its start: those held, or a file's a
 // window at a time through `read`, so that a large one is walked without
 // being held whole.

@@ -87,8 +87,6 @@ private:
 // is packed.
 constexpr qint64 kHeldPictureBytes = qint64(1) << 20;
 constexpr qint64 kHeadBytes = qint64(256) << 10;
-// What a file is read through while it is walked or decoded (ByteSource's window).
-constexpr qint64 kWindowBytes = qint64(256) << 10;
 // A picture embedded as it is carries no more than this that decoding does
 // not use (an EXIF thumbnail, a few comments); one that carries more is
 // embedded as what its decoder is handed, a picture of its own kind.
@@ -242,14 +240,17 @@ bool checkedOther(const PictureFile& file, const QByteArray& head, Picture& p, Q
 
 std::optional<Picture> checkedPicture(const PictureFile& file, const QString& path) {
     const bool held = file.size() <= kHeldPictureBytes;
-    const std::optional<QByteArray> head = file.read(0, held ? file.size() : std::min(kHeadBytes, file.size()));
+    // A large JPEG or PNG is walked through its file's windows: of it only its signature is read here.
+    std::optional<QByteArray> head = file.read(0, held ? file.size() : std::min<qint64>(8, file.size()));
     if (!head) return std::nullopt;
+    const bool jpeg = head->startsWith("\xFF\xD8"), png = head->startsWith("\x89PNG\r\n\x1a\n");
+    if (!held && !jpeg && !png && !(head = file.read(0, std::min(kHeadBytes, file.size())))) return std::nullopt;
     Picture p;
     p.length = file.size();
     QSize stored;
-    const bool checked = head->startsWith("\xFF\xD8")           ? checkedJpeg(file, *head, held, p, stored)
-                         : head->startsWith("\x89PNG\r\n\x1a\n") ? checkedPng(file, *head, held, p, stored)
-                                                                  : checkedOther(file, *head, p, stored);
+    const bool checked = jpeg  ? checkedJpeg(file, *head, held, p, stored)
+                         : png ? checkedPng(file, *head, held, p, stored)
+                               : checkedOther(file, *head, p, stored);
     if (!checked) return std::nullopt;
     // Only a JPEG decodes at a smaller size; the others must fit whole.
     const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
@@ -285,25 +286,6 @@ std::optional<Picture> readPictureFile(const QString& path) {
     return file.isOpen() ? checkedPicture(file, path) : std::nullopt;
 }
 
-std::optional<QByteArray> pictureBytes(const Picture& picture) {
-    if (picture.file.isEmpty()) return picture.bytes;
-    const PictureFile file(picture.file);
-    // Changed since it was checked, replaced or written again: no longer the picture that was.
-    if (!file.isOpen() || file.stamp() != picture.stamp) return std::nullopt;
-    std::optional<QByteArray> bytes = file.read(0, picture.length);
-    if (bytes && picture.endToWalk) {
-        // Its scans walked in the bytes read to pack it: it ends where its own end marker stands.
-        const std::optional<qint64> end = [&]() -> std::optional<qint64> {
-            ByteSource source(*bytes);
-            const std::optional<jpeg::Layout> layout = jpeg::walk(source);
-            return layout ? std::optional(layout->end) : std::nullopt;
-        }();
-        if (!end) return std::nullopt;
-        bytes->truncate(*end);  // no longer shared with the walk: never copied
-    }
-    return bytes;
-}
-
 namespace {
 
 // What a decoder is handed of a picture, where it stands: the runs of its
@@ -312,6 +294,7 @@ struct Coded {
     std::shared_ptr<const PictureFile> file;  // none for a picture held
     std::shared_ptr<ByteSource> source;
     Pieces pieces;
+    qint64 end = 0;  // of the picture's own bytes
 };
 
 std::optional<Coded> codedOf(const Picture& picture) {
@@ -329,14 +312,25 @@ std::optional<Coded> codedOf(const Picture& picture) {
         std::optional<jpeg::Layout> layout = jpeg::walk(*c.source);
         if (!layout) return std::nullopt;
         c.pieces = std::move(layout->decoded);
+        c.end = layout->end;
     } else if (picture.extension == QLatin1String("png")) {
         std::optional<png::Layout> layout = png::walk(*c.source);
         if (!layout) return std::nullopt;
         c.pieces = std::move(layout->decoded);
+        c.end = layout->end;
     } else {
         c.pieces.add(0, picture.length);
+        c.end = picture.length;
     }
     return c;
+}
+
+// The picture's own bytes, up to where its walk found its end.
+std::optional<QByteArray> ownBytesOf(const Picture& picture, const Coded& coded) {
+    if (picture.file.isEmpty()) return picture.bytes;
+    QByteArray bytes(qsizetype(coded.end), Qt::Uninitialized);
+    if (!coded.source->copy(0, coded.end, bytes.data())) return std::nullopt;
+    return bytes;
 }
 
 // The coded runs as one stream for a decoder, read from their place as it
@@ -407,6 +401,12 @@ QImage decoded(const Picture& picture, Coded coded, QSize size, Qt::AspectRatioM
 
 }  // namespace
 
+std::optional<QByteArray> pictureBytes(const Picture& picture) {
+    if (picture.file.isEmpty()) return picture.bytes;
+    const std::optional<Coded> coded = codedOf(picture);
+    return coded ? ownBytesOf(picture, *coded) : std::nullopt;
+}
+
 std::optional<QByteArray> codedBytes(const Picture& picture) {
     std::optional<Coded> coded = codedOf(picture);
     if (!coded) return std::nullopt;
@@ -456,7 +456,7 @@ std::optional<EmbeddedPicture> embeddedAt(const Picture& pic, int wanted) {
     if (ownBytes) {
         // Its own bytes, unless they carry much that decoding does not use: then what decoding uses, a picture of its own.
         const bool stripped = pic.length - coded->pieces.bytes() > kMostUnusedBytes;
-        std::optional<QByteArray> bytes = stripped ? std::optional(coded->pieces.joined(*coded->source)) : pictureBytes(pic);
+        std::optional<QByteArray> bytes = stripped ? std::optional(coded->pieces.joined(*coded->source)) : ownBytesOf(pic, *coded);
         if (!bytes || bytes->isEmpty()) return std::nullopt;
         if (wanted > 0 && !pic.pixels.isEmpty()) {
             // Decoded only to be sure that it decodes, a JPEG at an eighth

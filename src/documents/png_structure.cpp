@@ -8,11 +8,11 @@ namespace {
 
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
-quint32 typeOf(const char (&name)[5]) {
+constexpr quint32 typeOf(const char (&name)[5]) {
     return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16 | quint32(quint8(name[2])) << 8 | quint8(name[3]);
 }
 
-const quint32 IHDR = typeOf("IHDR"), PLTE = typeOf("PLTE"), IDAT = typeOf("IDAT"), IEND = typeOf("IEND"),
+constexpr quint32 IHDR = typeOf("IHDR"), PLTE = typeOf("PLTE"), IDAT = typeOf("IDAT"), IEND = typeOf("IEND"),
               tRNS = typeOf("tRNS"), gAMA = typeOf("gAMA"), cHRM = typeOf("cHRM"), sRGB = typeOf("sRGB"),
               iCCP = typeOf("iCCP"), pHYs = typeOf("pHYs"), oFFs = typeOf("oFFs");
 

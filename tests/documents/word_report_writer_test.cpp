@@ -686,15 +686,6 @@ TEST(PictureFiles, ALargePictureOfAnyKindIsNotHeldFromItsCheckToThePackage) {
     }
 }
 
-// The JPEG with `bytes` zeros put in its first scan's data, just before its
-// closing marker: data enough, as far as its length goes, for a large frame.
-QByteArray withLongFirstScan(const QByteArray& jpeg, qsizetype bytes) {
-    const qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
-    qsizetype end = sos + 2 + ((quint8(jpeg[sos + 2]) << 8) | quint8(jpeg[sos + 3]));
-    while (!(quint8(jpeg[end]) == 0xFF && jpeg[end + 1] != 0)) ++end;
-    return jpeg.left(end) + QByteArray(bytes, '\0') + jpeg.mid(end);
-}
-
 TEST(PictureFiles, AHeaderStatingMoreThanItsDataOrAnyDecodingHoldsIsLeftOutAtItsCheck) {
     QTemporaryDir dir;
     const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({30, 40}), 90, true);
@@ -713,7 +704,7 @@ TEST(PictureFiles, AHeaderStatingMoreThanItsDataOrAnyDecodingHoldsIsLeftOutAtIts
         {"baseline, stating 40000 x 40000", qt::statingSize(baseline, 40000, 40000), false},
         // Data long enough for its blocks, but every coefficient of 16000 x 16000 beyond the budget.
         {"progressive, stating 16000 x 16000 with data for it",
-         withLongFirstScan(qt::statingSize(progressive, 16000, 16000), 16000 * 16000 / 64 * 3 / 2 / 8 + 1), false},
+         qt::withLongFirstScan(qt::statingSize(progressive, 16000, 16000), 16000 * 16000 / 64 * 3 / 2 / 8 + 1), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

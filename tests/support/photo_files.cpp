@@ -86,14 +86,31 @@ QByteArray commentSegments(int count, int length) {
     return segment(0xFE, QByteArray(std::max(0, length - 4), 'c')).repeated(count);
 }
 
-QByteArray repeatingFirstScan(const QByteArray& jpeg, int scans) {
+namespace {
+
+// Where the first scan's SOS segment begins and where its data ends, or -1 for both without one.
+std::pair<qsizetype, qsizetype> firstScan(const QByteArray& jpeg) {
     const qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
-    if (sos < 0) return jpeg;
+    if (sos < 0) return {-1, -1};
     // The data ends at the first 0xFF that stands before neither a stuffed zero nor a restart marker.
     qsizetype end = sos + 2 + ((quint8(jpeg[sos + 2]) << 8) | quint8(jpeg[sos + 3]));
     while (end + 1 < jpeg.size() && !(quint8(jpeg[end]) == 0xFF && jpeg[end + 1] != 0 && (quint8(jpeg[end + 1]) & 0xF8) != 0xD0)) ++end;
+    return {sos, end};
+}
+
+}  // namespace
+
+QByteArray repeatingFirstScan(const QByteArray& jpeg, int scans) {
+    const auto [sos, end] = firstScan(jpeg);
+    if (sos < 0) return jpeg;
     const QByteArray scan = jpeg.mid(sos, end - sos);
     return jpeg.left(end) + scan.repeated(scans - 1) + jpeg.mid(end);
+}
+
+QByteArray withLongFirstScan(const QByteArray& jpeg, qsizetype bytes) {
+    const qsizetype end = firstScan(jpeg).second;
+    if (end < 0) return jpeg;
+    return jpeg.left(end) + QByteArray(bytes, '\0') + jpeg.mid(end);
 }
 
 QByteArray pngChunk(const char* type, const QByteArray& data) {

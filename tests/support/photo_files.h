@@ -58,6 +58,10 @@ QByteArray commentSegments(int count, int length);
 // The JPEG with its first scan, its SOS segment and data, repeated until it has `scans` scans.
 QByteArray repeatingFirstScan(const QByteArray& jpeg, int scans);
 
+// The JPEG with `bytes` zeros put at the end of its first scan's data: data
+// enough, as far as its length goes, for a frame stating more.
+QByteArray withLongFirstScan(const QByteArray& jpeg, qsizetype bytes);
+
 // A PNG chunk of `type` holding `data`, with its CRC.
 QByteArray pngChunk(const char* type, const QByteArray& data);
 
