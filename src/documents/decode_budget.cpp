@@ -1,5 +1,7 @@
 #include "documents/decode_budget.h"
 
+#include "documents/jpeg_decoder.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -62,10 +64,12 @@ Decoding::Decoding(qint64 bytes) : bytes_(std::min(bytes, kMostDecodingBytes)) {
 Decoding::~Decoding() { budget().give(bytes_); }
 
 void giveBackFreedMemory() {
-    // With one malloc arena, freed pages stay with the process until they are
-    // trimmed. A trim costs its pages' faults when the next printout takes
+    // The slabs kept for the coefficients of the next photo, and, with one
+    // malloc arena, freed pages, stay with the process until they are given
+    // back. A trim costs its pages' faults when the next printout takes
     // them again, so a class of phone photos, which leaves little free, keeps them.
     constexpr size_t kWorthGivingBack = size_t(64) << 20;
+    jpeg::giveBackFreeCoefficients();
     if (mallinfo2().fordblks > kWorthGivingBack) malloc_trim(0);
 }
 

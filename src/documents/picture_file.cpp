@@ -1,6 +1,7 @@
 #include "documents/picture_file.h"
 
 #include "documents/decode_budget.h"
+#include "documents/jpeg_decoder.h"
 #include "documents/jpeg_structure.h"
 #include "documents/png_structure.h"
 
@@ -112,7 +113,7 @@ QSize fitted(QSize own, QSize box, Qt::AspectRatioMode mode) {
 QSize fastScale(QSize stored, QSize wanted) {
     int k = 1;
     while (k < 8 && stored.width() / (2 * k) >= wanted.width() && stored.height() / (2 * k) >= wanted.height()) k *= 2;
-    // Asked for a whole fraction of itself, Qt has libjpeg decode at just that scale.
+    // Asked for a whole fraction of itself, libjpeg decodes at just that scale.
     return QSize(stored.width() / k, stored.height() / k);
 }
 
@@ -155,7 +156,7 @@ qint64 decodingBytes(const Picture& pic, QSize target) {
     const QSize stored = storedSize(pic);
     const QSize decoded = isJpeg(pic) ? fastScale(stored, storedAcross(pic.orientation) ? target.transposed() : target) : stored;
     const qint64 pixels = area(decoded) * 4;
-    // libjpeg's bands of rows for every component and Qt's row, at the width decoded.
+    // libjpeg's bands of rows for every component and a row of its own, at the width decoded.
     const qint64 rows = qint64(decoded.width()) * 4 * 32;
     return kWindowBytes + pic.decoderBytes + pixels * (pic.orientation == 1 ? 1 : 2) + rows + area(target) * 4 * 2;
 }
@@ -373,27 +374,33 @@ private:
     std::vector<qint64> starts_;  // where each run begins in the stream
 };
 
-QImage decoded(const Picture& picture, Coded coded, QSize size, Qt::AspectRatioMode mode) {
+// A JPEG decoded by our decoder at `scaled` where that is valid, any other kind by Qt's reader, whole.
+QImage decodedStored(const Picture& picture, Coded coded, QSize scaled) {
+    if (isJpeg(picture)) return jpeg::decode(*coded.source, coded.pieces, scaled);
     CodedDevice device(std::move(coded));
     QImageReader reader(&device, picture.extension.toLatin1());
     // Turned by its own EXIF as our walk read it, never by what the decoder finds elsewhere.
     reader.setAutoTransform(false);
+    QImage image = reader.read();
+    // A picture's file is held no longer than its decoding needs it.
+    reader.setDevice(nullptr);
+    device.release();
+    return image;
+}
+
+QImage decoded(const Picture& picture, Coded coded, QSize size, Qt::AspectRatioMode mode) {
     // The size asked for is the upright picture's; the decoder's is the stored one's.
     const bool across = storedAcross(picture.orientation);
     const QSize stored = storedSize(picture);
-    QSize wanted;
+    QSize wanted, scaled;
     if (size.isValid() && !size.isEmpty() && !stored.isEmpty()) {
         wanted = fitted(picture.pixels, size, mode).expandedTo(QSize(1, 1));
         if (isJpeg(picture)) {
             const QSize at = fastScale(stored, across ? wanted.transposed() : wanted);
-            if (at != stored) reader.setScaledSize(at);
+            if (at != stored) scaled = at;
         }
     }
-    QImage image = reader.read();
-    // A photo's file is held no longer than its decoding needs it.
-    reader.setDevice(nullptr);
-    device.release();
-    image = inFullColour(upright(image, picture.orientation));
+    QImage image = inFullColour(upright(decodedStored(picture, std::move(coded), scaled), picture.orientation));
     if (!image.isNull() && wanted.isValid() && image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;

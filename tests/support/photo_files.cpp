@@ -243,6 +243,41 @@ QByteArray fullColourJpeg(const QImage& image, int quality, bool progressive) {
     return bytes;
 }
 
+QByteArray cmykJpeg(const QImage& image, int quality) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(rgb.width()) * 4);
+    while (info.next_scanline < info.image_height) {
+        const uchar* in = rgb.constScanLine(int(info.next_scanline));
+        for (int x = 0; x < rgb.width(); ++x, in += 3) {
+            // Inverted inks: 255 is none; black takes the darkest channel.
+            const int k = std::max({in[0], in[1], in[2]});
+            for (int c = 0; c < 3; ++c) row[size_t(x) * 4 + size_t(c)] = JSAMPLE(k == 0 ? 0 : in[c] * 255 / k);
+            row[size_t(x) * 4 + 3] = JSAMPLE(k);
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    std::free(out);
+    return bytes;
+}
+
 QByteArray statingSize(QByteArray jpeg, int width, int height) {
     // The first start of frame: baseline, extended or progressive.
     qsizetype sof = -1;

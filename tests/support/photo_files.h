@@ -28,6 +28,10 @@ QByteArray jpegBytes(const QImage& image, int quality = 90, bool progressive = f
 // save at quality 90 and above.
 QByteArray fullColourJpeg(const QImage& image, int quality = 90, bool progressive = true);
 
+// The image as a CMYK JPEG, its inks inverted behind an Adobe segment, as
+// print shops' and Adobe's programs save it.
+QByteArray cmykJpeg(const QImage& image, int quality = 90);
+
 // The JPEG with the size its frame states changed, as one flipped bit of a
 // damaged header changes it; its data as it was.
 QByteArray statingSize(QByteArray jpeg, int width, int height);

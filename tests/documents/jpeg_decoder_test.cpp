@@ -1,0 +1,134 @@
+// Our JPEG decoder against Qt's reader, and where its coefficients are held.
+#include "documents/jpeg_decoder.h"
+#include "documents/jpeg_structure.h"
+#include "support/photo_files.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+namespace qt = quenlo::testing;
+namespace jpeg = quenlo::documents::jpeg;
+using quenlo::documents::ByteSource;
+using quenlo::documents::Pieces;
+
+namespace {
+
+// What our walk hands a decoder of `bytes`.
+Pieces decodedRuns(const QByteArray& bytes) {
+    ByteSource source(bytes);
+    const std::optional<jpeg::Layout> layout = jpeg::walk(source);
+    return layout ? layout->decoded : Pieces();
+}
+
+QImage ours(const QByteArray& bytes, QSize scaled, const Pieces& runs) {
+    ByteSource source(bytes);
+    return jpeg::decode(source, runs, scaled);
+}
+
+QImage qts(QByteArray bytes, QSize scaled) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(false);
+    if (scaled.isValid()) reader.setScaledSize(scaled);
+    return reader.read();
+}
+
+QImage withDensity(QImage image, int dotsPerMeter) {
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+QImage withColourSpace(QImage image, QColorSpace space) {
+    image.setColorSpace(space);
+    return image;
+}
+
+// The file cut off in its scans' data, as a copy interrupted leaves it.
+QByteArray cutOff(QByteArray bytes) { return bytes.left(bytes.size() * 2 / 3); }
+
+}  // namespace
+
+// Every kind a photo comes in, at every scale a printout asks for: the same
+// pixels, format, density and colour space as Qt's reader gives, so that no
+// printed photo changes.
+TEST(JpegDecoder, DecodesAsQtsReaderDoes) {
+    const QImage grain = qt::cornersPicture({640, 480}, true);
+    const QImage odd = qt::cornersPicture({333, 251}, true);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QSize scaled;
+        bool whole = false;  // handed as it is: a file cut off, which our walk refuses
+    };
+    const std::vector<Case> cases = {
+        {"baseline 4:2:0", qt::jpegBytes(grain), {}},
+        {"baseline 4:2:0 at a half", qt::jpegBytes(grain), {320, 240}},
+        {"baseline 4:2:0 at an eighth", qt::jpegBytes(grain), {80, 60}},
+        {"baseline at no fast scale", qt::jpegBytes(grain), {300, 200}},
+        {"odd sides at a quarter", qt::jpegBytes(odd), {83, 62}},
+        {"progressive 4:2:0", qt::jpegBytes(grain, 90, true), {}},
+        {"progressive 4:2:0 at a quarter", qt::jpegBytes(grain, 90, true), {160, 120}},
+        {"progressive 4:4:4", qt::fullColourJpeg(grain), {}},
+        {"progressive 4:4:4 at an eighth", qt::fullColourJpeg(grain), {80, 60}},
+        {"sequential 4:4:4", qt::fullColourJpeg(odd, 95, false), {}},
+        {"grey", qt::jpegBytes(grain.convertToFormat(QImage::Format_Grayscale8)), {}},
+        {"grey progressive at a half", qt::jpegBytes(grain.convertToFormat(QImage::Format_Grayscale8), 90, true), {320, 240}},
+        {"CMYK", qt::cmykJpeg(grain), {}},
+        {"CMYK at a half", qt::cmykJpeg(grain), {320, 240}},
+        {"300 dpi", qt::jpegBytes(withDensity(odd, 11811)), {}},
+        {"Adobe RGB", qt::jpegBytes(withColourSpace(odd, QColorSpace(QColorSpace::AdobeRgb))), {}},
+        {"Adobe RGB at a half", qt::jpegBytes(withColourSpace(grain, QColorSpace(QColorSpace::AdobeRgb)), 90, true), {320, 240}},
+        {"cut off, baseline", cutOff(qt::jpegBytes(grain)), {}, true},
+        {"cut off, progressive", cutOff(qt::fullColourJpeg(grain)), {160, 120}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pieces runs = decodedRuns(c.bytes);
+        if (c.whole) runs.add(0, c.bytes.size());
+        ASSERT_GT(runs.count(), 0u);
+        ByteSource source(c.bytes);
+        const QImage expected = qts(runs.joined(source), c.scaled);
+        ASSERT_FALSE(expected.isNull());
+        const QImage image = ours(c.bytes, c.scaled, runs);
+        EXPECT_EQ(image.format(), expected.format());
+        EXPECT_EQ(image.size(), expected.size());
+        EXPECT_TRUE(image == expected);
+        EXPECT_EQ(image.dotsPerMeterX(), expected.dotsPerMeterX());
+        EXPECT_EQ(image.dotsPerMeterY(), expected.dotsPerMeterY());
+        EXPECT_EQ(image.colorSpace(), expected.colorSpace());
+    }
+}
+
+// A progressive photo's coefficients are held in slabs that the next photo
+// takes again, whether its decoding ends well or fails, until they are given back.
+TEST(JpegDecoder, CoefficientsAreHeldInSlabsTakenAgain) {
+    jpeg::giveBackFreeCoefficients();
+    const QByteArray photo = qt::fullColourJpeg(qt::cornersPicture({1200, 900}, true));
+    const Pieces runs = decodedRuns(photo);
+    ASSERT_FALSE(ours(photo, {150, 113}, runs).isNull());
+    const jpeg::CoefficientSlabs first = jpeg::coefficientSlabs();
+    EXPECT_EQ(first.used, 0);
+    // 3 components of 150 x 113 blocks, 128 bytes each.
+    EXPECT_GE(first.free, 3 * 150 * 113 * 128);
+
+    // A scan stating a band that no progression has: libjpeg fails in the middle of decoding.
+    ByteSource source(photo);
+    QByteArray failing = runs.joined(source);
+    const qsizetype secondScan = failing.indexOf("\xFF\xDA", failing.indexOf("\xFF\xDA") + 2);
+    ASSERT_GT(secondScan, 0);
+    const int components = failing[secondScan + 4];
+    failing[secondScan + 5 + 2 * components + 1] = char(99);
+    Pieces whole;
+    whole.add(0, failing.size());
+    EXPECT_TRUE(ours(failing, {150, 113}, whole).isNull());
+    ASSERT_FALSE(ours(photo, {}, runs).isNull());
+    EXPECT_EQ(jpeg::coefficientSlabs().used, 0);
+    EXPECT_EQ(jpeg::coefficientSlabs().free, first.free);
+
+    jpeg::giveBackFreeCoefficients();
+    EXPECT_EQ(jpeg::coefficientSlabs().free, 0);
+}
