@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <csetjmp>
-#include <cstdio>
+#include <cstdio>  // before jpeglib.h, which uses FILE
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -332,8 +331,7 @@ bool Decoder::run(QImage& image, QSize scaledSize) {
     errors.output_message = quiet;
     info.client_data = this;
     if (setjmp(failed)) return false;
-    jpeg_create_decompress(&info);
-    info.client_data = this;
+    jpeg_create_decompress(&info);  // keeps `client_data`
     hookMemory();
     input.init_source = startInput;
     input.fill_input_buffer = fillInput;
@@ -351,14 +349,14 @@ bool Decoder::run(QImage& image, QSize scaledSize) {
         info.scale_num = JDIMENSION(std::clamp(int(std::ceil(8 / f)), 1, 8));
         info.scale_denom = 8;
     }
-    const int components = info.out_color_space == JCS_GRAYSCALE ? 1 : info.out_color_space == JCS_CMYK ? 4 : 3;
-    const bool cmyk = info.out_color_space == JCS_CMYK;
-    if (info.out_color_space != JCS_GRAYSCALE && !cmyk && info.out_color_space != JCS_RGB) return false;
+    const J_COLOR_SPACE space = info.out_color_space;
+    if (space != JCS_GRAYSCALE && space != JCS_CMYK && space != JCS_RGB) return false;
+    const bool cmyk = space == JCS_CMYK;
     // Its pixels written straight into the image's rows, as Qt's 32-bit RGB lays them out.
-    if (components == 3) info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    if (space == JCS_RGB) info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_calc_output_dimensions(&info);
     const QSize size(int(info.output_width), int(info.output_height));
-    if (!QImageIOHandler::allocateImage(size, components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32, &image))
+    if (!QImageIOHandler::allocateImage(size, space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32, &image))
         return false;
 
     JSAMPARRAY cmykRow = cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)

@@ -115,9 +115,6 @@ qint64 coefficientBytes(const Frame& frame);
 constexpr int kMostMarkers = 1024;
 // As libjpeg-turbo's own fuzzers bound them: editors write ten or so.
 constexpr int kMostProgressiveScans = 100;
-// An ICC profile beyond this (its chunks together) is not handed to the
-// decoder: profiles run to a few kilobytes, the largest to a few hundred.
-constexpr qint64 kMostProfileBytes = qint64(1) << 20;
 
 // What a JPEG's structure tells of it.
 struct Layout {

@@ -16,6 +16,10 @@ namespace quenlo::documents {
 // How much of a file a ByteSource holds at a time.
 constexpr qint64 kWindowBytes = qint64(256) << 10;
 
+// An ICC profile beyond this (a JPEG's chunks of it together) is not handed
+// to a decoder: profiles run to a few kilobytes, the largest to a few hundred.
+constexpr qint64 kMostProfileBytes = qint64(1) << 20;
+
 // A picture's bytes read forward from its start: those held, or a file's a
 // window at a time through `read`, so that a large one is walked without
 // being held whole.

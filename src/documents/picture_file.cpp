@@ -467,7 +467,14 @@ std::optional<EmbeddedPicture> embeddedAt(const Picture& pic, int wanted) {
         if (!bytes || bytes->isEmpty()) return std::nullopt;
         if (wanted > 0 && !pic.pixels.isEmpty()) {
             // Decoded only to be sure that it decodes, a JPEG at an eighth
-            // of its size (every block is still decoded).
+            // of its size (every block is still decoded), from the bytes
+            // just read rather than from its file again.
+            coded->file.reset();
+            coded->source = std::make_shared<ByteSource>(*bytes);
+            if (stripped) {
+                coded->pieces = Pieces();
+                coded->pieces.add(0, bytes->size());
+            }
             if (decoded(pic, std::move(*coded), jpeg ? target : QSize(), Qt::KeepAspectRatio).isNull()) return std::nullopt;
         }
         return EmbeddedPicture{*bytes, pic.extension, pic.contentType};

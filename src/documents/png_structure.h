@@ -32,8 +32,6 @@ qint64 inflatedBytes(const Header& header);
 constexpr qint64 kMostInflation = 1032;
 // Editors write a handful of chunks besides the data, and scanners a few dozen.
 constexpr int kMostChunks = 1024;
-// An ICC profile beyond this is not handed to the decoder.
-constexpr qint64 kMostProfileBytes = qint64(1) << 20;
 
 struct Layout {
     Header header;

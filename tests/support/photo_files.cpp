@@ -214,7 +214,13 @@ QByteArray jpegBytes(const QImage& image, int quality, bool progressive) {
     return writer.write(image) ? out : QByteArray();
 }
 
-QByteArray fullColourJpeg(const QImage& image, int quality, bool progressive) {
+namespace {
+
+// `image` compressed by libjpeg itself, `components` samples a pixel in
+// `space`: `set` chooses what Qt's writer does not let us, `row` gives the
+// samples of a row.
+template <typename Set, typename Row>
+QByteArray libjpegBytes(const QImage& image, int quality, int components, J_COLOR_SPACE space, Set set, Row row) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -225,16 +231,16 @@ QByteArray fullColourJpeg(const QImage& image, int quality, bool progressive) {
     jpeg_mem_dest(&info, &out, &size);
     info.image_width = JDIMENSION(rgb.width());
     info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
-    for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-    if (progressive) jpeg_simple_progression(&info);
+    set(info);
     jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> samples(size_t(rgb.width()) * size_t(components));
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
+        JSAMPROW rows = row(rgb.constScanLine(int(info.next_scanline)), rgb.width(), samples.data());
+        jpeg_write_scanlines(&info, &rows, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
@@ -243,39 +249,27 @@ QByteArray fullColourJpeg(const QImage& image, int quality, bool progressive) {
     return bytes;
 }
 
+}  // namespace
+
+QByteArray fullColourJpeg(const QImage& image, int quality, bool progressive) {
+    const auto set = [progressive](jpeg_compress_struct& info) {
+        for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+        if (progressive) jpeg_simple_progression(&info);
+    };
+    return libjpegBytes(image, quality, 3, JCS_RGB, set, [](const uchar* in, int, JSAMPLE*) { return const_cast<JSAMPROW>(in); });
+}
+
 QByteArray cmykJpeg(const QImage& image, int quality) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(rgb.width()) * 4);
-    while (info.next_scanline < info.image_height) {
-        const uchar* in = rgb.constScanLine(int(info.next_scanline));
-        for (int x = 0; x < rgb.width(); ++x, in += 3) {
+    const auto row = [](const uchar* in, int width, JSAMPLE* out) {
+        for (int x = 0; x < width; ++x, in += 3) {
             // Inverted inks: 255 is none; black takes the darkest channel.
             const int k = std::max({in[0], in[1], in[2]});
-            for (int c = 0; c < 3; ++c) row[size_t(x) * 4 + size_t(c)] = JSAMPLE(k == 0 ? 0 : in[c] * 255 / k);
-            row[size_t(x) * 4 + 3] = JSAMPLE(k);
+            for (int c = 0; c < 3; ++c) out[size_t(x) * 4 + size_t(c)] = JSAMPLE(k == 0 ? 0 : in[c] * 255 / k);
+            out[size_t(x) * 4 + 3] = JSAMPLE(k);
         }
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-    std::free(out);
-    return bytes;
+        return out;
+    };
+    return libjpegBytes(image, quality, 4, JCS_CMYK, [](jpeg_compress_struct&) {}, row);
 }
 
 QByteArray statingSize(QByteArray jpeg, int width, int height) {
