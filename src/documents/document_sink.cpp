@@ -63,11 +63,15 @@ SaveFault faultOf(int error) {
     }
 }
 
+DeliveryResult failure(const QString& reason, SaveFault fault) {
+    DeliveryResult failed{false, QString(), reason};
+    failed.fault = fault;
+    return failed;
+}
+
 DeliveryResult failedAt(const char* step) {
     const int error = errno;
-    DeliveryResult failed{false, QString(), QStringLiteral("%1: %2").arg(QLatin1String(step), qt_error_string(error))};
-    failed.fault = faultOf(error);
-    return failed;
+    return failure(QStringLiteral("%1: %2").arg(QLatin1String(step), qt_error_string(error)), faultOf(error));
 }
 
 // `text` up to the last whole character whose UTF-8 bytes stay within `budget`.
@@ -176,7 +180,7 @@ DeliveryResult writeWhole(const QString& folder, const FinishedDocument& documen
         }
         if (errno != EEXIST) return failed("rename");
         if (number == names) {
-            DeliveryResult taken = failed("rename");
+            DeliveryResult taken = failed("rename");  // EEXIST
             taken.fault = SaveFault::NamesTaken;
             return taken;
         }
@@ -310,18 +314,11 @@ DesktopDocumentSink::DesktopDocumentSink(FileOperations files, DocumentOpener op
 DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document, const FileOperations& files) {
     // Qt gives no temporary folder where TMPDIR names none: never the root folder in its place.
     const QString temporary = QDir::tempPath();
-    if (temporary.isEmpty()) {
-        DeliveryResult failed{false, QString(), QStringLiteral("no temporary folder: ") + qEnvironmentVariable("TMPDIR")};
-        failed.fault = SaveFault::NotAFolder;
-        return failed;
-    }
+    if (temporary.isEmpty())
+        return failure(QStringLiteral("no temporary folder: ") + qEnvironmentVariable("TMPDIR"), SaveFault::NotAFolder);
     // Whatever fails, the folder goes with all it holds.
     QTemporaryDir dir(temporary + QStringLiteral("/Quenlo-XXXXXX"));
-    if (!dir.isValid()) {
-        DeliveryResult failed{false, QString(), QStringLiteral("no private folder: ") + dir.errorString()};
-        failed.fault = SaveFault::Failed;
-        return failed;
-    }
+    if (!dir.isValid()) return failure(QStringLiteral("no private folder: ") + dir.errorString(), SaveFault::Failed);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     DeliveryResult saved = writeWhole(dir.path(), document, files, 1);
     if (saved.ok) dir.setAutoRemove(false);  // the user's document stays
@@ -330,11 +327,7 @@ DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document, const
 
 DeliveryResult DesktopDocumentSink::saveInDocuments(const FinishedDocument& document, const FileOperations& files) {
     const QString folder = documentsFolder();
-    if (folder.isEmpty()) {
-        DeliveryResult failed{false, QString(), QStringLiteral("no documents folder")};
-        failed.fault = SaveFault::Failed;
-        return failed;
-    }
+    if (folder.isEmpty()) return failure(QStringLiteral("no documents folder"), SaveFault::Failed);
     const QString documents = QFileInfo(folder).path();
     if (!makeFolders(QFile::encodeName(documents))) return failedAt("mkdir");
     // The program's own, its owner's alone as the documents in it.

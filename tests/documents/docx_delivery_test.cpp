@@ -330,6 +330,26 @@ TEST(Delivery, ASaveWhoseWriteFlushCloseOrRenameFailsFailsAndLeavesNothing) {
         {"the rename fails with EXDEV", [&](FileOperations& f) { f.rename = failWith(EXDEV); }, false},
         {"the temporary cannot be made on a disk that is read-only",
          [&](FileOperations& f) { f.makeTemporary = failWith(EROFS); }, false},
+        {"renames take no flags and the link fails with EIO",
+         [&](FileOperations& f) {
+             f.rename = failWith(EINVAL);
+             f.link = failWith(EIO);
+         },
+         false},
+        // The empty file that took the name first goes with the save.
+        {"neither rename flags nor links, and the rename over the name taken fails with EIO",
+         [&](FileOperations& f) {
+             f.rename = failWith(EINVAL);
+             f.link = failWith(EPERM);
+             f.replace = failWith(EIO);
+         },
+         false},
+        {"neither rename flags nor links",
+         [&](FileOperations& f) {
+             f.rename = failWith(EINVAL);
+             f.link = failWith(EPERM);
+         },
+         true},
         {"fdatasync fails with EIO", [&](FileOperations& f) { f.flush = failWith(EIO); }, false},
         {"close fails with EIO", [&](FileOperations& f) { f.close = closeAnswering(EIO); }, false},
         // Linux has closed the descriptor all the same, and the flush put every byte on the disk.
