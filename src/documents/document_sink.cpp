@@ -7,18 +7,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -41,8 +45,33 @@ public:
 // The numbered names a save tries in one folder before it gives up.
 constexpr int kMostNumberedNames = 1000;
 
+// What the clerk is told of what the disk answered.
+SaveFault faultOf(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SaveFault::Unwritable;
+    case ENOTDIR:
+        return SaveFault::NotAFolder;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveFault::DiskFull;
+    default:
+        return SaveFault::Failed;
+    }
+}
+
+DeliveryResult failure(const QString& reason, SaveFault fault) {
+    DeliveryResult failed{false, QString(), reason};
+    failed.fault = fault;
+    return failed;
+}
+
 DeliveryResult failedAt(const char* step) {
-    return {false, QString(), QStringLiteral("%1: %2").arg(QLatin1String(step), qt_error_string(errno))};
+    const int error = errno;
+    return failure(QStringLiteral("%1: %2").arg(QLatin1String(step), qt_error_string(error)), faultOf(error));
 }
 
 // `text` up to the last whole character whose UTF-8 bytes stay within `budget`.
@@ -81,6 +110,28 @@ void syncFolder(const QString& folder, const FileOperations& files) {
     ::close(fd);
 }
 
+// Gives the whole file `from` the name `to` by one rename, never over a file
+// that is there (EEXIST).
+int takeName(const char* from, const char* to, const FileOperations& files) {
+    if (files.rename(from, to) == 0) return 0;
+    // Some file systems (NFS) know no flags for a rename: a second link is as
+    // sure never to take an earlier file's place.
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    if (files.link(from, to) == 0) {
+        ::unlink(from);
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return -1;
+    // Nor links (FAT, some shares): the name is taken first by an empty file
+    // that no other save can create, and the document takes its place.
+    if (files.reserve(to) != 0) return -1;
+    if (files.replace(from, to) == 0) return 0;
+    const int error = errno;
+    ::unlink(to);  // the empty one, ours alone
+    errno = error;
+    return -1;
+}
+
 // The writing of every save. The bytes go into `folder` under a short name of
 // their own and take the document's by one rename once whole and on the disk,
 // so that a process ended in the middle leaves no cut-off document; short,
@@ -90,7 +141,7 @@ void syncFolder(const QString& folder, const FileOperations& files) {
 DeliveryResult writeWhole(const QString& folder, const FinishedDocument& document, const FileOperations& files,
                           int names) {
     QByteArray part = QFile::encodeName(folder + QStringLiteral("/.document-XXXXXX"));
-    const int fd = ::mkostemp(part.data(), O_CLOEXEC);
+    const int fd = files.makeTemporary(part.data());
     if (fd < 0) return failedAt("open");
     const auto failed = [&part](const char* step) {
         const DeliveryResult why = failedAt(step);
@@ -123,12 +174,69 @@ DeliveryResult writeWhole(const QString& folder, const FinishedDocument& documen
     if (files.close(fd) != 0 && errno != EINTR) return failed("close");
     for (int number = 1;; ++number) {
         const QString path = folder + u'/' + numberedName(document.fileName, number);
-        if (files.rename(part.constData(), QFile::encodeName(path).constData()) == 0) {
+        if (takeName(part.constData(), QFile::encodeName(path).constData(), files) == 0) {
             syncFolder(folder, files);
             return {true, path, QString()};
         }
-        if (errno != EEXIST || number == names) return failed("rename");
+        if (errno != EEXIST) return failed("rename");
+        if (number == names) {
+            DeliveryResult taken = failed("rename");  // EEXIST
+            taken.fault = SaveFault::NamesTaken;
+            return taken;
+        }
     }
+}
+
+// Makes `folder` and the missing folders above it, as mkdir -p; errno says
+// why not, ENOTDIR where a file stands in the way.
+bool makeFolders(const QByteArray& folder) {
+    if (::mkdir(folder.constData(), 0777) == 0) return true;
+    if (errno == ENOENT) {
+        const qsizetype up = folder.lastIndexOf('/');
+        if (up <= 0 || !makeFolders(folder.first(up))) return false;
+        if (::mkdir(folder.constData(), 0777) == 0) return true;
+    }
+    if (errno != EEXIST) return false;
+    struct stat there {};
+    if (::stat(folder.constData(), &there) == 0 && S_ISDIR(there.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
+}
+
+// The documents folder's folder of the program's own.
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QString() : documents + u'/' + QLatin1String(kDocumentsFolderName);
+}
+
+// A name that mkostemp gives a save's temporary in `writeWhole`.
+bool isTemporaryName(const char* name) {
+    constexpr std::string_view prefix = ".document-";
+    const std::string_view whole(name);
+    if (whole.size() != prefix.size() + 6 || !whole.starts_with(prefix)) return false;
+    for (const char c : whole.substr(prefix.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Removes the temporaries in `folder` that saves killed in the middle left:
+// only regular files of the user's own, of that name alone, untouched for
+// kLeftTemporaryAge, which no save still running writes.
+void removeLeftTemporaries(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return;
+    const int fd = ::dirfd(dir);
+    const auto oldest = std::chrono::system_clock::now() - kLeftTemporaryAge;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const auto changed = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && changed < oldest) ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 // Waits for an opener left running, so that no zombie of it stays.
@@ -150,24 +258,16 @@ FileOperations FileOperations::posix() {
         [](int fd, const char* data, std::size_t size) { return long(::write(fd, data, size)); },
         [](int fd) { return ::fdatasync(fd); },
         [](int fd) { return ::close(fd); },
-        [](const char* from, const char* to) {
-            if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-            // Some file systems (NFS) know no flags for a rename: a second link
-            // is as sure never to take an earlier file's place.
-            if (errno != EINVAL && errno != ENOSYS) return -1;
-            if (::link(from, to) == 0) {
-                ::unlink(from);
-                return 0;
-            }
-            if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return -1;
-            // Nor links (FAT, some shares): asked first.
-            struct stat there {};
-            if (::lstat(to, &there) == 0) {
-                errno = EEXIST;
-                return -1;
-            }
-            return ::rename(from, to);
+        [](char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); },
+        [](const char* from, const char* to) { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE); },
+        [](const char* from, const char* to) { return ::link(from, to); },
+        [](const char* path) {
+            const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) return -1;
+            ::close(fd);  // the name is taken whatever close says
+            return 0;
         },
+        [](const char* from, const char* to) { return ::rename(from, to); },
         [](int fd) { return ::fsync(fd); },
     };
 }
@@ -212,9 +312,13 @@ DesktopDocumentSink::DesktopDocumentSink(FileOperations files, DocumentOpener op
     : files_(std::move(files)), open_(std::move(open)) {}
 
 DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document, const FileOperations& files) {
+    // Qt gives no temporary folder where TMPDIR names none: never the root folder in its place.
+    const QString temporary = QDir::tempPath();
+    if (temporary.isEmpty())
+        return failure(QStringLiteral("no temporary folder: ") + qEnvironmentVariable("TMPDIR"), SaveFault::NotAFolder);
     // Whatever fails, the folder goes with all it holds.
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/Quenlo-XXXXXX"));
-    if (!dir.isValid()) return {false, QString(), QStringLiteral("no private folder: ") + dir.errorString()};
+    QTemporaryDir dir(temporary + QStringLiteral("/Quenlo-XXXXXX"));
+    if (!dir.isValid()) return failure(QStringLiteral("no private folder: ") + dir.errorString(), SaveFault::Failed);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     DeliveryResult saved = writeWhole(dir.path(), document, files, 1);
     if (saved.ok) dir.setAutoRemove(false);  // the user's document stays
@@ -222,34 +326,48 @@ DeliveryResult DesktopDocumentSink::save(const FinishedDocument& document, const
 }
 
 DeliveryResult DesktopDocumentSink::saveInDocuments(const FinishedDocument& document, const FileOperations& files) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QDir().mkpath(documents))
-        return {false, QString(), QStringLiteral("no documents folder: ") + documents};
+    const QString folder = documentsFolder();
+    if (folder.isEmpty()) return failure(QStringLiteral("no documents folder"), SaveFault::Failed);
+    const QString documents = QFileInfo(folder).path();
+    if (!makeFolders(QFile::encodeName(documents))) return failedAt("mkdir");
     // The program's own, its owner's alone as the documents in it.
-    const QString folder = documents + u'/' + QLatin1String(kDocumentsFolderName);
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0)
         syncFolder(documents, files);
     else if (errno != EEXIST)
         return failedAt("mkdir");
+    removeLeftTemporaries(folder);
     return writeWhole(folder, document, files, kMostNumberedNames);
+}
+
+DeliveryResult DesktopDocumentSink::keepUnopened(const FinishedDocument& document, DeliveryResult written) const {
+    written.ok = false;
+    written.savedUnopened = true;
+    written.reason = QStringLiteral("no program on the desktop opened ") + written.filePath;
+    if (QFileInfo(written.filePath).path() == documentsFolder()) return written;
+    // The temporary folder is emptied at the next start: the document the
+    // clerk must find again is saved where it lasts, where that can be written.
+    const DeliveryResult kept = saveInDocuments(document, files_);
+    if (kept.ok) {
+        written.filePath = kept.filePath;
+        written.reason += QStringLiteral("; saved again as ") + kept.filePath;
+    } else {
+        written.fault = kept.fault;
+        written.reason += QStringLiteral("; not saved in the documents folder: ") + kept.reason;
+    }
+    return written;
 }
 
 DeliveryResult DesktopDocumentSink::receive(const FinishedDocument& document) {
     DeliveryResult saved = save(document, files_);
-    if (!saved.ok || open_(saved.filePath)) return saved;
-    // The temporary folder is emptied at the next start: the document the
-    // clerk must find again is saved where it lasts, where that can be written.
-    saved.ok = false;
-    saved.savedUnopened = true;
-    saved.reason = QStringLiteral("no program on the desktop opened ") + saved.filePath;
-    const DeliveryResult kept = saveInDocuments(document, files_);
-    if (kept.ok) {
-        saved.filePath = kept.filePath;
-        saved.reason += QStringLiteral("; saved again as ") + kept.filePath;
-    } else {
-        saved.reason += QStringLiteral("; not saved in the documents folder: ") + kept.reason;
+    // Where the temporary folder cannot be written (full, or TMPDIR naming no
+    // folder), the document is handed on from the documents folder.
+    if (!saved.ok) {
+        const DeliveryResult kept = saveInDocuments(document, files_);
+        if (!kept.ok) return {false, QString(), saved.reason + QStringLiteral("; ") + kept.reason};
+        saved = kept;
     }
-    return saved;
+    if (open_(saved.filePath)) return saved;
+    return keepUnopened(document, std::move(saved));
 }
 
 DeliveryResult RecordingDocumentSink::receive(const FinishedDocument& document) {

@@ -1,8 +1,9 @@
 #pragma once
 // Where a finished document goes. The program's sink writes it into a new
-// private folder under the system's temporary folder and opens it with the
-// desktop's default application; one that nothing opened is saved again in
-// the user's documents folder, where it lasts. Tests install a sink that
+// private folder under the system's temporary folder (or, where that cannot be
+// written, into the program's folder of the user's documents folder) and opens
+// it with the desktop's default application; one that nothing opened is saved
+// again in the documents folder, where it lasts. Tests install a sink that
 // keeps it instead. The program never prints or deletes a document.
 
 #include "documents/document_model.h"
@@ -25,6 +26,16 @@ struct FinishedDocument {
     std::shared_ptr<const Document> model;
 };
 
+// Why a folder did not take a document, as the clerk is told it.
+enum class SaveFault {
+    None,
+    Unwritable,  // read-only, the disk or the folder (or the one it is made in)
+    NotAFolder,  // a file stands where the folder should be
+    DiskFull,    // or the user's share of it
+    NamesTaken,  // every numbered name of the document is taken
+    Failed,      // anything else the disk answered
+};
+
 struct DeliveryResult {
     bool ok = false;             // handed on: written and, by the desktop's sink, opened
     QString filePath;            // where it was written, when it was
@@ -32,6 +43,9 @@ struct DeliveryResult {
     // Nothing on the desktop opened it: filePath is where it is kept, in the
     // documents folder or, where that cannot be written, the temporary one.
     bool savedUnopened = false;
+    // Of a failed save, why it failed; of a document saved unopened, why the
+    // documents folder did not take it: None where filePath is there.
+    SaveFault fault = SaveFault::None;
 };
 
 class DocumentSink {
@@ -47,9 +61,19 @@ struct FileOperations {
     std::function<long(int fd, const char* data, std::size_t size)> write;
     std::function<int(int fd)> flush;  // fdatasync
     std::function<int(int fd)> close;
+    // Makes and opens the file of a pattern ending in XXXXXX (mkostemp).
+    std::function<int(char* pattern)> makeTemporary;
     // One rename that happens or fails, never a copy, never over a file that
-    // is there (EEXIST).
+    // is there (EEXIST): renameat2 with RENAME_NOREPLACE, EINVAL where the
+    // file system takes no flags for a rename.
     std::function<int(const char* from, const char* to)> rename;
+    // Where it takes none (NFS): a second link, EPERM where it has no links.
+    std::function<int(const char* from, const char* to)> link;
+    // Where it has neither (FAT, some shares): the name taken by an empty file
+    // that no other save can create (O_CREAT | O_EXCL; EEXIST where one is there),
+    std::function<int(const char* path)> reserve;
+    // then a plain rename over it.
+    std::function<int(const char* from, const char* to)> replace;
     std::function<int(int fd)> syncFolder;  // fsync of the folder, once the document has its name
 
     static FileOperations posix();
@@ -72,6 +96,10 @@ bool openWithDesktop(const QString& filePath);
 // The folder of the program's own in the user's documents folder.
 inline constexpr char kDocumentsFolderName[] = "Quenlo";
 
+// A temporary that a save killed in the middle left in the documents folder
+// is removed by a later save there once it is this old: no running save holds it.
+inline constexpr std::chrono::minutes kLeftTemporaryAge{10};
+
 // Writes the file (mode 0600, in a folder of mode 0700) and asks the desktop to
 // open it; one it did not open is saved again in the documents folder.
 class DesktopDocumentSink : public DocumentSink {
@@ -83,9 +111,15 @@ public:
     static DeliveryResult save(const FinishedDocument& document, const FileOperations& files = FileOperations::posix());
     // The same writing into kDocumentsFolderName of the user's documents folder,
     // under the document's name or, where one of that name is there, the first
-    // free "<name> (2).docx", "<name> (3).docx", ...
+    // free "<name> (2).docx", "<name> (3).docx", ...; first it removes the
+    // temporaries older than kLeftTemporaryAge that killed saves left there.
     static DeliveryResult saveInDocuments(const FinishedDocument& document,
                                           const FileOperations& files = FileOperations::posix());
+    // The document `written` (by save, or by saveInDocuments where the temporary
+    // folder could not take it) that nothing opened, kept where it lasts: saved
+    // again in the documents folder unless it is there, or left where it is,
+    // with why the documents folder did not take it.
+    DeliveryResult keepUnopened(const FinishedDocument& document, DeliveryResult written) const;
 
 private:
     FileOperations files_;

@@ -9,6 +9,32 @@
 
 namespace quenlo::ui {
 
+QString unopenedMessage(const documents::DeliveryResult& delivered) {
+    using documents::SaveFault;
+    const QString path = QDir::toNativeSeparators(delivered.filePath);
+    const char* why = nullptr;
+    switch (delivered.fault) {
+    case SaveFault::None:
+        return QString::fromLatin1(kDocumentUnopenedText).arg(path);
+    case SaveFault::Unwritable:
+        why = kDocumentsUnwritableText;
+        break;
+    case SaveFault::NotAFolder:
+        why = kDocumentsNotAFolderText;
+        break;
+    case SaveFault::DiskFull:
+        why = kDocumentsFullText;
+        break;
+    case SaveFault::NamesTaken:
+        why = kDocumentsNamesTakenText;
+        break;
+    case SaveFault::Failed:
+        why = kDocumentsFailedText;
+        break;
+    }
+    return QString::fromLatin1(kDocumentUnopenedTemporaryText).arg(path, QString::fromLatin1(why));
+}
+
 bool deliverPrintout(QWidget* owner, const QString& documentName,
                      const std::function<void(documents::WordReportWriter&)>& build) {
     const BusyCursor busy;
@@ -20,8 +46,7 @@ bool deliverPrintout(QWidget* owner, const QString& documentName,
              qUtf8Printable(delivered.reason));
     const QString title = QString::fromLatin1(kDocumentFailedTitle);
     if (delivered.savedUnopened) {
-        const QString path = QDir::toNativeSeparators(delivered.filePath);
-        messageToCopy(owner, QString::fromLatin1(kDocumentUnopenedText).arg(path), title);
+        messageToCopy(owner, unopenedMessage(delivered), title);
     } else {
         message(owner, QString::fromLatin1(kDocumentFailedText), title);
     }

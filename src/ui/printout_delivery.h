@@ -1,7 +1,8 @@
 #pragma once
 // The one way every printout is made: the document is built under the busy
 // pointer and handed on; a document that could not be written is reported in
-// the one message, and one written that nothing opened with where it is.
+// the one message, and one written that nothing opened with where it is (and,
+// where that is the temporary folder, why the documents folder did not take it).
 
 #include <QString>
 #include <functional>
@@ -10,6 +11,7 @@ class QWidget;
 
 namespace quenlo::documents {
 class WordReportWriter;
+struct DeliveryResult;
 }
 
 namespace quenlo::ui {
@@ -19,6 +21,21 @@ inline constexpr const char* kDocumentFailedText = "The document could not be wr
 // %1 is the document's full path.
 inline constexpr const char* kDocumentUnopenedText =
     "The document was saved as\n%1\nbut no program on this computer could open it.";
+// Where the documents folder did not take it: %1 is its full path under the
+// temporary folder, %2 why, one of the reasons below.
+inline constexpr const char* kDocumentUnopenedTemporaryText =
+    "No program on this computer could open the document, and it could not be saved in the folder Quenlo of "
+    "your Documents folder: %2.\nIt is in the temporary folder, as\n%1\nwhich is emptied when the computer "
+    "starts: copy it to another folder to keep it.";
+inline constexpr const char* kDocumentsUnwritableText = "that folder cannot be written";
+inline constexpr const char* kDocumentsNotAFolderText = "a file stands where that folder should be";
+inline constexpr const char* kDocumentsFullText = "the disk is full";
+inline constexpr const char* kDocumentsNamesTakenText = "it holds too many documents of this name";
+inline constexpr const char* kDocumentsFailedText = "the disk could not write it";
+
+// The text of the box of a document nothing opened: where it is and, where
+// that is the temporary folder, that it does not last there and why.
+QString unopenedMessage(const documents::DeliveryResult& delivered);
 
 // `build` writes the printout into a new writer. True when the document was
 // handed on (and opened); otherwise `owner` shows what became of it.

@@ -25,6 +25,8 @@ struct AccessCase {
     bool entry, view, setting;
 };
 
+void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.name; }
+
 const Attempt kAdmin{"mnuadmin", "admin"};
 const Attempt kAdminWrong{"mnuadmin", "nimda"};
 const Attempt kUser{"mnuuser", "user"};

@@ -77,6 +77,8 @@ struct KindCase {
     const char* success;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.column; }
+
 class PasswordKindTest : public PasswordFormTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(PasswordKindTest, StoresTheNewPasswordHashedAndTheLoginTakesIt) {

@@ -24,6 +24,8 @@ struct AreaCase {
     std::function<CoScholasticSheet*()> make;
 };
 
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.form; }
+
 template <class F>
 std::function<CoScholasticSheet*()> maker() {
     return [] { return new F; };

@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <barrier>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -21,11 +23,14 @@
 #include <initializer_list>
 #include <iterator>
 #include <random>
+#include <utility>
 #include <thread>
 #include <vector>
 #include <zip.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -323,6 +328,28 @@ TEST(Delivery, ASaveWhoseWriteFlushCloseOrRenameFailsFailsAndLeavesNothing) {
         {"the rename fails with EPERM", [&](FileOperations& f) { f.rename = failWith(EPERM); }, false},
         {"the rename fails with ENOSPC", [&](FileOperations& f) { f.rename = failWith(ENOSPC); }, false},
         {"the rename fails with EXDEV", [&](FileOperations& f) { f.rename = failWith(EXDEV); }, false},
+        {"the temporary cannot be made on a disk that is read-only",
+         [&](FileOperations& f) { f.makeTemporary = failWith(EROFS); }, false},
+        {"renames take no flags and the link fails with EIO",
+         [&](FileOperations& f) {
+             f.rename = failWith(EINVAL);
+             f.link = failWith(EIO);
+         },
+         false},
+        // The empty file that took the name first goes with the save.
+        {"neither rename flags nor links, and the rename over the name taken fails with EIO",
+         [&](FileOperations& f) {
+             f.rename = failWith(EINVAL);
+             f.link = failWith(EPERM);
+             f.replace = failWith(EIO);
+         },
+         false},
+        {"neither rename flags nor links",
+         [&](FileOperations& f) {
+             f.rename = failWith(EINVAL);
+             f.link = failWith(EPERM);
+         },
+         true},
         {"fdatasync fails with EIO", [&](FileOperations& f) { f.flush = failWith(EIO); }, false},
         {"close fails with EIO", [&](FileOperations& f) { f.close = closeAnswering(EIO); }, false},
         // Linux has closed the descriptor all the same, and the flush put every byte on the disk.
@@ -503,6 +530,135 @@ TEST(Delivery, InTheDocumentsFolderAnEarlierDocumentOfTheSameNameIsNeverReplaced
         EXPECT_EQ(qt::entriesUnder(pathIn(desktop, QString())).size(), 2) << "no temporary stays";
     }
 #endif
+}
+
+// Where the file system takes neither flags for a rename nor links (FAT, some
+// shares), saves of one name at once each keep their document under a name of
+// its own: none takes the name that another found free a moment before.
+TEST(Delivery, SavesOfOneNameAtOnceWithoutRenameFlagsOrLinksEachKeepTheirOwnDocument) {
+#if defined(__x86_64__)
+    constexpr int kSaves = 6, kRounds = 8;
+    enum : int { kKept = 0, kNoFilter = 2, kLost = 3 };
+    qt::ScopedDesktop desktop;
+    const QString folder = desktop.documents() + u'/' + QLatin1String(kDocumentsFolderName);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!failCalls({__NR_renameat2}, EINVAL) || !failCalls({__NR_link, __NR_linkat}, EPERM)) _exit(kNoFilter);
+        int lost = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            QDir(folder).removeRecursively();
+            std::vector<FinishedDocument> docs;
+            for (int save = 0; save < kSaves; ++save)
+                docs.push_back({QStringLiteral("Report Card - Asha Rani.docx"),
+                                QByteArray::number(round) + " save " + QByteArray::number(save), nullptr});
+            // Every save is whole on the disk before any looks for its name: they all look at once.
+            std::barrier ready(kSaves);
+            std::vector<DeliveryResult> results(kSaves);
+            std::vector<std::thread> saves;
+            for (int save = 0; save < kSaves; ++save) {
+                saves.emplace_back([&, save] {
+                    FileOperations files = FileOperations::posix();
+                    files.rename = [&ready, rename = files.rename, first = true](const char* from,
+                                                                                 const char* to) mutable {
+                        if (std::exchange(first, false)) ready.arrive_and_wait();
+                        return rename(from, to);
+                    };
+                    results[save] = DesktopDocumentSink::saveInDocuments(docs[save], files);
+                });
+            }
+            for (std::thread& save : saves) save.join();
+            QSet<QString> named;
+            bool whole = true;
+            for (int save = 0; save < kSaves; ++save) {
+                QFile file(results[save].filePath);
+                whole = whole && results[save].ok && file.open(QIODevice::ReadOnly) && file.readAll() == docs[save].bytes;
+                named.insert(results[save].filePath);
+            }
+            if (!whole || named.size() != kSaves || qt::entriesUnder(folder).size() != kSaves) ++lost;
+        }
+        _exit(lost == 0 ? kKept : kLost + lost);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoFilter) GTEST_SKIP() << "renames cannot be made to fail here";
+    EXPECT_EQ(WEXITSTATUS(status), kKept) << "rounds of " << kRounds << " that lost a document: "
+                                          << WEXITSTATUS(status) - kLost;
+#else
+    GTEST_SKIP() << "renames cannot be made to fail here";
+#endif
+}
+
+// A save killed in the middle leaves its hidden temporary in the program's
+// folder of the documents folder. The next save there removes it once it is old
+// enough that no running save holds it, and nothing else: no file of the clerk's,
+// however it is named, no folder, no link, none of a save that may still run.
+TEST(Delivery, TheTemporaryOfAKilledSaveInTheDocumentsFolderIsRemovedLater) {
+    qt::ScopedDesktop desktop;
+    const QString folder = desktop.documents() + u'/' + QLatin1String(kDocumentsFolderName);
+    const FinishedDocument doc{QStringLiteral("Report Cards - 3-A.docx"), noiseBytes(1 << 20), nullptr};
+    // A file grown past the limit ends the process in its write.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit limit{64 * 1024, 64 * 1024}, noCore{0, 0};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        setrlimit(RLIMIT_CORE, &noCore);
+        signal(SIGXFSZ, SIG_DFL);
+        _exit(DesktopDocumentSink::saveInDocuments(doc).ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was killed in its write";
+    const QStringList killed = qt::entriesUnder(folder);
+    ASSERT_EQ(killed.size(), 1) << qPrintable(killed.join(u' '));
+    ASSERT_TRUE(killed.front().startsWith(QStringLiteral(".document-"))) << qPrintable(killed.front());
+
+    const auto make = [&folder](const QString& name) {
+        QFile file(folder + u'/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
+        file.write("the clerk's");
+    };
+    const auto age = [&folder](const QString& name, std::chrono::seconds by) {
+        timespec times[2] = {{::time(nullptr) - by.count(), 0}, {::time(nullptr) - by.count(), 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder + u'/' + name).constData(), times,
+                              AT_SYMLINK_NOFOLLOW),
+                  0)
+            << qPrintable(name);
+    };
+    const QStringList kept{
+        QStringLiteral(".document-Ab3xY"),    // not of the pattern
+        QStringLiteral(".document-Ab3xYz7"),
+        QStringLiteral(".document-Ab_xYz"),
+        QStringLiteral("document-Ab3xYz"),
+        QStringLiteral(".document-Ab3xYz.docx"),
+        QStringLiteral(".document-Fresh1"),   // a save may still write it
+        QStringLiteral(".document-Folder"),   // a folder
+        QStringLiteral(".document-Linked"),   // a link to a file of the clerk's
+        QStringLiteral("Notes.docx"),
+    };
+    for (const QString& name : kept) {
+        if (name == QStringLiteral(".document-Folder"))
+            ASSERT_TRUE(QDir(folder).mkdir(name));
+        else if (name == QStringLiteral(".document-Linked"))
+            ASSERT_TRUE(QFile::link(folder + QStringLiteral("/Notes.docx"), folder + u'/' + name));
+        else
+            make(name);
+    }
+    make(QStringLiteral("Notes.docx"));
+    for (const QString& name : kept)
+        if (name != QStringLiteral(".document-Fresh1")) age(name, std::chrono::hours(24));
+    age(killed.front(), std::chrono::hours(1));
+
+    const FinishedDocument next{QStringLiteral("Report Card - Asha Rani.docx"), QByteArrayLiteral("PK"), nullptr};
+    const DeliveryResult saved = DesktopDocumentSink::saveInDocuments(next);
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    QStringList expected = kept;
+    expected << QFileInfo(saved.filePath).fileName();
+    expected.sort();
+    EXPECT_EQ(qt::entriesUnder(folder).join(u' ').toStdString(), expected.join(u' ').toStdString());
+    QFile notes(folder + QStringLiteral("/Notes.docx"));
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), QByteArray("the clerk's"));
 }
 
 // Killed at any moment of a save, by a log-out or the power button, a process

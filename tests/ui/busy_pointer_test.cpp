@@ -8,16 +8,21 @@
 #include "ui/printout_delivery.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qt = quenlo::testing;
 
@@ -122,7 +127,8 @@ public:
 // A document written that nothing on the desktop opens is saved again in the
 // documents folder, and the clerk is told where, in a box the path can be copied
 // from; where that folder cannot be written, the box names the one in the
-// temporary folder. One that could not be written is the one failure, with nothing left.
+// temporary folder and says that it does not last there. One that could not be
+// written is the one failure, with nothing left.
 TEST(PrintoutDelivery, ADocumentNothingOpensIsReportedWithItsPathAndStays) {
     const auto build = [](documents::WordReportWriter& w) {
         w.startDocument();
@@ -168,8 +174,17 @@ TEST(PrintoutDelivery, ADocumentNothingOpensIsReportedWithItsPathAndStays) {
         EXPECT_EQ(asked.join(u' ').toStdString(), written.toStdString()) << "the desktop was asked to open it";
         const QString path = c == Case::Kept ? desktop.documents() + QStringLiteral("/Quenlo/Report Card - Asha Rani.docx")
                                              : written;
-        EXPECT_EQ(answerer.text.toStdString(), "The document was saved as\n" + path.toStdString() +
-                                                   "\nbut no program on this computer could open it.");
+        if (c == Case::Kept) {
+            EXPECT_EQ(answerer.text.toStdString(), "The document was saved as\n" + path.toStdString() +
+                                                       "\nbut no program on this computer could open it.");
+        } else {
+            EXPECT_EQ(answerer.text.toStdString(),
+                      "No program on this computer could open the document, and it could not be saved in the folder "
+                      "Quenlo of your Documents folder: a file stands where that folder should be.\nIt is in the "
+                      "temporary folder, as\n" +
+                          path.toStdString() +
+                          "\nwhich is emptied when the computer starts: copy it to another folder to keep it.");
+        }
         EXPECT_EQ(answerer.labelInteraction & selectable, selectable) << "the path can be copied";
         for (const QString& copy : {written, path}) {
             QFile file(copy);
@@ -179,6 +194,161 @@ TEST(PrintoutDelivery, ADocumentNothingOpensIsReportedWithItsPathAndStays) {
             struct stat st {};
             ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, 0600u);
+        }
+    }
+}
+
+// Writes that fail as on a full disk where the file is under `root`.
+documents::FileOperations fullUnder(const QString& root) {
+    documents::FileOperations files = documents::FileOperations::posix();
+    files.write = [write = files.write, root](int fd, const char* data, std::size_t size) -> long {
+        if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget().startsWith(root + u'/')) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return write(fd, data, size);
+    };
+    return files;
+}
+
+// The box of a document nothing opened that the documents folder could not
+// take: the copy is in the temporary folder, where it does not last, and the
+// clerk is told why the documents folder did not take it.
+TEST(PrintoutDelivery, ACopyLeftInTheTemporaryFolderIsCalledSoAndTheBoxSaysWhy) {
+    const auto build = [](documents::WordReportWriter& w) {
+        w.startDocument();
+        w.typeText(QStringLiteral("Asha Rani"));
+    };
+    const QString name = QStringLiteral("Report Card - Asha Rani");
+    const auto makeFile = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const qt::ScopedDesktop&, documents::FileOperations&)> make;
+        const char* why;
+    } cases[] = {
+        {"the folder Quenlo is a file",
+         [&](const qt::ScopedDesktop& desktop, documents::FileOperations&) {
+             makeFile(desktop.documents() + QStringLiteral("/Quenlo"));
+         },
+         "a file stands where that folder should be"},
+        {"the documents folder is a file",
+         [&](const qt::ScopedDesktop& desktop, documents::FileOperations&) { makeFile(desktop.documents()); },
+         "a file stands where that folder should be"},
+        {"the disk is full",
+         [](const qt::ScopedDesktop& desktop, documents::FileOperations& files) {
+             files = fullUnder(desktop.documents());
+         },
+         "the disk is full"},
+        {"the documents folder is on a disk that is read-only",
+         [](const qt::ScopedDesktop& desktop, documents::FileOperations& files) {
+             files.makeTemporary = [make = files.makeTemporary, root = desktop.documents()](char* pattern) {
+                 if (!QFile::decodeName(pattern).startsWith(root + u'/')) return make(pattern);
+                 errno = EROFS;
+                 return -1;
+             };
+         },
+         "that folder cannot be written"},
+        {"the home folder cannot be written",
+         [](const qt::ScopedDesktop& desktop, documents::FileOperations&) {
+             ::chmod(QFile::encodeName(desktop.home()).constData(), 0500);
+         },
+         "that folder cannot be written"},
+        {"1,000 documents of the name are there",
+         [&](const qt::ScopedDesktop& desktop, documents::FileOperations&) {
+             const QString folder = desktop.documents() + QStringLiteral("/Quenlo/");
+             makeFile(folder + name + QStringLiteral(".docx"));
+             for (int n = 2; n <= 1000; ++n) makeFile(folder + name + QStringLiteral(" (%1).docx").arg(n));
+         },
+         "it holds too many documents of this name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool modes = std::string_view(c.what) == "the home folder cannot be written";
+        if (modes && ::geteuid() == 0) continue;  // the superuser writes in any folder
+        qt::ScopedDesktop desktop;
+        qt::ScopedTempFolder temp;
+        const auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(desktop.home()).constData(), 0700); });
+        documents::FileOperations files = documents::FileOperations::posix();
+        c.make(desktop, files);
+        const QStringList before = desktop.documentEntries();
+        auto sink = std::make_shared<NotingDesktopSink>(files, [](const QString&) { return false; });
+        const documents::ScopedDocumentSink scope(sink);
+        BoxAnswerer answerer(QMessageBox::Ok);
+        EXPECT_FALSE(deliverPrintout(nullptr, name, build));
+        ASSERT_TRUE(answerer.seen);
+        EXPECT_EQ(answerer.title.toStdString(), "Attention");
+        const QStringList written = temp.entries();
+        ASSERT_EQ(written.size(), 2) << qPrintable(written.join(u' '));  // the folder and the document
+        const QString path = temp.path() + u'/' + written.back();
+        EXPECT_EQ(answerer.text.toStdString(),
+                  "No program on this computer could open the document, and it could not be saved in the folder "
+                  "Quenlo of your Documents folder: " +
+                      std::string(c.why) + ".\nIt is in the temporary folder, as\n" + path.toStdString() +
+                      "\nwhich is emptied when the computer starts: copy it to another folder to keep it.");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == sink->bytes) << "the document is there whole";
+        QStringList after = desktop.documentEntries();
+        if (!before.contains(QStringLiteral("Quenlo"))) after.removeAll(QStringLiteral("Quenlo"));
+        EXPECT_EQ(after, before) << "nothing of it stays in the documents folder";
+    }
+}
+
+// A temporary folder that cannot be written (TMPDIR naming no folder, or its
+// disk full) leaves the document to the documents folder: it is written there
+// once and handed on from there.
+TEST(PrintoutDelivery, ATemporaryFolderThatCannotBeWrittenLeavesTheDocumentToTheDocumentsFolder) {
+    const auto build = [](documents::WordReportWriter& w) {
+        w.startDocument();
+        w.typeText(QStringLiteral("Asha Rani"));
+    };
+    const struct {
+        const char* what;
+        std::function<void(const qt::ScopedTempFolder&, documents::FileOperations&)> make;
+    } cases[] = {
+        {"TMPDIR names no folder",
+         [](const qt::ScopedTempFolder& temp, documents::FileOperations&) {
+             qputenv("TMPDIR", QFile::encodeName(temp.path() + QStringLiteral("/gone")));
+         }},
+        {"TMPDIR names a file",
+         [](const qt::ScopedTempFolder& temp, documents::FileOperations&) {
+             QFile file(temp.path() + QStringLiteral("/file"));
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             qputenv("TMPDIR", QFile::encodeName(file.fileName()));
+         }},
+        {"the temporary folder's disk is full",
+         [](const qt::ScopedTempFolder& temp, documents::FileOperations& files) { files = fullUnder(temp.path()); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool opens : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (opens ? ", it opens" : ", nothing opens it"));
+            qt::ScopedDesktop desktop;
+            qt::ScopedTempFolder temp;
+            documents::FileOperations files = documents::FileOperations::posix();
+            c.make(temp, files);
+            QStringList asked;
+            auto sink = std::make_shared<NotingDesktopSink>(files, [&](const QString& path) {
+                asked << path;
+                return opens;
+            });
+            const documents::ScopedDocumentSink scope(sink);
+            BoxAnswerer answerer(QMessageBox::Ok);
+            EXPECT_EQ(deliverPrintout(nullptr, QStringLiteral("Report Card - Asha Rani"), build), opens);
+            const QString path = desktop.documents() + QStringLiteral("/Quenlo/Report Card - Asha Rani.docx");
+            EXPECT_EQ(asked.join(u' ').toStdString(), path.toStdString()) << "handed on from the documents folder";
+            EXPECT_EQ(desktop.documentEntries().join(u' ').toStdString(), "Quenlo Quenlo/Report Card - Asha Rani.docx")
+                << "written there once";
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == sink->bytes) << "the document is there whole";
+            EXPECT_EQ(answerer.seen, !opens);
+            if (!opens) {
+                EXPECT_EQ(answerer.text.toStdString(), "The document was saved as\n" + path.toStdString() +
+                                                           "\nbut no program on this computer could open it.");
+            }
         }
     }
 }
