@@ -5,6 +5,7 @@
 #include "support/scoped_desktop.h"
 #include "support/temp_folder.h"
 #include "documents/word_report_writer.h"
+#include "students/student_profile_printouts.h"
 #include "ui/printout_delivery.h"
 
 #include <QApplication>
@@ -146,10 +147,12 @@ TEST(PrintoutInput, TheWindowPaintsWhileTheOpenerIsWaitedForAndShowsHowFarAClass
     tick.start();
     clock.start();
     const auto start = std::chrono::steady_clock::now();
-    const bool opened = deliverPrintout(&w.window, kName, [](documents::WordReportWriter& w) {
-        writeCard(w);
-        for (int student = 1; student <= 3; ++student) w.beginStudent(student, 3);
-    });
+    QVector<documents::StudentValues> students(3);
+    for (int i = 0; i < 3; ++i) students[i].name = QStringLiteral("Student %1").arg(i + 1);
+    const bool opened = deliverPrintout(&w.window, QStringLiteral("Student Profiles - 7-A"),
+                                        [&students](documents::WordReportWriter& w) {
+                                            students::writeClassProfiles(w, students, documents::SchoolInfo{});
+                                        });
     const auto waited = std::chrono::steady_clock::now() - start;
     if (clock.isValid()) longestStill = std::max(longestStill, std::chrono::milliseconds(clock.restart()));
     qApp->removeEventFilter(&paints);
