@@ -46,6 +46,7 @@ void writeSelfAwareness(documents::WordReportWriter& w, const QVector<SelfAwaren
     w.setPageLayout(documents::PageLayout::A4Standard);
     w.resetParagraphSpacing();
     for (int i = 0; i < students.size(); ++i) {
+        w.beginStudent(i + 1, int(students.size()));
         writeStudent(w, students[i]);
         const bool last = i + 1 == students.size();
         if ((i + 1) % kSelfAwarenessPerPage == 0 && !last) w.pageBreak();

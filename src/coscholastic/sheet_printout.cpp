@@ -230,6 +230,7 @@ void writeSheetPrintout(documents::WordReportWriter& w, AreaId area, SheetRun ru
     w.resetParagraphSpacing();
     const qsizetype count = content.students.size();
     for (qsizetype i = 0; i < count; ++i) {
+        w.beginStudent(int(i + 1), int(count));
         writeSheet(w, a, d, content, content.students[i]);
         const bool last = i + 1 == count;
         if (!last && (i + 1) % d.sheetsPerPage == 0) w.pageBreak();

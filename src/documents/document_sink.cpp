@@ -5,12 +5,16 @@
 #include "documents/word_report_writer.h"
 #include "documents/xml_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 #include <cctype>
 #include <cerrno>
@@ -20,11 +24,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace quenlo::documents {
@@ -239,16 +243,75 @@ void removeLeftTemporaries(const QString& folder) {
     ::closedir(dir);
 }
 
-// Waits for an opener left running, so that no zombie of it stays.
-void reapWhenItEnds(pid_t pid) {
-    try {
-        std::thread([pid] {
-            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
-    } catch (const std::system_error&) {
-        // Then it stays a zombie until the program ends; never killed.
+// An opener watched to its end from the event loop: a descriptor of the
+// process says when it ends, or, where the kernel has none, it is asked every
+// moment. Once ended it is reaped and `ended` told its exit status, none where
+// a signal ended it or its end cannot be read. It is never killed, and one
+// still running when the program ends runs on.
+class OpenerWatch : public QObject {
+public:
+    OpenerWatch(pid_t pid, std::function<void(std::optional<int> exitStatus)> ended)
+        : QObject(QCoreApplication::instance()), pid_(pid), ended_(std::move(ended)) {
+        fd_ = int(::syscall(SYS_pidfd_open, pid, 0));
+        if (fd_ >= 0) {
+            notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+            connect(notifier_, &QSocketNotifier::activated, this, &OpenerWatch::check);
+        } else {
+            poll_ = new QTimer(this);
+            connect(poll_, &QTimer::timeout, this, &OpenerWatch::check);
+            poll_->start(kPollInterval);
+        }
     }
+    ~OpenerWatch() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenerWatch(const OpenerWatch&) = delete;
+    OpenerWatch& operator=(const OpenerWatch&) = delete;
+
+private:
+    static constexpr std::chrono::milliseconds kPollInterval{20};
+
+    void check() {
+        int status = 0;
+        pid_t ended = 0;
+        do {
+            ended = ::waitpid(pid_, &status, WNOHANG);
+        } while (ended < 0 && errno == EINTR);
+        if (ended == 0) return;
+        if (notifier_) notifier_->setEnabled(false);
+        if (poll_) poll_->stop();
+        deleteLater();
+        ended_(ended == pid_ && WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt);
+    }
+
+    pid_t pid_;
+    int fd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer* poll_ = nullptr;
+    std::function<void(std::optional<int>)> ended_;
+};
+
+// Starts the xdg-open of the PATH for `filePath`; 0 where there is none or it cannot be started.
+pid_t startOpener(const QString& filePath) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return 0;
+    const QByteArray program = QFile::encodeName(opener), file = QFile::encodeName(filePath);
+    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(file.constData()), nullptr};
+    posix_spawnattr_t attributes;
+    if (::posix_spawnattr_init(&attributes) != 0) return 0;
+    // A session of its own, so that the word processor it may wait for outlives
+    // the program and its terminal; nothing blocked, and SIGPIPE not ignored.
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int started = ::posix_spawn(&pid, program.constData(), nullptr, &attributes, argv, environ);
+    ::posix_spawnattr_destroy(&attributes);
+    return started == 0 ? pid : 0;
 }
 
 }  // namespace
@@ -272,39 +335,36 @@ FileOperations FileOperations::posix() {
     };
 }
 
-bool openWithDesktop(const QString& filePath) {
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) return false;
-    const QByteArray program = QFile::encodeName(opener), file = QFile::encodeName(filePath);
-    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(file.constData()), nullptr};
-    posix_spawnattr_t attributes;
-    if (::posix_spawnattr_init(&attributes) != 0) return false;
-    // A session of its own, so that the word processor it may wait for outlives
-    // the program and its terminal; nothing blocked, and SIGPIPE not ignored.
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    ::posix_spawnattr_setsigmask(&attributes, &none);
-    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
-    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = 0;
-    const int started = ::posix_spawn(&pid, program.constData(), nullptr, &attributes, argv, environ);
-    ::posix_spawnattr_destroy(&attributes);
-    if (started != 0) return false;
-    // No event loop meanwhile: the clerk cannot press Print again under the busy pointer.
-    const auto until = std::chrono::steady_clock::now() + kOpenerPatience;
-    for (;;) {
-        int status = 0;
-        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-        // xdg-utils answer 1 to 4 for what they could not open.
-        if (ended == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (ended < 0 && errno != EINTR) return false;  // an answer that cannot be read says nothing opened
-        if (std::chrono::steady_clock::now() >= until) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+bool openWithDesktop(const QString& filePath, const std::function<void()>& refusedLater) {
+    const pid_t pid = startOpener(filePath);
+    if (pid == 0) return false;
+    // The answer, once there, and who is told of an end that comes after the wait.
+    struct Answer {
+        std::optional<bool> opened;
+        QEventLoop* waiting = nullptr;
+        std::function<void()> refusedLater;
+    };
+    const auto answer = std::make_shared<Answer>();
+    new OpenerWatch(pid, [answer](std::optional<int> exitStatus) {
+        // xdg-utils answer 1 to 4 for what they could not open. Within the
+        // wait, an end by a signal, or one that cannot be read, says nothing
+        // opened; after it, one ended from outside (with its session) says
+        // nothing about a document it may long have shown.
+        answer->opened = exitStatus == 0;
+        if (answer->waiting)
+            answer->waiting->quit();
+        else if (exitStatus.value_or(0) != 0 && answer->refusedLater)
+            answer->refusedLater();
+    });
+    // The windows paint and answer meanwhile; the one that asked takes no input (ui::deliverPrintout).
+    QEventLoop loop;
+    answer->waiting = &loop;
+    QTimer::singleShot(kOpenerPatience, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    answer->waiting = nullptr;
+    if (answer->opened) return *answer->opened;
     // Still running: it waits for the word processor that has the document.
-    reapWhenItEnds(pid);
+    answer->refusedLater = refusedLater;
     return true;
 }
 
@@ -339,14 +399,15 @@ DeliveryResult DesktopDocumentSink::saveInDocuments(const FinishedDocument& docu
     return writeWhole(folder, document, files, kMostNumberedNames);
 }
 
-DeliveryResult DesktopDocumentSink::keepUnopened(const FinishedDocument& document, DeliveryResult written) const {
+DeliveryResult DesktopDocumentSink::keepUnopened(const FinishedDocument& document, DeliveryResult written,
+                                                 const FileOperations& files) {
     written.ok = false;
     written.savedUnopened = true;
     written.reason = QStringLiteral("no program on the desktop opened ") + written.filePath;
     if (QFileInfo(written.filePath).path() == documentsFolder()) return written;
     // The temporary folder is emptied at the next start: the document the
     // clerk must find again is saved where it lasts, where that can be written.
-    const DeliveryResult kept = saveInDocuments(document, files_);
+    const DeliveryResult kept = saveInDocuments(document, files);
     if (kept.ok) {
         written.filePath = kept.filePath;
         written.reason += QStringLiteral("; saved again as ") + kept.filePath;
@@ -366,8 +427,22 @@ DeliveryResult DesktopDocumentSink::receive(const FinishedDocument& document) {
         if (!kept.ok) return {false, QString(), saved.reason + QStringLiteral("; ") + kept.reason};
         saved = kept;
     }
-    if (open_(saved.filePath)) return saved;
-    return keepUnopened(document, std::move(saved));
+    // An opener that fails after the window stopped waiting: the document is
+    // read back from where it was written, so that none is held meanwhile.
+    const auto refusedLater = [files = files_, saved, name = document.fileName, tell = document.unopenedLater] {
+        QFile written(saved.filePath);
+        DeliveryResult kept = saved;
+        if (written.open(QIODevice::ReadOnly)) {
+            kept = keepUnopened(FinishedDocument{name, written.readAll(), nullptr, {}}, saved, files);
+        } else {
+            kept.ok = false;
+            kept.savedUnopened = true;
+            kept.reason = QStringLiteral("no program on the desktop opened %1; not read again: %2")
+                              .arg(saved.filePath, written.errorString());
+        }
+        if (tell) tell(kept);
+    };
+    return open_(saved.filePath, refusedLater) ? saved : keepUnopened(document, saved, files_);
 }
 
 DeliveryResult RecordingDocumentSink::receive(const FinishedDocument& document) {
@@ -415,7 +490,7 @@ QString safeDocumentName(const QString& name) {
     return out.isEmpty() ? QStringLiteral("Document") : out;
 }
 
-DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName) {
+DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName, LateDelivery unopenedLater) {
     std::shared_ptr<Document> doc(writer.takeDocument());
     if (!doc) return {false, QString(), QStringLiteral("no document was started")};
     if (doc->properties.title.isEmpty()) doc->properties.title = documentName;
@@ -424,7 +499,8 @@ DeliveryResult deliverDocument(WordReportWriter& writer, const QString& document
         QString why;
         std::optional<QByteArray> bytes = docxBytes(*doc, &why);
         if (!bytes) return {false, QString(), why};
-        const FinishedDocument finished{safeDocumentName(documentName) + QLatin1String(kDocumentExtension), *bytes, doc};
+        const FinishedDocument finished{safeDocumentName(documentName) + QLatin1String(kDocumentExtension), *bytes, doc,
+                                        std::move(unopenedLater)};
         return documentSink()->receive(finished);
     }();
     giveBackFreedMemory();

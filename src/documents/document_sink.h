@@ -20,10 +20,17 @@ namespace quenlo::documents {
 
 class WordReportWriter;
 
+struct DeliveryResult;
+
+// Told once, from the event loop, what became of a document handed on as
+// opened whose opener, still running at its answer, ended without opening it.
+using LateDelivery = std::function<void(const DeliveryResult&)>;
+
 struct FinishedDocument {
     QString fileName;  // such as "Student Profile - Asha Rani.docx"
     QByteArray bytes;  // the .docx package
     std::shared_ptr<const Document> model;
+    LateDelivery unopenedLater = {};  // none: nobody is told
 };
 
 // Why a folder did not take a document, as the clerk is told it.
@@ -80,18 +87,21 @@ struct FileOperations {
 };
 
 // Opens a written document with the desktop's default application; true
-// when it did.
-using DocumentOpener = std::function<bool(const QString& filePath)>;
+// when it did. One that cannot tell yet (its opener still runs) answers true
+// and, where it ends without opening it, calls `refusedLater` once, from the event loop.
+using DocumentOpener = std::function<bool(const QString& filePath, const std::function<void()>& refusedLater)>;
 
 // How long the window waits for the desktop's opener to answer. One still
 // running then waits for the word processor it started: the document is open.
 inline constexpr std::chrono::milliseconds kOpenerPatience{3000};
 
-// Starts the xdg-open of the PATH and takes its answer: exit status 0, or
-// still running after kOpenerPatience, is opened; any other end, or no
-// xdg-open, is not. One still running is left to run, in a session of its
-// own, and reaped when it ends.
-bool openWithDesktop(const QString& filePath);
+// Starts the xdg-open of the PATH and takes its answer, the event loop running
+// meanwhile: exit status 0, or still running after kOpenerPatience, is opened;
+// any other end, or no xdg-open, is not. One still running is left to run, in
+// a session of its own, and watched to its end from the event loop: an exit
+// status other than 0 calls `refusedLater` (an end by a signal, from outside,
+// says nothing of a document it may long have shown). It is reaped, never killed.
+bool openWithDesktop(const QString& filePath, const std::function<void()>& refusedLater = {});
 
 // The folder of the program's own in the user's documents folder.
 inline constexpr char kDocumentsFolderName[] = "Quenlo";
@@ -101,7 +111,8 @@ inline constexpr char kDocumentsFolderName[] = "Quenlo";
 inline constexpr std::chrono::minutes kLeftTemporaryAge{10};
 
 // Writes the file (mode 0600, in a folder of mode 0700) and asks the desktop to
-// open it; one it did not open is saved again in the documents folder.
+// open it; one it did not open is saved again in the documents folder, and so
+// is one whose opener fails later, the document's `unopenedLater` told.
 class DesktopDocumentSink : public DocumentSink {
 public:
     explicit DesktopDocumentSink(FileOperations files = FileOperations::posix(),
@@ -118,8 +129,10 @@ public:
     // The document `written` (by save, or by saveInDocuments where the temporary
     // folder could not take it) that nothing opened, kept where it lasts: saved
     // again in the documents folder unless it is there, or left where it is,
-    // with why the documents folder did not take it.
-    DeliveryResult keepUnopened(const FinishedDocument& document, DeliveryResult written) const;
+    // with why the documents folder did not take it. For an opener that fails
+    // at once and for one that fails later alike.
+    static DeliveryResult keepUnopened(const FinishedDocument& document, DeliveryResult written,
+                                       const FileOperations& files = FileOperations::posix());
 
 private:
     FileOperations files_;
@@ -161,7 +174,9 @@ inline constexpr qsizetype kMaxFileNameBytes = 255;  // of UTF-8, extension incl
 QString safeDocumentName(const QString& name);
 
 // Ends a printout: packs the writer's document and hands it to the sink as
-// "<safe name>.docx". Printouts end through ui::deliverPrintout, which reports a failure.
-DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName);
+// "<safe name>.docx", `unopenedLater` told where its opener fails after the
+// answer. Printouts end through ui::deliverPrintout, which reports a failure.
+DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName,
+                               LateDelivery unopenedLater = {});
 
 }  // namespace quenlo::documents

@@ -158,6 +158,15 @@ public:
     bool goToNextLine();
     bool endKey();
 
+    // A document of a whole class says, as each student's part starts, which
+    // student of how many it is; whoever made the writer may follow it.
+    void beginStudent(int number, int count) const {
+        if (studentFollower_) studentFollower_(number, count);
+    }
+    void followStudents(std::function<void(int number, int count)> follower) {
+        studentFollower_ = std::move(follower);
+    }
+
     // Where the cursor stands, for tests and printouts that check it.
     bool cursorIsInTable() const;
     TableRef cursorTable() const;  // the innermost table holding the cursor
@@ -193,6 +202,7 @@ private:
     int selTable_ = 0, selRow_ = 0, selColumn_ = 0;
     RunFormat pending_;
     QHash<QString, int> picturesByFile_;  // of the current document
+    std::function<void(int, int)> studentFollower_;
 };
 
 }  // namespace quenlo::documents

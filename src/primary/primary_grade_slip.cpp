@@ -96,6 +96,7 @@ void writeGradeSlips(WordReportWriter& w, const PrimaryDocumentContent& c, int e
     w.resetParagraphSpacing();
     w.setAlignment(Alignment::Centre);
     for (int i = 0; i < c.students.size(); ++i) {
+        w.beginStudent(i + 1, int(c.students.size()));
         // The last page ends the document: no empty page follows it.
         if (i > 0) w.pageBreak();
         slipPage(w, c, c.students[i], evaluation);

@@ -167,6 +167,7 @@ void writeReportCards(WordReportWriter& w, const PrimaryDocumentContent& c) {
     w.setBaseFont(11);
     w.resetParagraphSpacing();
     for (int i = 0; i < c.students.size(); ++i) {
+        w.beginStudent(i + 1, int(c.students.size()));
         if (i > 0) w.pageBreak();
         // Every student starts from the formatting the first starts from.
         w.setAlignment(Alignment::Centre);

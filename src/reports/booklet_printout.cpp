@@ -219,6 +219,7 @@ void writeBooklet(WordReportWriter& w, const CardClass& cls, const StudentCard& 
 void writeClassBooklets(WordReportWriter& w, const CardClass& cls, const QVector<StudentCard>& cards) {
     setUpDocument(w, cls);
     for (int i = 0; i < cards.size(); ++i) {
+        w.beginStudent(i + 1, int(cards.size()));
         if (i > 0) w.pageBreak();
         cardStartingFormat(w, kBaseSize);
         writeBookletPages(w, cls, cards[i]);

@@ -210,6 +210,7 @@ void writeProfile(WordReportWriter& w, const CardClass& cls, const StudentCard& 
 void writeClassProfiles(WordReportWriter& w, const CardClass& cls, const QVector<StudentCard>& cards) {
     setUpDocument(w, cls, kClassSize);
     for (int i = 0; i < cards.size(); ++i) {
+        w.beginStudent(i + 1, int(cards.size()));
         if (i > 0) w.pageBreak();
         cardStartingFormat(w, kClassSize);
         writeProfilePages(w, cls, cards[i]);

@@ -87,6 +87,7 @@ void writeSlips(documents::WordReportWriter& w, const SlipDocument& d) {
     w.setAlignment(Alignment::Centre);
     w.resetParagraphSpacing();
     for (int i = 0; i < d.students.size(); ++i) {
+        w.beginStudent(i + 1, int(d.students.size()));
         const SlipStudent& s = d.students[i];
         slipHeader(w, d, s);
         studentLine(w, s);

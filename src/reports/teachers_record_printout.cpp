@@ -256,6 +256,7 @@ void writeClassTeachersRecords(WordReportWriter& w, CardKind kind, const RecordC
                                const QVector<StudentRecord>& students) {
     setUpDocument(w, cls);
     for (int i = 0; i < students.size(); ++i) {
+        w.beginStudent(i + 1, int(students.size()));
         if (i > 0) w.pageBreak();
         cardStartingFormat(w, kBaseSize);
         writeTeachersRecordPages(w, kind, cls, students[i], RecordRun::WholeClass);

@@ -44,6 +44,7 @@ void writeStudentProfile(WordReportWriter& w, const StudentValues& s, const Scho
 void writeClassProfiles(WordReportWriter& w, const QVector<StudentValues>& students, const SchoolInfo& school) {
     startProfileDocument(w, PageLayout::A4Standard);
     for (int i = 0; i < students.size(); ++i) {
+        w.beginStudent(i + 1, int(students.size()));
         w.setAlignment(Alignment::Centre);
         w.setFontSize(14);
         w.setBold(true);

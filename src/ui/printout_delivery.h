@@ -1,8 +1,9 @@
 #pragma once
 // The one way every printout is made: the document is built under the busy
-// pointer and handed on; a document that could not be written is reported in
-// the one message, and one written that nothing opened with where it is (and,
-// where that is the temporary folder, why the documents folder did not take it).
+// pointer, the windows taking no input, and handed on; a document that could
+// not be written is reported in the one message, and one written that nothing
+// opened with where it is (and, where that is the temporary folder, why the
+// documents folder did not take it), also where its opener fails later.
 
 #include <QString>
 #include <functional>
@@ -36,6 +37,11 @@ inline constexpr const char* kDocumentsFailedText = "the disk could not write it
 // The text of the box of a document nothing opened: where it is and, where
 // that is the temporary folder, that it does not last there and why.
 QString unopenedMessage(const documents::DeliveryResult& delivered);
+
+// The bar at the foot of the window that says which student of how many a
+// document of a whole class has come to while it is built.
+inline constexpr const char* kPrintProgressName = "PrintProgress";
+inline constexpr const char* kPrintProgressFormat = "Student %v of %m";
 
 // `build` writes the printout into a new writer. True when the document was
 // handed on (and opened); otherwise `owner` shows what became of it.

@@ -9,6 +9,7 @@
 #include "support/temp_folder.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -92,6 +93,7 @@ public:
 
     // Ends the opener's session where it still runs and waits, within `bound`,
     // for it to be gone: false while something still holds it, as a zombie.
+    // The program reaps it from its event loop, which runs meanwhile.
     bool endOpener(std::chrono::milliseconds bound = std::chrono::seconds(5)) const {
         const pid_t pid = openerPid();
         if (pid <= 0) return true;
@@ -99,6 +101,7 @@ public:
         const auto until = std::chrono::steady_clock::now() + bound;
         while (::kill(pid, 0) == 0) {
             if (std::chrono::steady_clock::now() > until) return false;
+            QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;

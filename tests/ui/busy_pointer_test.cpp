@@ -1,5 +1,6 @@
 // The busy pointer of a long piece of work, the boxes shown in its middle,
 // and the box that ends a printout.
+#include "support/box_answerer.h"
 #include "support/pointer_sink.h"
 #include "support/scoped_desktop.h"
 #include "support/temp_folder.h"
@@ -25,39 +26,10 @@
 #include <unistd.h>
 
 namespace qt = quenlo::testing;
+using qt::BoxAnswerer;
 
 namespace quenlo::ui {
 namespace {
-
-// Answers the next box once it is open, noting the pointer it is shown with.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            timer_.stop();
-            seen = true;
-            pointer = qt::overridePointer();
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                labelInteraction = label->textInteractionFlags();
-            box->button(answer)->click();
-        });
-        timer_.start();
-    }
-    bool seen = false;
-    std::optional<Qt::CursorShape> pointer;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextInteractionFlags labelInteraction;
-
-private:
-    QTimer timer_;
-};
 
 TEST(BusyPointer, ABoxInTheMiddleOfWorkShowsTheOrdinaryPointerAndTheBusyOneComesBack) {
     ASSERT_EQ(MessageSink::current(), nullptr) << "the boxes are really shown";
@@ -152,7 +124,7 @@ TEST(PrintoutDelivery, ADocumentNothingOpensIsReportedWithItsPathAndStays) {
                 return -1;
             };
         QStringList asked;
-        auto sink = std::make_shared<NotingDesktopSink>(files, [&asked](const QString& path) {
+        auto sink = std::make_shared<NotingDesktopSink>(files, [&asked](const QString& path, const auto&) {
             asked << path;
             return false;
         });
@@ -381,8 +353,9 @@ TEST(PrintoutDelivery, WhatTheDesktopsOpenerAnswersDecidesTheBox) {
         qt::ScopedTempFolder temp;
         desktop.setOpener(c.opener);
         std::optional<Qt::CursorShape> atTheAnswer;
-        auto sink = std::make_shared<NotingDesktopSink>(documents::FileOperations::posix(), [&](const QString& path) {
-            const bool opened = documents::openWithDesktop(path);
+        auto sink = std::make_shared<NotingDesktopSink>(documents::FileOperations::posix(),
+                                                       [&](const QString& path, const std::function<void()>& later) {
+            const bool opened = documents::openWithDesktop(path, later);
             atTheAnswer = qt::overridePointer();
             return opened;
         });
