@@ -116,7 +116,10 @@ QByteArray withLongFirstScan(const QByteArray& jpeg, qsizetype bytes) {
 QByteArray withFfRun(QByteArray jpeg, qsizetype bytes) {
     const auto [sos, end] = firstScan(jpeg);
     if (sos < 0) return jpeg;
-    return jpeg.replace((sos + end - bytes) / 2, bytes, QByteArray(bytes, char(0xFF)));
+    // Ending before a data byte that is no marker of a frame's, which libjpeg passes over.
+    qsizetype at = (sos + end - bytes) / 2;
+    while (at + bytes < end && (quint8(jpeg[at + bytes]) >= 0xC0 || jpeg[at + bytes] == 0)) ++at;
+    return jpeg.replace(at, bytes, QByteArray(bytes, char(0xFF)));
 }
 
 QByteArray pngChunk(const char* type, const QByteArray& data) {

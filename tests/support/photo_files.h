@@ -37,7 +37,8 @@ QByteArray restartJpeg(const QImage& image, int quality = 90);
 QByteArray arithmeticJpeg(const QImage& image, bool progressive, int quality = 90);
 
 // The JPEG with `bytes` of 0xFF written over the middle of its first scan's
-// data, as a damaged card or transfer leaves it.
+// data, as a damaged card or transfer leaves it: followed by a data byte
+// below 0xC0, which libjpeg takes for a bogus marker.
 QByteArray withFfRun(QByteArray jpeg, qsizetype bytes);
 
 // The image as a CMYK JPEG, its inks inverted behind an Adobe segment, as
