@@ -16,11 +16,11 @@ constexpr qint64 kMostProgramBytes = qint64(500) << 20;
 constexpr qint64 kHeldBesidesDecodings = qint64(64) << 20;
 
 // What the decodings running at once may hold together: what the program
-// leaves, less 40 MB to spare (the document and its package), of which
-// decodings hold up to a tenth more than their estimate (a 12000 x 12000
-// progressive photo estimated at 441 MB took 482). Four progressive
-// 3000 x 4000 photos in full colour resolution fit at once, each read from
-// its file as it decodes.
+// leaves, less 40 MB to spare, of which decodings with the document and its
+// package were measured to hold up to a tenth more than their estimate (a
+// class whose decodings were estimated at 448 MB took the program 469 MB
+// beyond what it held). Four progressive 3000 x 4000 photos in full colour
+// resolution fit at once, each read from its file as it decodes.
 constexpr qint64 kMostDecodingBytes = (kMostProgramBytes - kHeldBesidesDecodings - (qint64(40) << 20)) * 10 / 11;
 
 // Whether a decoding that holds `bytes` fits in the budget at all; one that
