@@ -79,7 +79,7 @@ inline void insertStudentRows(const QString& classSec, int count, int admNoBase 
 // first student's (the first six's where it says so), which is damaged or
 // unusual (see oddPhoto); and last, phone photos that each carry 3.9 MB of
 // extended XMP, and a class that mixes progressive 4:4:4 and 4:2:0, baseline
-// and tagged photos.
+// and tagged photos; after them, three more classes whose first photo is odd.
 enum class Photos {
     Test = 0, Scans = 1, Phone = 2, TaggedPhone = 3, Progressive = 4, LargeProgressive = 5, Bmp = 6, Png = 7,
     FullColourProgressive = 8, Stating20000 = 9, Stating40000 = 10, Comments1MB = 11, Comments60MB = 12,
@@ -87,7 +87,7 @@ enum class Photos {
     LongComments60MB = 17, SixLongComments60MB = 18, Restarts60MB = 19, StrayZeros60MB = 20, Tems60MB = 21,
     PngTexts = 22, PngChunkPastItsEnd = 23, SecondFrame = 24, SamplingOf5 = 25, Jpg0Marker = 26,
     LosslessFrame = 27, TwelveBits = 28, OrientationLong = 29, OrientationTwoShorts = 30,
-    ExtendedXmpPhones = 31, Mixed = 32
+    ExtendedXmpPhones = 31, Mixed = 32, ArithmeticStating12000 = 33, FlatStating12000 = 34, DamagedRestarts = 35
 };
 
 // Each photo kind of every class document as a benchmark argument: "photos:0" to "photos:4".
@@ -96,22 +96,23 @@ inline void withEveryPhotoKind(benchmark::internal::Benchmark* b) {
     for (Photos p : {Photos::Test, Photos::Scans, Photos::Phone, Photos::TaggedPhone, Photos::Progressive}) b->Arg(int(p));
 }
 
-// Those and the other kinds an office meets, "photos:5" to "photos:32", for one document.
+// Those and the other kinds an office meets, "photos:5" to "photos:35", for one document.
 inline void withOddPhotoKindsToo(benchmark::internal::Benchmark* b) {
     withEveryPhotoKind(b);
-    for (int p = int(Photos::LargeProgressive); p <= int(Photos::Mixed); ++p) b->Arg(p);
+    for (int p = int(Photos::LargeProgressive); p <= int(Photos::DamagedRestarts); ++p) b->Arg(p);
 }
 
 // How many students of a class of phone photos have the odd one, the first ones.
 inline int oddPhotos(Photos kind) {
     if (kind == Photos::SixLongComments60MB) return 6;
-    return kind >= Photos::Stating20000 && kind <= Photos::OrientationTwoShorts ? 1 : 0;
+    return (kind >= Photos::Stating20000 && kind <= Photos::OrientationTwoShorts) || kind >= Photos::ArithmeticStating12000 ? 1 : 0;
 }
 
 // Whether a class's odd photo is printed (as a viewer shows it) rather than left out.
 inline bool oddPhotoPrinted(Photos kind) {
     return kind == Photos::LongComments60MB || kind == Photos::SixLongComments60MB || kind == Photos::StrayZeros60MB ||
-           kind == Photos::PngTexts || kind == Photos::OrientationLong || kind == Photos::OrientationTwoShorts;
+           kind == Photos::PngTexts || kind == Photos::OrientationLong || kind == Photos::OrientationTwoShorts ||
+           kind == Photos::DamagedRestarts;
 }
 
 // The odd photos a clerk meets among a class's, each as one student's file:
@@ -130,7 +131,13 @@ inline bool oddPhotoPrinted(Photos kind) {
 // - what libjpeg refuses: a second frame (24), a sampling factor of 5 (25), a
 //   JPG0 marker (26), a lossless frame (27), a precision of 12 bits (28);
 // - a phone photo stored turned whose Orientation 6 is a LONG (29) or a SHORT
-//   of count 2 (30).
+//   of count 2 (30);
+// - a 405-byte arithmetic-coded progressive header stating 12000 x 12000
+//   (33), and a 422 KB progressive one whose first scan codes each of its
+//   3.4 million blocks in a bit, as a flat picture of that size is coded (34);
+// - a 3648 x 2736 camera photo with a restart marker before each row of units
+//   whose scan has 16 KB written over with 0xFF, which libjpeg decodes from
+//   the next restart on (35).
 inline QByteArray oddPhoto(Photos kind, const QImage& phone) {
     QImage flat(600, 800, QImage::Format_RGB32);
     flat.fill(QColor(90, 120, 150));
@@ -191,6 +198,14 @@ inline QByteArray oddPhoto(Photos kind, const QImage& phone) {
                                      testing::exifSegment(6, false, testing::ExifDirectory::Ifd0,
                                                           kind == Photos::OrientationLong ? testing::ExifForm::Long
                                                                                           : testing::ExifForm::TwoShorts));
+    case Photos::ArithmeticStating12000: return testing::statingSize(testing::arithmeticJpeg(small, true), 12000, 12000);
+    case Photos::FlatStating12000: {
+        // At a bit a block: the first scan's units of six blocks each.
+        constexpr qsizetype kBlocks = 750 * 750 * 6;
+        return testing::statingSize(testing::withLongFirstScan(testing::jpegBytes(small, 90, true), kBlocks / 8), 12000, 12000);
+    }
+    case Photos::DamagedRestarts:
+        return testing::withFfRun(testing::restartJpeg(phone.scaled(3648, 2736, Qt::IgnoreAspectRatio, Qt::FastTransformation)), 16 << 10);
     default: return {};
     }
 }

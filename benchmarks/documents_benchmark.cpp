@@ -73,9 +73,8 @@ void DamagedPhotoChecked(benchmark::State& state) {
 }
 void withDamagedPhotos(benchmark::internal::Benchmark* b) {
     b->ArgName("photos")->Unit(benchmark::kMillisecond);
-    for (int p = int(benchmarks::Photos::Stating20000); p <= int(benchmarks::Photos::OrientationTwoShorts); ++p)
-        if (!benchmarks::oddPhotoPrinted(benchmarks::Photos(p)) && benchmarks::Photos(p) != benchmarks::Photos::SixLongComments60MB)
-            b->Arg(p);
+    for (int p = int(benchmarks::Photos::Stating20000); p <= int(benchmarks::Photos::DamagedRestarts); ++p)
+        if (benchmarks::oddPhotos(benchmarks::Photos(p)) == 1 && !benchmarks::oddPhotoPrinted(benchmarks::Photos(p))) b->Arg(p);
 }
 BENCHMARK(DamagedPhotoChecked)->Apply(withDamagedPhotos);
 
@@ -97,7 +96,7 @@ void withWholePhotos(benchmark::internal::Benchmark* b) {
     b->ArgName("photos")->Unit(benchmark::kMicrosecond);
     using benchmarks::Photos;
     for (Photos p : {Photos::Phone, Photos::TaggedPhone, Photos::Progressive, Photos::LongComments60MB, Photos::StrayZeros60MB,
-                     Photos::PngTexts, Photos::OrientationLong, Photos::ExtendedXmpPhones})
+                     Photos::PngTexts, Photos::OrientationLong, Photos::ExtendedXmpPhones, Photos::DamagedRestarts})
         b->Arg(int(p));
 }
 BENCHMARK(PhotoChecked)->Apply(withWholePhotos);

@@ -9,7 +9,7 @@ Usage: on_cores.py BUILD_DIR [BASELINE_DIR] [--cores 2 4] [--photos 2] [--cpus 1
                    [--repetitions N] [--only NAME ...]
   BUILD_DIR, BASELINE_DIR  builds with their benchmarks (BUILD_DIR/benchmarks/quenlo_*_benchmarks)
   --cores    how many processors each run has; 0: all of them, without taskset
-  --photos   the photo kinds, as withEveryPhotoKind and withOddPhotoKindsToo number them (5-32: booklets only)
+  --photos   the photo kinds, as withEveryPhotoKind and withOddPhotoKindsToo number them (5-35: booklets only)
   --cpus     the processors the cores are taken from, first ones first (by default those this script may use):
              on a shared machine, those the others use least
   --only     the names of the documents, as class_documents.py names them
@@ -47,7 +47,7 @@ def main():
     ap.add_argument("build")
     ap.add_argument("baseline", nargs="?")
     ap.add_argument("--cores", nargs="*", type=int, default=[2, 4])
-    ap.add_argument("--photos", nargs="*", default=["2"], choices=[str(k) for k in range(33)])
+    ap.add_argument("--photos", nargs="*", default=["2"], choices=[str(k) for k in range(36)])
     ap.add_argument("--cpus", help="as taskset writes them: 12-15 or 0,2,4-7")
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--repetitions", type=int, default=5)

@@ -54,11 +54,12 @@ void choose(app::MDIMain& main, const char* item) {
     QCoreApplication::processEvents();
 }
 
-qint64 peakKb() {
+// A field of the process's status in kB: its peak (VmHWM) or what it holds now (VmRSS).
+qint64 statusKb(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field)) return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
     return 0;
 }
 
@@ -83,10 +84,13 @@ int print(const QString& folder) {
     if (auto* cls = child<QComboBox>(profile, "Combo1")) cls->setCurrentText(QString::fromLatin1(kPrintedClass));
     if (auto* go = child<QPushButton>(profile, "Command9")) go->click();
     QCoreApplication::processEvents();
+    // What the program holds when the printout starts, which the decodings' budget leaves room for.
+    const qint64 before = statusKb("VmRSS:");
     if (auto* printAll = child<QPushButton>(profile, "Command6")) printAll->click();
     QCoreApplication::processEvents();
     for (const ui::ShownMessage& m : messages.shown()) std::printf("%s: %s\n", qPrintable(m.title), qPrintable(m.text));
-    std::printf("document: %lld bytes; peak resident: %lld kB\n", sink->bytes, peakKb());
+    std::printf("document: %lld bytes; resident before printing: %lld kB; peak resident: %lld kB\n", sink->bytes, before,
+                statusKb("VmHWM:"));
     return sink->bytes > 0 ? 0 : 1;
 }
 

@@ -19,7 +19,9 @@ namespace {
 // of two or four: there, twice the cores keep them busy, and four more than
 // the cores is at least that. On eight, more than that only hold memory.
 constexpr int kLightBeyondCores = 4;
-bool isHeavy(qint64 bytes) { return bytes > kMostDecodingBytes / 16; }
+// Well above a baseline phone photo's, below a progressive one's coefficients.
+constexpr qint64 kHeavyBytes = qint64(28) << 20;
+bool isHeavy(qint64 bytes) { return bytes > kHeavyBytes; }
 
 class Budget {
 public:

@@ -7,12 +7,21 @@
 
 namespace quenlo::documents {
 
-// What the decodings running at once may hold together. It leaves room for
-// what the program holds besides (some 40 MB, the document being built and
-// its package), so that a class of large progressive photos stays within
-// 500 MB: six of 3000 x 4000 in full colour resolution at once, each read
-// from its file as it decodes.
-constexpr qint64 kMostDecodingBytes = qint64(448) << 20;
+// The whole program stays within this, whatever photo any class has.
+constexpr qint64 kMostProgramBytes = qint64(500) << 20;
+
+// What the program holds besides its decodings, measured at its largest
+// through the windows (a school of 2,000 with Manage Student Records open)
+// when a printout starts.
+constexpr qint64 kHeldBesidesDecodings = qint64(64) << 20;
+
+// What the decodings running at once may hold together: what the program
+// leaves, less 40 MB to spare, of which decodings with the document and its
+// package were measured to hold up to a tenth more than their estimate (a
+// class whose decodings were estimated at 448 MB took the program 469 MB
+// beyond what it held). Four progressive 3000 x 4000 photos in full colour
+// resolution fit at once, each read from its file as it decodes.
+constexpr qint64 kMostDecodingBytes = (kMostProgramBytes - kHeldBesidesDecodings - (qint64(40) << 20)) * 10 / 11;
 
 // Whether a decoding that holds `bytes` fits in the budget at all; one that
 // does not is never started.

@@ -105,16 +105,10 @@ std::optional<Scan> parseScan(ByteSource& b, const Segment& s, const Frame& fram
 
 namespace {
 
-// Whether the byte after a 0xFF leaves the bytes going on: inside a scan's
-// data a stuffed zero or a restart marker; between segments a stuffed zero,
-// which libjpeg takes for stray bytes, or more fill.
-template <bool inScan>
-bool goesOn(int next) {
-    return next == 0x00 || (inScan ? (next >= RST0 && next <= RST7) : next == 0xFF);
-}
-
-// The first i below n - 1 where a 0xFF stands whose next byte is a marker, or -1.
-template <bool inScan>
+// The first i below n - 1 where a 0xFF stands whose next byte is a marker's
+// (neither a stuffed zero nor more fill), or -1. libjpeg reads a scan's data
+// and the bytes between segments alike: 0xFF, any more 0xFF, then a zero (a
+// data byte, or stray bytes) or a marker.
 qint64 markerIn(const uchar* p, qint64 n) {
     qint64 i = 0;
 #ifdef __SSE2__
@@ -122,28 +116,25 @@ qint64 markerIn(const uchar* p, qint64 n) {
     // bytes, and stopping at each one made its check take longer than its read;
     // a header of fill or stray bytes is passed over as fast.
     const __m128i ff = _mm_set1_epi8(char(0xFF)), zero = _mm_setzero_si128();
-    const __m128i restartBits = _mm_set1_epi8(char(0xF8)), restart = _mm_set1_epi8(char(RST0));
     for (; i + 17 <= n; i += 16) {
         const int isFF = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), ff));
         if (!isFF) continue;
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-        const __m128i more = inScan ? _mm_cmpeq_epi8(_mm_and_si128(next, restartBits), restart) : _mm_cmpeq_epi8(next, ff);
-        const __m128i on = _mm_or_si128(_mm_cmpeq_epi8(next, zero), more);
+        const __m128i on = _mm_or_si128(_mm_cmpeq_epi8(next, zero), _mm_cmpeq_epi8(next, ff));
         if (const int ends = isFF & ~_mm_movemask_epi8(on)) return i + __builtin_ctz(unsigned(ends));
     }
 #endif
     for (; i + 1 < n; ++i)
-        if (p[i] == 0xFF && !goesOn<inScan>(p[i + 1])) return i;
+        if (p[i] == 0xFF && p[i + 1] != 0x00 && p[i + 1] != 0xFF) return i;
     return -1;
 }
 
 // Where the 0xFF stands at or after `from` whose next byte is a marker.
-template <bool inScan>
 std::optional<qint64> nextMarker(ByteSource& b, qint64 from) {
     for (qint64 at = from;;) {
         const auto [bytes, n] = b.span(at);
         if (n <= 0) return std::nullopt;
-        if (const qint64 i = markerIn<inScan>(bytes, n); i >= 0) return at + i;
+        if (const qint64 i = markerIn(bytes, n); i >= 0) return at + i;
         // Its last byte's next one stands in the next window.
         const qint64 last = at + n - 1;
         if (bytes[n - 1] != 0xFF) {
@@ -152,14 +143,53 @@ std::optional<qint64> nextMarker(ByteSource& b, qint64 from) {
         }
         const int next = b.at(last + 1);
         if (next < 0) return std::nullopt;
-        if (!goesOn<inScan>(next)) return last;
+        if (next != 0x00 && next != 0xFF) return last;
         at = next == 0xFF ? last + 1 : last + 2;
     }
 }
 
+bool isRestart(int marker) { return marker >= RST0 && marker <= RST7; }
+
 }  // namespace
 
-std::optional<qint64> scanDataEnd(ByteSource& b, qint64 from) { return nextMarker<true>(b, from); }
+std::optional<qint64> scanDataEnd(ByteSource& b, qint64 from, qint64 restarts) {
+    // libjpeg's decoder reads up to a marker and no further; at each restart
+    // it takes the next marker, and where that is not the restart it expects
+    // it resynchronises as jpeg_resync_to_restart does: it passes over what
+    // is no marker of a frame's (below SOF0) and restarts of the two before,
+    // stops at any other marker, or at one of the next two restarts, until the
+    // restarts catch up with it, and takes any other restart for the one it expects.
+    qint64 held = -1;  // the marker the decoder stopped at and has not read past, or none
+    qint64 at = from;
+    const auto take = [&] {
+        const std::optional<qint64> next = nextMarker(b, at);
+        held = next ? *next : -1;
+        at = held + 2;
+        return next.has_value();
+    };
+    for (qint64 k = 0; k < restarts; ++k) {
+        if (held < 0 && !take()) return std::nullopt;
+        for (;;) {
+            const int marker = b.at(held + 1);
+            const bool restart = isRestart(marker);
+            const int ahead = (marker - RST0 - int(k & 7)) & 7;
+            if (restart && ahead == 0) {
+                held = -1;
+                break;
+            }
+            if (!restart && marker >= SOF0) return held;  // the end of the scan, whatever restarts remain
+            if (!restart || ahead >= 6) {
+                if (!take()) return std::nullopt;  // bogus, or one of the two gone by: on to the next marker
+                continue;
+            }
+            if (ahead > 2) held = -1;  // too far off to trust: taken for the one expected
+            break;  // one of the next two: the intervals before it are empty
+        }
+    }
+    // Its last stretch runs to the next marker, which the decoder then reads as any between segments.
+    if (held >= 0) return held;
+    return nextMarker(b, at);
+}
 
 std::optional<int> parseExifOrientation(ByteSource& b, const Segment& s) {
     static const char header[] = {'E', 'x', 'i', 'f', 0, 0};
@@ -230,18 +260,23 @@ std::pair<qint64, qint64> componentBlocks(const Frame& frame, const Component& c
             ceilDiv(ceilDiv(qint64(frame.height) * c.vertical, f.vertical), 8)};
 }
 
-// The blocks a scan codes: a component alone by its own blocks, several by
-// whole units of the finest sampling, each unit holding every one's blocks.
-qint64 scanBlocks(const Frame& frame, const Scan& scan) {
+// The units a scan codes, one after another: a component alone block by
+// block, several by whole units of the finest sampling.
+qint64 scanUnits(const Frame& frame, const Scan& scan) {
     if (scan.components.size() == 1) {
         const auto [across, down] = componentBlocks(frame, frame.components[size_t(scan.components.front())]);
         return across * down;
     }
     const Finest f = finest(frame);
-    const qint64 units = ceilDiv(frame.width, 8 * f.horizontal) * ceilDiv(frame.height, 8 * f.vertical);
+    return ceilDiv(frame.width, 8 * f.horizontal) * ceilDiv(frame.height, 8 * f.vertical);
+}
+
+// The blocks a scan codes: each unit of several components holds every one's blocks.
+qint64 scanBlocks(const Frame& frame, const Scan& scan) {
+    if (scan.components.size() == 1) return scanUnits(frame, scan);
     qint64 perUnit = 0;
     for (const int i : scan.components) perUnit += frame.components[size_t(i)].horizontal * frame.components[size_t(i)].vertical;
-    return units * perUnit;
+    return scanUnits(frame, scan) * perUnit;
 }
 
 // What a Huffman table slot holds: nothing yet, a table libjpeg can use, or
@@ -329,11 +364,17 @@ public:
         keep(0, 2);
         for (qint64 at = 2;;) {
             // As a decoder does, stray bytes before a marker are passed over; 0xFF may repeat as fill.
-            const std::optional<qint64> ff = nextMarker<false>(b_, at);
+            const std::optional<qint64> ff = nextMarker(b_, at);
             if (!ff) return std::nullopt;
             const int marker = b_.at(*ff + 1);
             at = *ff + 2;
             if (++markers_ > kMostMarkers || marker == SOI) return std::nullopt;
+            if (dataFrom_ && !hasNoLength(marker)) {
+                // A scan's data runs to the next segment; what libjpeg passes over on its way there it passes over again.
+                if (!dataHolds(*ff - *dataFrom_)) return std::nullopt;  // short of its blocks
+                keep(*dataFrom_, *ff - *dataFrom_);
+                dataFrom_.reset();
+            }
             if (marker == EOI) {
                 if (scans_ == 0 || !everyComponentStarted()) return std::nullopt;
                 keep(*ff, 2);
@@ -360,9 +401,9 @@ public:
                 if (!dataHolds(b_.size() - at)) return std::nullopt;
                 break;
             }
-            const std::optional<qint64> end = scanDataEnd(b_, at);
-            if (!end || !dataHolds(*end - at)) return std::nullopt;  // cut off in its scan, or short of its blocks
-            keep(at, *end - at);
+            const std::optional<qint64> end = scanDataEnd(b_, at, restartsIn(*scan_));
+            if (!end) return std::nullopt;  // cut off in its scan
+            dataFrom_ = at;
             at = *end;
         }
         if (!frame_) return std::nullopt;
@@ -403,6 +444,7 @@ private:
             if (s.marker == DQT && !readQuantisation(b_, s, quantisation_)) return false;
             if (s.marker == DAC && !readConditioning(b_, s)) return false;
             if (s.marker == DRI && s.length != 2) return false;
+            if (s.marker == DRI) restartInterval_ = b_.number(s.at, 2);
             keep(marker, whole);
         } else if (s.marker == APP0 && beforeScans && !jfifKept_ && begins(b_, s, "JFIF\0", 5)) {
             // It tells libjpeg the colour is YCbCr, whatever the components' ids.
@@ -439,7 +481,14 @@ private:
             first |= !started_[size_t(i)];
             started_[size_t(i)] = true;
         }
-        return !first || frame_->arithmetic || scanBlocks(*frame_, *scan_) <= 8 * bytes;
+        return !first || scanBlocks(*frame_, *scan_) <= 8 * bytes;
+    }
+
+    // The restart markers libjpeg looks for in the scan: one before each
+    // interval of units but the first.
+    qint64 restartsIn(const Scan& scan) const {
+        if (restartInterval_ <= 0) return 0;
+        return (scanUnits(*frame_, scan) - 1) / restartInterval_;
     }
 
     // Whether the tables the scan decodes with are there as libjpeg takes
@@ -478,6 +527,8 @@ private:
     Huffman dc_[4] = {}, ac_[4] = {};
     bool quantisation_[4] = {};
     std::vector<Kept> kept_;
+    std::optional<qint64> dataFrom_;  // where the data of the scan last read begins, until its end is found
+    qint64 restartInterval_ = 0;      // in units, as the last DRI states it
     bool wholeCoefficients_ = false, exifRead_ = false, jfifKept_ = false;
     int scans_ = 0, progressiveScans_ = 0, markers_ = 0;
     qint64 profileBytes_ = 0;

@@ -88,10 +88,15 @@ struct Scan {
 // other, or one cut short.
 std::optional<Scan> parseScan(ByteSource& bytes, const Segment& scan, const Frame& frame);
 
-// Where the entropy-coded data that begins at `from` ends: the 0xFF of the
-// marker that closes it (inside it a 0xFF is followed by 0x00 or a restart
-// marker). Nothing when the bytes end first: a picture cut off in its scan.
-std::optional<qint64> scanDataEnd(ByteSource& bytes, qint64 from);
+// Where libjpeg reads markers again after the entropy-coded data of a scan
+// that begins at `from` and in which it takes `restarts` restart markers:
+// the 0xFF of the marker it reads next. Inside the data a 0xFF, with any
+// fill after it, is followed by a stuffed zero or by a marker; at each
+// restart libjpeg takes the next marker, passing over bogus ones and
+// restarts gone by on its way to the one it expects, as its resynchronising
+// does, and the first marker of any other kind ends the data. Nothing when
+// the bytes end first: a picture cut off in its scan.
+std::optional<qint64> scanDataEnd(ByteSource& bytes, qint64 from, qint64 restarts);
 
 // The Orientation (1 to 8) that an APP1 segment beginning with the EXIF
 // header states in IFD0, the picture's own directory, in either byte order:
@@ -143,8 +148,10 @@ struct Layout {
 // with no frame or no scan, with more than kMostMarkers markers, a
 // progressive one with more than kMostProgressiveScans scans, or a frame of
 // more blocks than its data can hold: every block costs at least a bit of
-// the first scan that codes it (the arithmetic coder's excepted), and a
-// component no scan starts is no picture.
+// the first scan that codes it, whichever its coding, and a component no
+// scan starts is no picture. A scan's data runs to the next segment: what
+// libjpeg passes over inside it on its way to the next restart, and stray
+// bytes after it, the walk passes over too.
 std::optional<Layout> walk(ByteSource& bytes);
 
 // The same walk up to the data of its first scan, which is weighed against

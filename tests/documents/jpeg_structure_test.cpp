@@ -144,46 +144,52 @@ TEST(JpegStructure, TheFrameStatesTheSizeAndAProgressiveOneHoldsEveryCoefficient
     EXPECT_FALSE(walked(noRows));
 }
 
-// Entropy-coded data of `size` bytes, its 0xFF bytes stuffed or restart markers,
-// with the marker that ends it at `end` (or none), read from a file's windows.
-TEST(JpegStructure, TheScanEndsAtItsFirstMarkerWhereverItFallsAmongWindowsAndStuffing) {
+// Entropy-coded data of `size` bytes, its 0xFF bytes stuffed or restart markers
+// in their order, with the marker that ends it at `end` (or none) behind
+// `fill` bytes of 0xFF, read from a file's windows.
+TEST(JpegStructure, TheScanEndsAtItsFirstMarkerWhereverItFallsAmongWindowsStuffingAndFill) {
     constexpr qint64 kWindowBytes = 256 << 10;
-    const auto data = [](qint64 size, qint64 end, int marker) {
+    const auto data = [](qint64 size, qint64 end, int marker, int fill, qint64& restarts) {
         QByteArray d(qsizetype(size), Qt::Uninitialized);
         quint32 grain = 12345;
         for (qint64 i = 0; i < size; ++i) d[i] = char((grain = grain * 1103515245u + 12345u) >> 24);
+        restarts = 0;
         for (qint64 i = 0; i + 1 < size; ++i)
             if (quint8(d[i]) == 0xFF) {
                 ++i;
-                d[i] = (i & 7) ? char(0x00) : char(RST0 + (i >> 3 & 7));
+                const bool restart = (i & 7) == 0 && (end < 0 || i < end - fill - 1);
+                d[i] = restart ? char(RST0 + (restarts++ & 7)) : char(0x00);
             }
         if (end >= 0) {
-            d[end] = char(0xFF);
+            for (qint64 i = end - fill; i <= end; ++i) d[i] = char(0xFF);
             d[end + 1] = char(marker);
-            if (end > 0 && quint8(d[end - 1]) == 0xFF) d[end - 1] = 0x7F;  // no stuffed pair cut in two
+            if (end - fill > 0 && quint8(d[end - fill - 1]) == 0xFF) d[end - fill - 1] = 0x7F;  // no stuffed pair cut in two
         }
         return d;
     };
     const struct {
         qint64 end;
         int marker;
-    } cases[] = {{0, EOI}, {1, EOI}, {15, EOI}, {16, DHT}, {17, EOI}, {31, 0xFF}, {kWindowBytes - 2, EOI},
-                 {kWindowBytes - 1, EOI}, {kWindowBytes, SOS}, {kWindowBytes + 1, EOI}, {2 * kWindowBytes - 1, EOI},
-                 {3 * kWindowBytes - 40, EOI}};
+        int fill;
+    } cases[] = {{0, EOI, 0}, {1, EOI, 0}, {15, EOI, 0}, {16, DHT, 0}, {17, EOI, 0}, {40, EOI, 9}, {kWindowBytes - 2, EOI, 0},
+                 {kWindowBytes - 1, EOI, 0}, {kWindowBytes, SOS, 0}, {kWindowBytes + 1, EOI, 0}, {kWindowBytes + 3, EOI, 5},
+                 {2 * kWindowBytes - 1, EOI, 0}, {3 * kWindowBytes - 40, EOI, 16000}};
     for (const auto& c : cases) {
-        const QByteArray d = data(3 * kWindowBytes, c.end, c.marker);
+        qint64 restarts = 0;
+        const QByteArray d = data(3 * kWindowBytes, c.end, c.marker, c.fill, restarts);
         ByteSource held(d);
         ByteSource read([&](qint64 from, qint64 length, char* into) { return std::copy_n(d.constData() + from, length, into), true; },
                         d.size());
-        EXPECT_EQ(scanDataEnd(held, 0), c.end) << c.end;
-        EXPECT_EQ(scanDataEnd(read, 0), c.end) << c.end;
+        EXPECT_EQ(scanDataEnd(held, 0, restarts), c.end) << c.end;
+        EXPECT_EQ(scanDataEnd(read, 0, restarts), c.end) << c.end;
     }
     // No marker, or a 0xFF with nothing after it: cut off in its scan.
-    for (QByteArray d : {data(kWindowBytes + 5, -1, 0), data(kWindowBytes, -1, 0) + char(0xFF)}) {
+    qint64 restarts = 0;
+    for (QByteArray d : {data(kWindowBytes + 5, -1, 0, 0, restarts), data(kWindowBytes, -1, 0, 0, restarts) + char(0xFF)}) {
         if (quint8(d[d.size() - 2]) == 0xFF) d[d.size() - 2] = 0x7F;
         ByteSource read([&](qint64 from, qint64 length, char* into) { return std::copy_n(d.constData() + from, length, into), true; },
                         d.size());
-        EXPECT_FALSE(scanDataEnd(read, 0));
+        EXPECT_FALSE(scanDataEnd(read, 0, restarts));
     }
 }
 
@@ -257,16 +263,31 @@ TEST(JpegStructure, WhatLibjpegRefusesTheWalkRefusesAndWhatItDecodesTheWalkTakes
 }
 
 TEST(JpegStructure, AFrameStatesNoMoreBlocksThanItsDataCodesABitEach) {
-    for (const bool progressive : {false, true}) {
-        SCOPED_TRACE(progressive ? "progressive" : "baseline");
-        const QByteArray jpeg = qt::jpegBytes(qt::cornersPicture({48, 64}), 90, progressive);
-        EXPECT_TRUE(walked(jpeg));
+    const QImage small = qt::cornersPicture({48, 64});
+    const struct {
+        const char* name;
+        QByteArray jpeg;
+    } codings[] = {
+        {"baseline", qt::jpegBytes(small, 90)},
+        {"progressive", qt::jpegBytes(small, 90, true)},
+        // No camera, editor or browser writes arithmetic coding: its blocks are weighed as Huffman's are.
+        {"arithmetic", qt::arithmeticJpeg(small, false)},
+        {"arithmetic, progressive", qt::arithmeticJpeg(small, true)},
+    };
+    for (const auto& c : codings) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(walked(c.jpeg));
         // A flipped bit of its height: libjpeg makes the rows its data lacks a flat grey.
-        EXPECT_FALSE(walked(qt::statingSize(jpeg, 48, 64 + 8192)));
-        EXPECT_FALSE(walked(qt::statingSize(jpeg, 20000, 20000)));
+        EXPECT_FALSE(walked(qt::statingSize(c.jpeg, 48, 64 + 8192)));
+        EXPECT_FALSE(walked(qt::statingSize(c.jpeg, 20000, 20000)));
+        EXPECT_FALSE(walked(qt::statingSize(c.jpeg, 12000, 12000)));
         // Walked by its header alone, its first scan is weighed against all that follows it.
-        ByteSource header(qt::statingSize(jpeg, 20000, 20000));
+        ByteSource header(qt::statingSize(c.jpeg, 20000, 20000));
         EXPECT_FALSE(walkHeader(header));
+    }
+    // A photo of ordinary content, arithmetic coded, holds far more than a bit a block.
+    for (const bool progressive : {false, true}) {
+        EXPECT_TRUE(walked(qt::arithmeticJpeg(qt::cornersPicture({640, 480}, true), progressive)));
     }
     // A component that no scan starts is no picture.
     const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({48, 64}), 90, true);
@@ -321,4 +342,63 @@ TEST(JpegStructure, TheDecoderIsHandedOnlyWhatDecodingUsesAndDecodesTheSame) {
     const std::optional<Layout> hugeLayout = walk(huge);
     ASSERT_TRUE(hugeLayout);
     EXPECT_FALSE(hugeLayout->decoded.joined(huge).contains("ICC_PROFILE"));
+}
+
+namespace {
+
+// Where each restart marker of a JPEG's scan data stands (its 0xFF).
+std::vector<qsizetype> restartsOf(const QByteArray& jpeg) {
+    std::vector<qsizetype> at;
+    for (qsizetype i = segmentAt(jpeg, SOS); i + 1 < jpeg.size(); ++i)
+        if (quint8(jpeg[i]) == 0xFF && (quint8(jpeg[i + 1]) & 0xF8) == RST0) at.push_back(i);
+    return at;
+}
+
+}  // namespace
+
+// A camera photo with restart markers, damaged inside its scan: what libjpeg
+// passes over on its way to the next restart the walk passes over, and the
+// decoder is handed what libjpeg reads of the whole file.
+TEST(JpegStructure, AScanDamagedBetweenItsRestartsIsWalkedAsLibjpegReadsIt) {
+    const QByteArray jpeg = qt::restartJpeg(qt::cornersPicture({320, 240}, true));
+    const std::vector<qsizetype> restarts = restartsOf(jpeg);
+    ASSERT_EQ(restarts.size(), 14u);  // before each of the 15 rows of units but the first
+    const qsizetype data = segmentAt(jpeg, SOS) + 14, end = jpeg.size() - 2;
+    const auto between = [&](size_t k) { return (restarts[k] + (k + 1 < restarts.size() ? restarts[k + 1] : end)) / 2; };  // in the interval after restart k
+    const auto ffs = [](qsizetype n) { return QByteArray(n, char(0xFF)); };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool decodes;
+    } cases[] = {
+        {"as written", jpeg, true},
+        {"16 KB of 0xFF over its middle", qt::withFfRun(jpeg, 16 << 10), true},
+        {"0xFF over three restarts", replaced(jpeg, between(4), ffs(between(7) - between(4))), true},
+        {"0xFF from an interval to its restart", replaced(jpeg, between(5), ffs(restarts[6] - between(5))), true},
+        {"0xFF over the last restart, then data", replaced(jpeg, between(12), ffs(end - 100 - between(12))), true},
+        {"0xFF up to its end marker", replaced(jpeg, between(12), ffs(end - between(12))), true},
+        {"a bogus marker before a restart", replaced(jpeg, between(3), QByteArray("\xFF\x37", 2)), true},
+        {"a bogus marker in the last interval", replaced(jpeg, between(13), QByteArray("\xFF\x37", 2)), false},
+        {"a TEM before a restart", replaced(jpeg, between(3), QByteArray("\xFF\x01", 2)), true},
+        {"an end marker before a restart", replaced(jpeg, between(3), QByteArray("\xFF\xD9", 2)), true},
+        {"a start of image before a restart", replaced(jpeg, between(3), QByteArray("\xFF\xD8", 2)), false},
+        {"a restart one ahead", replaced(jpeg, restarts[2] + 1, QByteArray("\xD3", 1)), true},
+        {"a restart two ahead", replaced(jpeg, restarts[2] + 1, QByteArray("\xD4", 1)), true},
+        {"a restart far ahead", replaced(jpeg, restarts[2] + 1, QByteArray("\xD6", 1)), true},
+        {"a restart gone by", replaced(jpeg, restarts[2] + 1, QByteArray("\xD1", 1)), true},
+        {"a restart where its data was", replaced(jpeg, between(2), QByteArray("\xFF\xD3", 2)), true},
+        {"its last restart gone by", replaced(jpeg, restarts[13] + 1, QByteArray("\xD4", 1)), true},
+        {"its restarts lost", replaced(jpeg, data, ffs(end - data)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage whole = QImage::fromData(c.bytes, "JPEG");
+        EXPECT_EQ(!whole.isNull(), c.decodes);
+        ByteSource source(c.bytes);
+        const std::optional<Layout> layout = walk(source);
+        ASSERT_EQ(bool(layout), !whole.isNull());
+        if (layout) {
+            EXPECT_EQ(QImage::fromData(layout->decoded.joined(source), "JPEG"), whole);
+        }
+    }
 }

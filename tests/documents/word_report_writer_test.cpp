@@ -666,6 +666,22 @@ TEST(PictureFiles, APictureBroughtDownHasItsOtherSideRoundedNotCut) {
     }
 }
 
+// A camera photo with restart markers whose scan has 16 KB written over with
+// 0xFF: libjpeg decodes it from the next restart on, and so it is printed.
+TEST(PictureFiles, ACameraPhotoDamagedBetweenItsRestartsIsPrintedAsLibjpegDecodesIt) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("damaged.jpg"));
+    const QByteArray bytes = qt::withFfRun(qt::restartJpeg(qt::cornersPicture({3648, 2736}, true)), 16 << 10);
+    ASSERT_TRUE(qt::writeFile(file, bytes));
+    const QImage decoded = QImage::fromData(bytes, "JPEG");
+    ASSERT_FALSE(decoded.isNull());
+    ASSERT_TRUE(readPictureFile(file));
+    const qt::Docx d = inPhotoBox(file);
+    ASSERT_EQ(mediaParts(d).size(), 1);
+    const QImage embedded = readMedia(d.parts.value(mediaParts(d)[0])).pixels;
+    EXPECT_GE(qt::psnr(embedded, decoded.scaled(embedded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 30);
+}
+
 TEST(PictureFiles, ALargePictureOfAnyKindIsNotHeldFromItsCheckToThePackage) {
     QTemporaryDir dir;
     const QImage picture = qt::cornersPicture({1400, 1000}, true);
@@ -705,6 +721,14 @@ TEST(PictureFiles, AHeaderStatingMoreThanItsDataOrAnyDecodingHoldsIsLeftOutAtIts
         // Data long enough for its blocks, but every coefficient of 16000 x 16000 beyond the budget.
         {"progressive, stating 16000 x 16000 with data for it",
          qt::withLongFirstScan(qt::statingSize(progressive, 16000, 16000), 16000 * 16000 / 64 * 3 / 2 / 8 + 1), false},
+        // A flat 12000 x 12000 picture codes each block in a bit: its 432 MB of coefficients leave the program no room.
+        {"progressive, stating 12000 x 12000 with a bit for each block",
+         qt::withLongFirstScan(qt::statingSize(progressive, 12000, 12000), 12000 * 12000 / 64 * 3 / 2 / 8), false},
+        // Arithmetic coding costs its blocks no less.
+        {"arithmetic, as it was", qt::arithmeticJpeg(qt::cornersPicture({30, 40}), false), true},
+        {"arithmetic, progressive, as it was", qt::arithmeticJpeg(qt::cornersPicture({30, 40}), true), true},
+        {"arithmetic, progressive, stating 12000 x 12000", qt::statingSize(qt::arithmeticJpeg(qt::cornersPicture({30, 40}), true), 12000, 12000),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -113,6 +113,15 @@ QByteArray withLongFirstScan(const QByteArray& jpeg, qsizetype bytes) {
     return jpeg.left(end) + QByteArray(bytes, '\0') + jpeg.mid(end);
 }
 
+QByteArray withFfRun(QByteArray jpeg, qsizetype bytes) {
+    const auto [sos, end] = firstScan(jpeg);
+    if (sos < 0) return jpeg;
+    // Ending before a data byte that is no marker of a frame's, which libjpeg passes over.
+    qsizetype at = (sos + end - bytes) / 2;
+    while (at + bytes < end && (quint8(jpeg[at + bytes]) >= 0xC0 || jpeg[at + bytes] == 0)) ++at;
+    return jpeg.replace(at, bytes, QByteArray(bytes, char(0xFF)));
+}
+
 QByteArray pngChunk(const char* type, const QByteArray& data) {
     const QByteArray typed = QByteArray(type, 4) + data;
     quint32 crc = 0xFFFFFFFFu;
@@ -259,6 +268,19 @@ QByteArray fullColourJpeg(const QImage& image, int quality, bool progressive) {
     return libjpegBytes(image, quality, 3, JCS_RGB, set, [](const uchar* in, int, JSAMPLE*) { return const_cast<JSAMPROW>(in); });
 }
 
+QByteArray restartJpeg(const QImage& image, int quality) {
+    return libjpegBytes(image, quality, 3, JCS_RGB, [](jpeg_compress_struct& info) { info.restart_in_rows = 1; },
+                        [](const uchar* in, int, JSAMPLE*) { return const_cast<JSAMPROW>(in); });
+}
+
+QByteArray arithmeticJpeg(const QImage& image, bool progressive, int quality) {
+    const auto set = [progressive](jpeg_compress_struct& info) {
+        info.arith_code = TRUE;
+        if (progressive) jpeg_simple_progression(&info);
+    };
+    return libjpegBytes(image, quality, 3, JCS_RGB, set, [](const uchar* in, int, JSAMPLE*) { return const_cast<JSAMPROW>(in); });
+}
+
 QByteArray cmykJpeg(const QImage& image, int quality) {
     const auto row = [](const uchar* in, int width, JSAMPLE* out) {
         for (int x = 0; x < width; ++x, in += 3) {
@@ -273,9 +295,9 @@ QByteArray cmykJpeg(const QImage& image, int quality) {
 }
 
 QByteArray statingSize(QByteArray jpeg, int width, int height) {
-    // The first start of frame: baseline, extended or progressive.
+    // The first start of frame: baseline, extended or progressive, Huffman or arithmetic coded.
     qsizetype sof = -1;
-    for (const char* marker : {"\xFF\xC0", "\xFF\xC1", "\xFF\xC2"}) {
+    for (const char* marker : {"\xFF\xC0", "\xFF\xC1", "\xFF\xC2", "\xFF\xC9", "\xFF\xCA"}) {
         const qsizetype at = jpeg.indexOf(QByteArray(marker, 2));
         if (at >= 0 && (sof < 0 || at < sof)) sof = at;
     }

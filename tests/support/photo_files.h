@@ -28,6 +28,19 @@ QByteArray jpegBytes(const QImage& image, int quality = 90, bool progressive = f
 // save at quality 90 and above.
 QByteArray fullColourJpeg(const QImage& image, int quality = 90, bool progressive = true);
 
+// The image as a camera saves it (4:2:0) with a restart marker before each
+// row of units, as cjpeg -restart 1 writes it.
+QByteArray restartJpeg(const QImage& image, int quality = 90);
+
+// The image as an arithmetic-coded JPEG (4:2:0), as cjpeg -arithmetic
+// writes it: no camera, editor or browser does.
+QByteArray arithmeticJpeg(const QImage& image, bool progressive, int quality = 90);
+
+// The JPEG with `bytes` of 0xFF written over the middle of its first scan's
+// data, as a damaged card or transfer leaves it: followed by a data byte
+// below 0xC0, which libjpeg takes for a bogus marker.
+QByteArray withFfRun(QByteArray jpeg, qsizetype bytes);
+
 // The image as a CMYK JPEG, its inks inverted behind an Adobe segment, as
 // print shops' and Adobe's programs save it.
 QByteArray cmykJpeg(const QImage& image, int quality = 90);
