@@ -944,6 +944,8 @@ TEST(PictureFiles, EveryPictureMadeOfAPhotoCarriesItsColourProfileByteForByte) {
     const QByteArray pngPhoto = qt::imageBytes(opaque, "PNG"), pngLogo = qt::imageBytes(seeThrough(opaque), "PNG");
     const QByteArray huge = qt::displayProfile(1100 << 10, false), compressible = qt::displayProfile(1100 << 10);
     ASSERT_LT(qt::iccChunk(compressible).size(), 1 << 20);
+    QByteArray inks = unreadable;
+    inks.replace(16, 4, "CMYK");
     const struct {
         const char* name;
         QByteArray bytes;
@@ -958,6 +960,8 @@ TEST(PictureFiles, EveryPictureMadeOfAPhotoCarriesItsColourProfileByteForByte) {
         {"a PNG with transparency and a profile Qt cannot read", qt::withPngChunks(pngLogo, qt::iccChunk(unreadable)), unreadable, "png"},
         {"a photo with a profile over 1 MB", qt::withSegments(portrait, qt::exifSegment(6) + qt::iccSegments(huge)), {}, "jpeg"},
         {"a PNG whose profile inflates to over 1 MB", qt::withPngChunks(pngLogo, qt::iccChunk(compressible)), {}, "png"},
+        {"a CMYK photo, whose profile is of inks that the picture made of it has not", qt::withSegments(qt::cmykJpeg(large), qt::iccSegments(inks)),
+         {}, "jpeg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
