@@ -157,7 +157,7 @@ struct Decoder {
     char* slab = nullptr;                            // the one being filled
     size_t slabUsed = 0;
     bool slabFresh = false;
-    QColorSpace colourSpace;
+    QByteArray profile;
 
     // libjpeg's own methods, called for all but the coefficient arrays.
     void (*poolFree)(j_common_ptr, int) = nullptr;
@@ -312,15 +312,19 @@ bool Decoder::realize(Coefficients& c) {
     return true;
 }
 
-// As Qt's reader does, the ICC profile its APP2 segments carry, in their order.
-QColorSpace colourSpaceOf(const jpeg_decompress_struct& info) {
-    QByteArray profile;
+// The ICC profile its APP2 segments carry, each after its name, number and
+// count, joined by their numbers as the standard has it: the file's own
+// bytes, whether Qt can read them or not.
+QByteArray profileOf(const jpeg_decompress_struct& info) {
+    std::vector<std::pair<int, jpeg_saved_marker_ptr>> chunks;
     for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
-        if (m->marker == JPEG_APP0 + 2 && m->data_length > 128 + 4 + 14 &&
-            std::strcmp(reinterpret_cast<const char*>(m->data), "ICC_PROFILE") == 0)
-            profile.append(reinterpret_cast<const char*>(m->data) + 14, qsizetype(m->data_length) - 14);
+        if (m->marker == JPEG_APP0 + 2 && m->data_length > 14 && std::memcmp(m->data, "ICC_PROFILE", 12) == 0)
+            chunks.emplace_back(m->data[12], m);
     }
-    return profile.isEmpty() ? QColorSpace() : QColorSpace::fromIccProfile(profile);
+    std::stable_sort(chunks.begin(), chunks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QByteArray profile;
+    for (const auto& [number, m] : chunks) profile.append(reinterpret_cast<const char*>(m->data) + 14, qsizetype(m->data_length) - 14);
+    return profile;
 }
 
 // No C++ object with a destructor is made between the jump's setting and
@@ -342,7 +346,7 @@ bool Decoder::run(QImage& image, QSize scaledSize) {
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
     // Read before the saved segments go with the decoding's end.
-    colourSpace = colourSpaceOf(info);
+    profile = profileOf(info);
 
     if (scaledSize.isValid() && !scaledSize.isEmpty() && info.image_width && info.image_height) {
         const double f = std::min(double(info.image_width) / scaledSize.width(), double(info.image_height) / scaledSize.height());
@@ -391,17 +395,21 @@ bool Decoder::run(QImage& image, QSize scaledSize) {
 
 }  // namespace
 
-QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize) {
+QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize, QByteArray* profile) {
     QImage image;
-    QColorSpace colourSpace;
+    QByteArray iccProfile;
     {
         Decoder decoder(source, runs);
         if (!decoder.run(image, scaledSize)) return QImage();
-        colourSpace = decoder.colourSpace;
+        iccProfile = std::move(decoder.profile);
     }
     if (scaledSize.isValid() && !scaledSize.isEmpty() && scaledSize != image.size())
         image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (colourSpace.isValid()) image.setColorSpace(colourSpace);
+    if (!iccProfile.isEmpty()) {
+        // As Qt's reader gives it: only where Qt can read it.
+        if (const QColorSpace colourSpace = QColorSpace::fromIccProfile(iccProfile); colourSpace.isValid()) image.setColorSpace(colourSpace);
+    }
+    if (profile) *profile = std::move(iccProfile);
     return image;
 }
 

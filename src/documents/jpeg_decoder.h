@@ -16,8 +16,9 @@ namespace quenlo::documents::jpeg {
 
 // The picture `runs` of `source` make, brought to `scaledSize` where that is
 // valid (at the libjpeg scale that holds it, the rest smoothly); a null
-// image where libjpeg refuses it.
-QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize);
+// image where libjpeg refuses it. `profile`, where given, gets the ICC
+// profile the runs carry as its own bytes, which Qt need not be able to read.
+QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize, QByteArray* profile = nullptr);
 
 // The slabs no decoding holds, given back to the system; the others go when
 // their decodings end.

@@ -1,11 +1,13 @@
 #include "documents/picture_file.h"
 
+#include "documents/colour_profile.h"
 #include "documents/decode_budget.h"
 #include "documents/jpeg_decoder.h"
 #include "documents/jpeg_structure.h"
 #include "documents/png_structure.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QIODevice>
 #include <QCoreApplication>
 #include <QFile>
@@ -296,6 +298,7 @@ struct Coded {
     std::shared_ptr<ByteSource> source;
     Pieces pieces;
     qint64 end = 0;  // of the picture's own bytes
+    Piece profile;   // a PNG's iCCP data among the pieces
 };
 
 std::optional<Coded> codedOf(const Picture& picture) {
@@ -319,6 +322,7 @@ std::optional<Coded> codedOf(const Picture& picture) {
         if (!layout) return std::nullopt;
         c.pieces = std::move(layout->decoded);
         c.end = layout->end;
+        c.profile = layout->profile;
     } else {
         c.pieces.add(0, picture.length);
         c.end = picture.length;
@@ -374,9 +378,16 @@ private:
     std::vector<qint64> starts_;  // where each run begins in the stream
 };
 
-// A JPEG decoded by our decoder at `scaled` where that is valid, any other kind by Qt's reader, whole.
-QImage decodedStored(const Picture& picture, Coded coded, QSize scaled) {
-    if (isJpeg(picture)) return jpeg::decode(*coded.source, coded.pieces, scaled);
+// A JPEG decoded by our decoder at `scaled` where that is valid, any other
+// kind by Qt's reader, whole; `profile`, where given, gets the ICC profile
+// its file carries, as its own bytes.
+QImage decodedStored(const Picture& picture, Coded coded, QSize scaled, QByteArray* profile) {
+    if (isJpeg(picture)) return jpeg::decode(*coded.source, coded.pieces, scaled, profile);
+    const bool ownProfile = profile && coded.profile.length > 0;
+    if (ownProfile) {
+        QByteArray chunk(qsizetype(coded.profile.length), Qt::Uninitialized);
+        *profile = coded.source->copy(coded.profile.from, coded.profile.length, chunk.data()) ? inflatedProfile(chunk) : QByteArray();
+    }
     CodedDevice device(std::move(coded));
     QImageReader reader(&device, picture.extension.toLatin1());
     // Turned by its own EXIF as our walk read it, never by what the decoder finds elsewhere.
@@ -385,10 +396,12 @@ QImage decodedStored(const Picture& picture, Coded coded, QSize scaled) {
     // A picture's file is held no longer than its decoding needs it.
     reader.setDevice(nullptr);
     device.release();
+    // Its colours are the file's own profile's, never Qt's reading of it, which fails on many.
+    if (ownProfile) image.setColorSpace(QColorSpace());
     return image;
 }
 
-QImage decoded(const Picture& picture, Coded coded, QSize size, Qt::AspectRatioMode mode) {
+QImage decoded(const Picture& picture, Coded coded, QSize size, Qt::AspectRatioMode mode, QByteArray* profile = nullptr) {
     // The size asked for is the upright picture's; the decoder's is the stored one's.
     const bool across = storedAcross(picture.orientation);
     const QSize stored = storedSize(picture);
@@ -400,7 +413,7 @@ QImage decoded(const Picture& picture, Coded coded, QSize size, Qt::AspectRatioM
             if (at != stored) scaled = at;
         }
     }
-    QImage image = inFullColour(upright(decodedStored(picture, std::move(coded), scaled), picture.orientation));
+    QImage image = inFullColour(upright(decodedStored(picture, std::move(coded), scaled, profile), picture.orientation));
     if (!image.isNull() && wanted.isValid() && image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
@@ -435,16 +448,19 @@ int wantedWidth(double shownWidthPoints) {
     return shownWidthPoints > 0 ? int(std::ceil(shownWidthPoints / 72.0 * kMostDpi)) : 0;
 }
 
-std::optional<EmbeddedPicture> encoded(const QImage& image) {
+// The picture encoded, carrying `profile`, its file's ICC profile, as it was.
+std::optional<EmbeddedPicture> encoded(const QImage& image, const QByteArray& profile) {
     EmbeddedPicture out;
     QBuffer buffer(&out.bytes);
     buffer.open(QIODevice::WriteOnly);
     // A photo is smallest as a JPEG; only a picture that needs its transparency stays PNG, 8 bits a channel.
     const bool png = hasTransparency(image);
-    const QImage saved = png ? image.convertToFormat(QImage::Format_ARGB32)
-                         : image.format() == QImage::Format_Grayscale8 ? image
-                                                                        : image.convertToFormat(QImage::Format_RGB32);
+    const bool grey = !png && image.format() == QImage::Format_Grayscale8;
+    QImage saved = png ? image.convertToFormat(QImage::Format_ARGB32) : grey ? image : image.convertToFormat(QImage::Format_RGB32);
+    // The file's own profile is written in place of what Qt would write of it.
+    if (!profile.isEmpty()) saved.setColorSpace(QColorSpace());
     if (!saved.save(&buffer, png ? "PNG" : "JPEG", png ? -1 : 90)) return std::nullopt;
+    if (profileFits(profile, grey)) out.bytes = png ? withPngProfile(out.bytes, profile) : withJpegProfile(out.bytes, profile);
     out.extension = png ? QStringLiteral("png") : QStringLiteral("jpeg");
     out.contentType = QStringLiteral("image/") + out.extension;
     return out;
@@ -479,9 +495,10 @@ std::optional<EmbeddedPicture> embeddedAt(const Picture& pic, int wanted) {
         }
         return EmbeddedPicture{*bytes, pic.extension, pic.contentType};
     }
-    const QImage image = decoded(pic, std::move(*coded), target, Qt::IgnoreAspectRatio);
+    QByteArray profile;
+    const QImage image = decoded(pic, std::move(*coded), target, Qt::IgnoreAspectRatio, &profile);
     if (image.isNull()) return std::nullopt;
-    return encoded(image);
+    return encoded(image, profile);
 }
 
 // The threads that prepare pictures while documents are built.

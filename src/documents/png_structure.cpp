@@ -121,7 +121,10 @@ std::optional<Layout> walk(ByteSource& b) {
             return std::nullopt;
         } else if (type == iCCP) {
             // One profile at most, and none beyond the bound: the picture is decoded without it then.
-            if (profile == 0 && whole <= kMostProfileBytes) layout.decoded.add(at, whole);
+            if (profile == 0 && whole <= kMostProfileBytes) {
+                layout.decoded.add(at, whole);
+                layout.profile = {data, length};
+            }
             profile += whole;
         } else if (type == pHYs) {
             layout.density = parseDensity(b, data, length);

@@ -42,6 +42,9 @@ struct Layout {
     // the colour chunks (gAMA, cHRM, sRGB, the ICC profile within its bound),
     // pHYs and oFFs, the IDAT chunks and IEND; never text or other chunks.
     Pieces decoded;
+    // The data of the iCCP chunk among them (the profile's name, its
+    // compression and its deflated bytes); none where it is not.
+    Piece profile;
 };
 
 // The PNG walked chunk by chunk from its signature to its IEND. Nothing for

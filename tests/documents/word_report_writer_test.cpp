@@ -112,6 +112,18 @@ Media readMedia(const QByteArray& bytes) {
     return m;
 }
 
+// The picture, sixteen bits a channel, fading from clear at its left to opaque at its right.
+QImage seeThrough(const QImage& opaque) {
+    QImage faded = opaque.convertToFormat(QImage::Format_RGBA64);
+    for (int y = 0; y < faded.height(); ++y)
+        for (int x = 0; x < faded.width(); ++x) {
+            QColor c = faded.pixelColor(x, y);
+            c.setAlpha(x * 255 / faded.width());
+            faded.setPixelColor(x, y, c);
+        }
+    return faded;
+}
+
 }  // namespace
 
 TEST(WriterFormatting, TableAtCursorTakesTheCursorsFormattingAndTheParagraphBelowKeepsIt) {
@@ -582,13 +594,6 @@ TEST(PictureFiles, ALargePhotoWhoseScansDoNotHoldTogetherBehindAWholeHeaderIsLef
 TEST(PictureFiles, APhotoOfAnotherKindBroughtDownIsEmbeddedAsAJpegUnlessItNeedsItsTransparency) {
     QTemporaryDir dir;
     const QImage opaque = qt::cornersPicture({600, 800}, true);
-    QImage seeThrough = opaque.convertToFormat(QImage::Format_RGBA64);
-    for (int y = 0; y < seeThrough.height(); ++y)
-        for (int x = 0; x < seeThrough.width(); ++x) {
-            QColor c = seeThrough.pixelColor(x, y);
-            c.setAlpha(x * 255 / seeThrough.width());
-            seeThrough.setPixelColor(x, y, c);
-        }
     const struct {
         const char* name;
         QByteArray file;
@@ -598,7 +603,7 @@ TEST(PictureFiles, APhotoOfAnotherKindBroughtDownIsEmbeddedAsAJpegUnlessItNeedsI
         {"16-bit PNG", qt::imageBytes(opaque.convertToFormat(QImage::Format_RGBX64), "PNG"), "jpeg"},
         {"palette PNG", qt::imageBytes(opaque.convertToFormat(QImage::Format_Indexed8), "PNG"), "jpeg"},
         {"BMP", qt::imageBytes(opaque, "BMP"), "jpeg"},
-        {"16-bit PNG with transparency", qt::imageBytes(seeThrough, "PNG"), "png"},
+        {"16-bit PNG with transparency", qt::imageBytes(seeThrough(opaque), "PNG"), "png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -909,6 +914,83 @@ TEST(PictureFiles, AnAdobeRgbPhotoBroughtDownKeepsItsColourProfile) {
     const QImage media = readMedia(d.parts.value(mediaParts(d)[0])).pixels;
     EXPECT_LT(media.width(), 1200);
     EXPECT_EQ(media.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+}
+
+namespace {
+
+// The segments one after another in the reverse of their order.
+QByteArray reversedSegments(const QByteArray& segments) {
+    QByteArrayList each;
+    for (qsizetype at = 0; at + 4 <= segments.size();) {
+        const qsizetype length = 2 + (quint8(segments[at + 2]) << 8 | quint8(segments[at + 3]));
+        each.prepend(segments.mid(at, length));
+        at += length;
+    }
+    return each.join();
+}
+
+}  // namespace
+
+// Phones store a portrait across, with Orientation 6, and their display
+// profile; calibrators and editors write profiles that Qt cannot read. What
+// the package holds of a photo, its own bytes, brought down, turned upright
+// or both, a JPEG or a PNG, carries the photo's profile as it was, byte for
+// byte; one over 1 MB is left out, as before.
+TEST(PictureFiles, EveryPictureMadeOfAPhotoCarriesItsColourProfileByteForByte) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo"));
+    const QByteArray display = qt::displayProfile(28 << 10), unreadable = qt::displayProfile(400 << 10, false);
+    ASSERT_TRUE(QColorSpace::fromIccProfile(display).isValid());
+    ASSERT_FALSE(QColorSpace::fromIccProfile(unreadable).isValid());
+    const auto carries = [&](const QByteArray& bytes, const QByteArray& profile, const char* kind) {
+        ASSERT_TRUE(qt::writeFile(file, bytes));
+        const qt::Docx d = inPhotoBox(file);
+        ASSERT_EQ(mediaParts(d).size(), 1);
+        EXPECT_TRUE(mediaParts(d)[0].endsWith(QLatin1String(kind)));
+        const QByteArray media = d.parts.value(mediaParts(d)[0]);
+        const QByteArray carried = qt::carriedProfile(media);
+        EXPECT_TRUE(carried == profile) << carried.size() << " bytes of profile carried, " << profile.size() << " in the file";
+        EXPECT_EQ(qt::cornerColours(readMedia(media).pixels), QStringLiteral("red green blue yellow"));
+    };
+    // Shown 417 pixels across, 300 dpi of the box: a 425 x 250 photo is brought down, a 300 x 400 one is not.
+    const QImage large = qt::cornersPicture({425, 250}, true), small = qt::cornersPicture({300, 400}, true);
+    for (const QByteArray& profile : {display, unreadable})
+        for (const QImage& upright : {large, small})
+            for (int tag = 1; tag <= 8; ++tag) {
+                if (profile == unreadable && tag != 1 && tag != 6) continue;
+                SCOPED_TRACE(testing::Message() << profile.size() << " bytes of profile, " << upright.width() << " x "
+                                                << upright.height() << ", orientation " << tag);
+                const QByteArray stored = qt::jpegBytes(qt::storedUnder(upright, tag));
+                carries(qt::withSegments(stored, qt::exifSegment(tag) + qt::iccSegments(profile)), profile, "jpeg");
+            }
+    const QByteArray portrait = qt::jpegBytes(qt::storedUnder(large, 6));
+    const QImage opaque = qt::cornersPicture({600, 800}, true);
+    const QByteArray pngPhoto = qt::imageBytes(opaque, "PNG"), pngLogo = qt::imageBytes(seeThrough(opaque), "PNG");
+    const QByteArray huge = qt::displayProfile(1100 << 10, false), compressible = qt::displayProfile(1100 << 10);
+    ASSERT_LT(qt::iccChunk(compressible).size(), 1 << 20);
+    QByteArray inks = unreadable;
+    inks.replace(16, 4, "CMYK");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray profile;  // what the package carries
+        const char* kind;
+    } cases[] = {
+        {"a photo whose profile's segments stand in another order than their numbers",
+         qt::withSegments(portrait, qt::exifSegment(6) + reversedSegments(qt::iccSegments(unreadable))), unreadable, "jpeg"},
+        {"a PNG photo", qt::withPngChunks(pngPhoto, qt::iccChunk(display)), display, "jpeg"},
+        {"a PNG photo with a profile Qt cannot read", qt::withPngChunks(pngPhoto, qt::iccChunk(unreadable)), unreadable, "jpeg"},
+        {"a PNG with transparency", qt::withPngChunks(pngLogo, qt::iccChunk(display)), display, "png"},
+        {"a PNG with transparency and a profile Qt cannot read", qt::withPngChunks(pngLogo, qt::iccChunk(unreadable)), unreadable, "png"},
+        {"a photo with a profile over 1 MB", qt::withSegments(portrait, qt::exifSegment(6) + qt::iccSegments(huge)), {}, "jpeg"},
+        {"a PNG whose profile inflates to over 1 MB", qt::withPngChunks(pngLogo, qt::iccChunk(compressible)), {}, "png"},
+        {"a CMYK photo, whose profile is of inks that the picture made of it has not", qt::withSegments(qt::cmykJpeg(large), qt::iccSegments(inks)),
+         {}, "jpeg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        carries(c.bytes, c.profile, c.kind);
+    }
 }
 
 TEST(WriterPageBreaks, ABreakAsTheLastStepLeavesAnEmptyLastPage) {

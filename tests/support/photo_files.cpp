@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include <jpeglib.h>
@@ -141,6 +142,98 @@ QByteArray withPngChunks(const QByteArray& png, const QByteArray& chunks, bool b
 QByteArray compressedTextChunk(qsizetype bytes) {
     // qCompress puts the length before the zlib stream that zTXt holds.
     return pngChunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(QByteArray(bytes, '\0'), 9).mid(4));
+}
+
+namespace {
+
+QByteArray bigEndian16(int v) { return QByteArray(1, char(v >> 8 & 0xFF)) + char(v & 0xFF); }
+
+// An ICC number of 16.16 bits, signed.
+QByteArray s15Fixed16(double v) { return bigEndian32(quint32(qint32(std::lround(v * 65536)))); }
+
+QByteArray xyzTag(double x, double y, double z) { return QByteArray("XYZ \0\0\0\0", 8) + s15Fixed16(x) + s15Fixed16(y) + s15Fixed16(z); }
+
+}  // namespace
+
+QByteArray displayProfile(qsizetype bytes, bool readable) {
+    std::vector<std::pair<QByteArray, QByteArray>> tags{{"wtpt", xyzTag(0.9642, 1.0, 0.8249)}};
+    const qsizetype room = std::max<qsizetype>(bytes - 128 - 4 - 7 * 12 - 4 * 20, 64);
+    if (readable) {
+        // sRGB's primaries seen under D50, and a tone curve of gamma 2.2 in many points.
+        tags.push_back({"rXYZ", xyzTag(0.4361, 0.2225, 0.0139)});
+        tags.push_back({"gXYZ", xyzTag(0.3851, 0.7169, 0.0971)});
+        tags.push_back({"bXYZ", xyzTag(0.1431, 0.0606, 0.7141)});
+        const int points = int(std::max<qsizetype>((room / 3 - 12) / 2, 2));
+        QByteArray curve = QByteArray("curv\0\0\0\0", 8) + bigEndian32(quint32(points));
+        for (int i = 0; i < points; ++i) curve += bigEndian16(int(std::lround(65535 * std::pow(double(i) / (points - 1), 2.2))));
+        for (const char* trc : {"rTRC", "gTRC", "bTRC"}) tags.push_back({trc, curve});
+    } else {
+        // Tables that no reader of matrices and curves takes.
+        for (const char* table : {"A2B0", "B2A0"}) {
+            QByteArray lut = QByteArray("mft2\0\0\0\0", 8);
+            quint32 grain = 5;
+            while (lut.size() < room / 2) lut += char((grain = grain * 1664525u + 1013904223u) >> 24);
+            tags.push_back({table, lut});
+        }
+    }
+    QByteArray table = bigEndian32(quint32(tags.size())), data;
+    const qsizetype start = 128 + 4 + qsizetype(tags.size()) * 12;
+    for (const auto& [signature, body] : tags) {
+        table += signature + bigEndian32(quint32(start + data.size())) + bigEndian32(quint32(body.size()));
+        data += body + QByteArray((4 - body.size() % 4) % 4, '\0');
+    }
+    const qsizetype size = start + data.size();
+    QByteArray header = bigEndian32(quint32(size)) + QByteArray(4, '\0') + bigEndian32(0x02100000) + "mntrRGB XYZ " +
+                        QByteArray(12, '\0') + "acsp" + QByteArray(28, '\0') + s15Fixed16(0.9642) + s15Fixed16(1.0) + s15Fixed16(0.8249);
+    header += QByteArray(128 - header.size(), '\0');
+    return header + table + data;
+}
+
+QByteArray iccSegments(const QByteArray& profile) {
+    constexpr qsizetype kMostInSegment = 65519;
+    const qsizetype count = (profile.size() + kMostInSegment - 1) / kMostInSegment;
+    QByteArray out;
+    for (qsizetype k = 0; k < count; ++k)
+        out += segment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(k + 1) + char(count) + profile.mid(k * kMostInSegment, kMostInSegment));
+    return out;
+}
+
+QByteArray iccChunk(const QByteArray& profile) {
+    // Its name, the compression method (0, deflate), then the zlib stream, which qCompress puts after a length.
+    return pngChunk("iCCP", QByteArray("Display\0\0", 9) + qCompress(profile, 9).mid(4));
+}
+
+QByteArray carriedProfile(const QByteArray& picture) {
+    const auto number = [&](qsizetype at, int bytes) {
+        quint32 n = 0;
+        for (int i = 0; i < bytes; ++i) n = n << 8 | quint8(picture.at(at + i));
+        return qsizetype(n);
+    };
+    if (picture.startsWith("\xFF\xD8")) {
+        std::map<int, QByteArray> parts;
+        for (qsizetype at = 2; at + 4 <= picture.size() && quint8(picture[at]) == 0xFF;) {
+            const int marker = quint8(picture[at + 1]);
+            if (marker == 0xDA || marker == 0xD9) break;
+            const qsizetype length = number(at + 2, 2);
+            const QByteArray body = picture.mid(at + 4, length - 2);
+            if (marker == 0xE2 && body.startsWith(QByteArray("ICC_PROFILE\0", 12))) parts[quint8(body[12])] = body.mid(14);
+            at += 2 + length;
+        }
+        QByteArray profile;
+        for (const auto& [sequence, part] : parts) profile += part;
+        return profile;
+    }
+    for (qsizetype at = 8; at + 12 <= picture.size();) {
+        const qsizetype length = number(at, 4);
+        if (picture.mid(at + 4, 4) == "iCCP") {
+            const QByteArray data = picture.mid(at + 8, length);
+            const QByteArray stream = data.mid(data.indexOf('\0') + 2);
+            // qUncompress takes a length first; where it is short, it grows.
+            return qUncompress(bigEndian32(quint32(stream.size() * 4)) + stream);
+        }
+        at += 12 + length;
+    }
+    return {};
 }
 
 QImage storedUnder(const QImage& upright, int tag) {

@@ -88,6 +88,22 @@ QByteArray withPngChunks(const QByteArray& png, const QByteArray& chunks, bool b
 // A zTXt chunk whose text inflates to `bytes` zeros.
 QByteArray compressedTextChunk(qsizetype bytes);
 
+// An RGB display profile of about `bytes` bytes, as a calibrator makes one:
+// its matrix and tone curves of many points, which Qt reads, or, where not
+// `readable`, look-up tables in their place, which Qt cannot read.
+QByteArray displayProfile(qsizetype bytes, bool readable = true);
+
+// The profile in APP2 segments of at most 65,519 bytes of it each, numbered
+// 1 to their count, as cameras and editors write it.
+QByteArray iccSegments(const QByteArray& profile);
+
+// A PNG iCCP chunk holding the profile, deflated.
+QByteArray iccChunk(const QByteArray& profile);
+
+// The ICC profile a JPEG (its APP2 segments, joined by their numbers) or a
+// PNG (its iCCP chunk, inflated) carries; empty where it carries none.
+QByteArray carriedProfile(const QByteArray& picture);
+
 // `upright` stored as a camera stores it under EXIF orientation `tag` (1 to
 // 8): turned or mirrored so that the tag shows it upright again.
 QImage storedUnder(const QImage& upright, int tag);
