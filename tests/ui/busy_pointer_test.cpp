@@ -247,7 +247,7 @@ TEST(PrintoutDelivery, ACopyLeftInTheTemporaryFolderIsCalledSoAndTheBoxSaysWhy) 
         documents::FileOperations files = documents::FileOperations::posix();
         c.make(desktop, files);
         const QStringList before = desktop.documentEntries();
-        auto sink = std::make_shared<NotingDesktopSink>(files, [](const QString&) { return false; });
+        auto sink = std::make_shared<NotingDesktopSink>(files, [](const QString&, const std::function<void()>&) { return false; });
         const documents::ScopedDocumentSink scope(sink);
         BoxAnswerer answerer(QMessageBox::Ok);
         EXPECT_FALSE(deliverPrintout(nullptr, name, build));
@@ -303,7 +303,7 @@ TEST(PrintoutDelivery, ATemporaryFolderThatCannotBeWrittenLeavesTheDocumentToThe
             documents::FileOperations files = documents::FileOperations::posix();
             c.make(temp, files);
             QStringList asked;
-            auto sink = std::make_shared<NotingDesktopSink>(files, [&](const QString& path) {
+            auto sink = std::make_shared<NotingDesktopSink>(files, [&](const QString& path, const std::function<void()>&) {
                 asked << path;
                 return opens;
             });
