@@ -1,7 +1,8 @@
 #include "documents/png_structure.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <cstring>
 
 namespace quenlo::documents::png {
 namespace {
@@ -21,6 +22,36 @@ constexpr qint64 kLongestSmallChunk = 768;
 
 bool isLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// A chunk's place, length and type, as its first eight bytes state them.
+struct Chunk {
+    qint64 at = 0, length = 0;
+    quint32 type = 0;
+    qint64 data() const { return at + 8; }
+    qint64 whole() const { return 12 + length; }
+};
+
+std::optional<Chunk> parseChunk(ByteSource& b, qint64 at) {
+    Chunk c{at, b.number(at, 4), quint32(b.number(at + 4, 4))};
+    if (c.length < 0 || c.length > 0x7FFFFFFF || at + c.whole() > b.size()) return std::nullopt;
+    for (int i = 0; i < 4; ++i)
+        if (!isLetter(b.at(at + 4 + i))) return std::nullopt;
+    return c;
+}
+
+// Whether the CRC the chunk ends with is that of its type and data; zlib's
+// crc32, since the data chunks of a large picture run to megabytes.
+bool crcHolds(ByteSource& b, const Chunk& c) {
+    uLong crc = crc32_z(0, nullptr, 0);
+    for (qint64 from = c.at + 4, end = c.data() + c.length; from < end;) {
+        const auto [bytes, n] = b.span(from);
+        if (n <= 0) return false;
+        const qint64 take = std::min(n, end - from);
+        crc = crc32_z(crc, bytes, size_t(take));
+        from += take;
+    }
+    return qint64(crc) == b.number(c.data() + c.length, 4);
+}
+
 // A chunk whose first letter is upper case is critical: a decoder that does not know it refuses the picture.
 bool isCritical(quint32 type) { return (type >> 24 & 0x20) == 0; }
 
@@ -36,6 +67,28 @@ int channels(int colourType) {
 qint64 rowsBytes(qint64 width, qint64 height, const Header& h) {
     if (width <= 0 || height <= 0) return 0;
     return height * (1 + (width * channels(h.colourType) * h.bitDepth + 7) / 8);
+}
+
+// What libpng makes of a palette chunk (its CRC aside): it refuses a second
+// one, an empty one and, for a palette picture, one that is not 1 to 256
+// colours of three bytes; it passes over one after the data, in a grey
+// picture or, for a colour one, one of another length.
+enum class Palette { Refused, PassedOver, Taken };
+
+Palette parsePalette(const Header& h, qint64 length, bool second, bool afterData) {
+    if (second) return Palette::Refused;
+    if (afterData || h.colourType == 0 || h.colourType == 4) return Palette::PassedOver;
+    if (length > kLongestSmallChunk || length % 3 != 0) return h.colourType == 3 ? Palette::Refused : Palette::PassedOver;
+    return length == 0 ? Palette::Refused : Palette::Taken;
+}
+
+// The ancillary chunks a decoder is handed: transparency, the colour chunks,
+// density and offset, and one profile at most, none beyond the bound (the
+// picture is decoded without it then).
+bool isHanded(quint32 type, qint64 whole, bool profileBefore) {
+    if (type == iCCP) return !profileBefore && whole <= kMostProfileBytes;
+    return (type == tRNS || type == gAMA || type == cHRM || type == sRGB || type == pHYs || type == oFFs) &&
+           whole - 12 <= kLongestSmallChunk;
 }
 
 std::optional<std::pair<double, double>> parseDensity(ByteSource& b, qint64 at, qint64 length) {
@@ -86,53 +139,48 @@ std::optional<Layout> walk(ByteSource& b) {
         if (b.at(i) != quint8(kSignature[i])) return std::nullopt;
     Layout layout;
     layout.decoded.add(0, 8);
-    bool header = false, palette = false;
+    bool header = false, palette = false, data = false, dataEnded = false, profile = false;
     int chunks = 0;
-    qint64 profile = 0;
     for (qint64 at = 8;;) {
-        // Its length, its type, its data, its CRC.
-        const qint64 length = b.number(at, 4);
-        if (length < 0 || length > 0x7FFFFFFF || at + 12 + length > b.size()) return std::nullopt;
-        const quint32 type = quint32(b.number(at + 4, 4));
-        for (int i = 0; i < 4; ++i)
-            if (!isLetter(b.at(at + 4 + i))) return std::nullopt;
-        const qint64 data = at + 8, whole = 12 + length;
-        if (!header && type != IHDR) return std::nullopt;
+        const std::optional<Chunk> c = parseChunk(b, at);
+        if (!c || (!header && c->type != IHDR)) return std::nullopt;
+        const quint32 type = c->type;
+        // libpng refuses a critical chunk it does not know or whose CRC is wrong.
+        if (isCritical(type) && ((type != IHDR && type != PLTE && type != IDAT && type != IEND) || !crcHolds(b, *c)))
+            return std::nullopt;
+        dataEnded = dataEnded || (data && type != IDAT);
         if (type == IDAT) {
-            layout.dataBytes += length;
-            layout.decoded.add(at, whole);
+            // The data chunks follow one another, and a palette picture's palette comes before them.
+            if (dataEnded || (layout.header.colourType == 3 && !palette)) return std::nullopt;
+            data = true;
+            layout.dataBytes += c->length;
+            layout.decoded.add(at, c->whole());
         } else if (++chunks > kMostChunks) {
             return std::nullopt;
         } else if (type == IHDR) {
-            const std::optional<Header> h = header ? std::nullopt : parseHeader(b, data, length);
+            const std::optional<Header> h = header ? std::nullopt : parseHeader(b, c->data(), c->length);
             if (!h) return std::nullopt;
             layout.header = *h;
             header = true;
-            layout.decoded.add(at, whole);
+            layout.decoded.add(at, c->whole());
         } else if (type == IEND) {
-            if (layout.dataBytes == 0 || (layout.header.colourType == 3 && !palette)) return std::nullopt;
-            layout.decoded.add(at, whole);
-            layout.end = at + whole;
+            if (layout.dataBytes == 0) return std::nullopt;
+            layout.decoded.add(at, c->whole());
+            layout.end = at + c->whole();
             break;
         } else if (type == PLTE) {
-            palette = true;
-            if (length <= kLongestSmallChunk) layout.decoded.add(at, whole);
-        } else if (isCritical(type)) {
-            return std::nullopt;
-        } else if (type == iCCP) {
-            // One profile at most, and none beyond the bound: the picture is decoded without it then.
-            if (profile == 0 && whole <= kMostProfileBytes) {
-                layout.decoded.add(at, whole);
-                layout.profile = {data, length};
-            }
-            profile += whole;
-        } else if (type == pHYs) {
-            layout.density = parseDensity(b, data, length);
-            layout.decoded.add(at, whole);
-        } else if ((type == tRNS || type == gAMA || type == cHRM || type == sRGB || type == oFFs) && length <= kLongestSmallChunk) {
-            layout.decoded.add(at, whole);
+            const Palette p = parsePalette(layout.header, c->length, palette, data);
+            if (p == Palette::Refused) return std::nullopt;
+            palette = !data;
+            if (p == Palette::Taken) layout.decoded.add(at, c->whole());
+        } else if (isHanded(type, c->whole(), profile) && crcHolds(b, *c)) {
+            // An ancillary chunk whose CRC is wrong libpng passes over, and so its decoder is never handed it.
+            if (type == pHYs) layout.density = parseDensity(b, c->data(), c->length);
+            if (type == iCCP) layout.profile = {c->data(), c->length};
+            layout.decoded.add(at, c->whole());
         }
-        at += whole;
+        profile = profile || type == iCCP;
+        at += c->whole();
     }
     // However it is compressed, its data cannot make more than this.
     if (inflatedBytes(layout.header) > kMostInflation * layout.dataBytes) return std::nullopt;

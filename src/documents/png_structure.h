@@ -3,7 +3,7 @@
 // a decoder: its header, its data and the chunks its decoder needs. A text
 // chunk can hold megabytes that inflate to gigabytes, and a damaged length
 // can state more than any file holds, so a decoder is handed only the
-// chunks that decoding uses, each one's length checked first.
+// chunks that decoding uses, each one's length and CRC checked first.
 
 #include "documents/picture_bytes.h"
 
@@ -40,19 +40,24 @@ struct Layout {
     qint64 dataBytes = 0;                              // of its IDAT chunks together
     // What a decoder is handed, in order: the signature, IHDR, PLTE, tRNS,
     // the colour chunks (gAMA, cHRM, sRGB, the ICC profile within its bound),
-    // pHYs and oFFs, the IDAT chunks and IEND; never text or other chunks.
+    // pHYs and oFFs, the IDAT chunks and IEND; never text or other chunks, nor
+    // an ancillary one whose CRC is wrong, which libpng passes over.
     Pieces decoded;
     // The data of the iCCP chunk among them (the profile's name, its
     // compression and its deflated bytes); none where it is not.
     Piece profile;
 };
 
-// The PNG walked chunk by chunk from its signature to its IEND. Nothing for
-// one cut off or whose chunk states more than the file holds, a chunk type
-// that is no four letters, a critical chunk libpng does not know, a header
-// it refuses, no palette where its colour type needs one, no data, more
-// than kMostChunks chunks besides its data, or data that cannot inflate to
-// what its header states.
+// The PNG walked chunk by chunk from its signature to its IEND, refusing
+// what libpng refuses in the file itself, so that the bytes its decoder is
+// handed decode as the file's own do. Nothing for one cut off or whose chunk
+// states more than the file holds, a chunk type that is no four letters, a
+// chunk before its header, a critical chunk libpng does not know or whose
+// CRC is wrong, a header it refuses, a second palette, a palette picture
+// whose palette is not 1 to 256 colours or comes after its data, an empty
+// palette, data chunks with another chunk between them, no data, more than
+// kMostChunks chunks besides its data, or data that cannot inflate to what
+// its header states.
 std::optional<Layout> walk(ByteSource& bytes);
 
 }  // namespace quenlo::documents::png

@@ -25,6 +25,17 @@ std::optional<Layout> walked(const QByteArray& bytes) {
 
 QByteArray replaced(QByteArray bytes, qsizetype at, const QByteArray& with) { return bytes.replace(at, with.size(), with); }
 
+// A photo-like PNG as Qt writes it (through libpng): data chunks of 8 KB, its density in pHYs.
+QByteArray grainyPng(QImage::Format format) {
+    QImage picture = qt::cornersPicture({240, 180}, true).convertToFormat(format);
+    picture.setDotsPerMeterX(11811);
+    picture.setDotsPerMeterY(11811);
+    return qt::imageBytes(picture, "PNG");
+}
+
+// What libpng makes of the file itself: Qt's reader decodes with it.
+QImage libpngDecoded(const QByteArray& png) { return QImage::fromData(png, "PNG"); }
+
 }  // namespace
 
 TEST(PngStructure, TheDecoderIsHandedNoTextAndDecodesTheSame) {
@@ -74,6 +85,55 @@ TEST(PngStructure, AChunkBeyondItsFileADamagedHeaderOrDataShortOfItsPixelsIsRefu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(bool(walked(c.bytes)), c.taken);
+    }
+}
+
+TEST(PngStructure, WhatLibpngRefusesInTheFileIsRefusedAndWhatItPassesOverIsNeverHandedOn) {
+    const QByteArray rgb = grainyPng(QImage::Format_RGB32), palette = grainyPng(QImage::Format_Indexed8);
+    ASSERT_GE(qt::pngChunkAt(rgb, "IDAT", 2), 0);
+    ASSERT_GE(qt::pngChunkAt(palette, "IDAT", 1), 0);
+    const QByteArray text = qt::pngChunk("tEXt", QByteArray("Comment\0a scanner's note", 24));
+    const QByteArray plte = qt::pngChunk("PLTE", qt::pngChunkData(palette, "PLTE"));
+    QByteArray paletteLast = palette;
+    paletteLast.remove(qt::pngChunkAt(palette, "PLTE"), plte.size());
+    paletteLast = qt::withPngChunksBefore(paletteLast, "IEND", 0, plte);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool taken;
+    } cases[] = {
+        {"a colour picture as written", rgb, true},
+        {"a palette picture as written", palette, true},
+        // Data chunks that do not follow one another: the decoder, handed them joined, would decode them.
+        {"a text chunk between two data chunks", qt::withPngChunksBefore(rgb, "IDAT", 1, text), false},
+        {"a second palette", qt::withPngChunksBefore(palette, "IDAT", 0, plte), false},
+        {"a second palette in a colour picture", qt::withPngChunks(rgb, plte + plte), false},
+        {"a palette picture's palette after its data", paletteLast, false},
+        {"a colour picture's palette after its data", qt::withPngChunksBefore(rgb, "IEND", 0, plte), true},
+        {"an empty palette", qt::withPngChunks(rgb, qt::pngChunk("PLTE", {})), false},
+        {"transparency before the palette", qt::withPngChunksBefore(palette, "PLTE", 0, qt::pngChunk("tRNS", QByteArray(3, '\0'))), true},
+        {"the header's CRC wrong", qt::withWrongCrc(rgb, "IHDR"), false},
+        {"a data chunk's CRC wrong", qt::withWrongCrc(rgb, "IDAT", 2), false},
+        {"the palette's CRC wrong", qt::withWrongCrc(palette, "PLTE"), false},
+        {"the end's CRC wrong", qt::withWrongCrc(rgb, "IEND"), false},
+        // An ancillary chunk whose CRC is wrong libpng passes over.
+        {"a text chunk's CRC wrong", qt::withWrongCrc(qt::withPngChunks(rgb, text), "tEXt"), true},
+        {"the density's CRC wrong", qt::withWrongCrc(rgb, "pHYs"), true},
+        {"an unknown ancillary chunk's CRC wrong", qt::withWrongCrc(qt::withPngChunks(rgb, qt::pngChunk("prVt", "x")), "prVt"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage decoded = libpngDecoded(c.bytes);
+        ASSERT_EQ(!decoded.isNull(), c.taken);
+        ByteSource source(c.bytes);
+        const std::optional<Layout> layout = walk(source);
+        EXPECT_EQ(bool(layout), c.taken);
+        if (!layout || !c.taken) continue;
+        // What the decoder is handed gives what the file gives, to its density.
+        const QImage fromCoded = libpngDecoded(layout->decoded.joined(source));
+        EXPECT_EQ(fromCoded, decoded);
+        EXPECT_EQ(fromCoded.dotsPerMeterX(), decoded.dotsPerMeterX());
+        EXPECT_NEAR(layout->density ? layout->density->first : 96, decoded.dotsPerMeterX() * 0.0254, 0.5);
     }
 }
 

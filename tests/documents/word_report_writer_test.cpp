@@ -451,9 +451,10 @@ TEST(PictureFiles, APictureThatPassesItsCheckButDoesNotDecodeIsLeftOutOfTheDocum
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(image.save(&buffer, "PNG"));
-    // Its image data spoilt, its header and end left whole.
-    const qsizetype data = png.indexOf("IDAT") + 8;
-    for (qsizetype i = data; i < data + 16 && i < png.size() - 12; ++i) png[i] = char(png[i] ^ 0x5A);
+    // Its image data spoilt and its CRC made to match, its header and end left whole: what decoding alone finds.
+    QByteArray data = qt::pngChunkData(png, "IDAT");
+    for (qsizetype i = 0; i < 16 && i < data.size(); ++i) data[i] = char(data[i] ^ 0x5A);
+    png.replace(qt::pngChunkAt(png, "IDAT"), 12 + data.size(), qt::pngChunk("IDAT", data));
     const QString broken = dir.filePath(QStringLiteral("broken.png"));
     QFile f(broken);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -901,6 +902,46 @@ TEST(PictureFiles, APhotosMetadataAndTextNeverReachThePackageWhereTheyAreMoreTha
     // A PNG whose chunk states more than its file holds is left out at its check, whatever libpng would allocate for it.
     ASSERT_TRUE(qt::writeFile(file, qt::withPngChunks(png, QByteArray("\x65\x61\x74\x25tEXtComment", 15), true)));
     EXPECT_FALSE(readPictureFile(file));
+}
+
+TEST(PictureFiles, APngLibpngRefusesIsLeftOutAtItsCheckAndWhatIsPackedLibpngDecodes) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.png"));
+    const QByteArray text = qt::pngChunk("tEXt", QByteArray("Comment\0a scanner's note", 24));
+    const QByteArray palette = qt::pngChunk("PLTE", QByteArray("\x10\x20\x30\x40\x50\x60", 6));
+    // A small one is held from its check; one over 1 MB is walked through its windows, its last data chunk in the last.
+    for (const QSize size : {QSize(300, 400), QSize(1400, 1000)}) {
+        SCOPED_TRACE(size.width());
+        const QByteArray png = qt::imageBytes(qt::cornersPicture(size, true), "PNG");
+        int lastData = 0;
+        while (qt::pngChunkAt(png, "IDAT", lastData + 1) >= 0) ++lastData;
+        ASSERT_GE(lastData, 1);
+        ASSERT_EQ(png.size() > (1 << 20), size.width() > 1000);
+        const struct {
+            const char* name;
+            QByteArray bytes;
+            bool printed;
+        } cases[] = {
+            {"as written", png, true},
+            {"a text chunk between two data chunks", qt::withPngChunksBefore(png, "IDAT", lastData, text), false},
+            {"a second palette", qt::withPngChunks(png, palette + palette), false},
+            {"the header's CRC wrong", qt::withWrongCrc(png, "IHDR"), false},
+            {"the last data chunk's CRC wrong", qt::withWrongCrc(png, "IDAT", lastData), false},
+            {"a text chunk's CRC wrong", qt::withWrongCrc(qt::withPngChunks(png, text), "tEXt"), true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_EQ(QImage::fromData(c.bytes, "PNG").isNull(), !c.printed);  // as libpng, through Qt's reader, takes the file
+            ASSERT_TRUE(qt::writeFile(file, c.bytes));
+            const std::optional<Picture> checked = readPictureFile(file);
+            EXPECT_EQ(bool(checked), c.printed);
+            if (!checked || !c.printed) continue;
+            const std::optional<EmbeddedPicture> embedded = embeddedPicture(*checked, size.width() * 72.0 / 300 + 1);
+            ASSERT_TRUE(embedded);
+            EXPECT_EQ(embedded->extension, QStringLiteral("png"));
+            EXPECT_EQ(qt::cornerColours(QImage::fromData(embedded->bytes, "PNG")), QStringLiteral("red green blue yellow"));
+        }
+    }
 }
 
 TEST(PictureFiles, AnAdobeRgbPhotoBroughtDownKeepsItsColourProfile) {

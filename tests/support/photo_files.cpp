@@ -123,6 +123,16 @@ QByteArray withFfRun(QByteArray jpeg, qsizetype bytes) {
     return jpeg.replace(at, bytes, QByteArray(bytes, char(0xFF)));
 }
 
+namespace {
+
+// The length a PNG chunk at `at` states for its data.
+qsizetype pngDataLength(const QByteArray& png, qsizetype at) {
+    return qsizetype(quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 | quint32(quint8(png[at + 2])) << 8 |
+                     quint8(png[at + 3]));
+}
+
+}  // namespace
+
 QByteArray pngChunk(const char* type, const QByteArray& data) {
     const QByteArray typed = QByteArray(type, 4) + data;
     quint32 crc = 0xFFFFFFFFu;
@@ -137,6 +147,30 @@ QByteArray withPngChunks(const QByteArray& png, const QByteArray& chunks, bool b
     // The signature, then IHDR: 8 + 4 + 4 + 13 + 4 bytes; IEND is the last 12.
     const qsizetype at = beforeEnd ? png.size() - 12 : 33;
     return png.left(at) + chunks + png.mid(at);
+}
+
+qsizetype pngChunkAt(const QByteArray& png, const char* type, int nth) {
+    for (qsizetype at = 8; at + 12 <= png.size(); at += 12 + pngDataLength(png, at))
+        if (png.mid(at + 4, 4) == QByteArray(type, 4) && nth-- == 0) return at;
+    return -1;
+}
+
+QByteArray pngChunkData(const QByteArray& png, const char* type, int nth) {
+    const qsizetype at = pngChunkAt(png, type, nth);
+    return at < 0 ? QByteArray() : png.mid(at + 8, pngDataLength(png, at));
+}
+
+QByteArray withPngChunksBefore(const QByteArray& png, const char* type, int nth, const QByteArray& chunks) {
+    const qsizetype at = pngChunkAt(png, type, nth);
+    return at < 0 ? png : png.left(at) + chunks + png.mid(at);
+}
+
+QByteArray withWrongCrc(QByteArray png, const char* type, int nth) {
+    const qsizetype at = pngChunkAt(png, type, nth);
+    if (at < 0) return png;
+    const qsizetype last = at + 12 + pngDataLength(png, at) - 1;
+    png[last] = char(png[last] ^ 0x01);
+    return png;
 }
 
 QByteArray compressedTextChunk(qsizetype bytes) {

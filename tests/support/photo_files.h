@@ -85,6 +85,18 @@ QByteArray pngChunk(const char* type, const QByteArray& data);
 // The PNG with `chunks` after its IHDR, or just before its IEND.
 QByteArray withPngChunks(const QByteArray& png, const QByteArray& chunks, bool beforeEnd = false);
 
+// Where the PNG's `nth` chunk of `type` (counted from 0) starts; -1 where it has none.
+qsizetype pngChunkAt(const QByteArray& png, const char* type, int nth = 0);
+
+// The data of the PNG's `nth` chunk of `type`; empty where it has none.
+QByteArray pngChunkData(const QByteArray& png, const char* type, int nth = 0);
+
+// The PNG with `chunks` put just before its `nth` chunk of `type`.
+QByteArray withPngChunksBefore(const QByteArray& png, const char* type, int nth, const QByteArray& chunks);
+
+// The PNG with the CRC of its `nth` chunk of `type` wrong, as one flipped bit leaves it.
+QByteArray withWrongCrc(QByteArray png, const char* type, int nth = 0);
+
 // A zTXt chunk whose text inflates to `bytes` zeros.
 QByteArray compressedTextChunk(qsizetype bytes);
 
