@@ -23,6 +23,18 @@ QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize);
 // their decodings end.
 void giveBackFreeCoefficients();
 
+// Held by each decoding and by each printout while it is built, so that the
+// photos of one printout take again the slabs the last one freed: when the
+// last hold goes, whoever decoded (a printout, a window's logo), the free
+// slabs are given back.
+class SlabHold {
+public:
+    SlabHold() noexcept;
+    SlabHold(const SlabHold&) noexcept;  // one more hold
+    SlabHold& operator=(const SlabHold&) noexcept { return *this; }
+    ~SlabHold();
+};
+
 // What the slabs hold: those decodings use, and those kept free for the next.
 struct CoefficientSlabs {
     qint64 used = 0, free = 0;
