@@ -16,7 +16,8 @@ namespace quenlo::documents::jpeg {
 
 // The picture `runs` of `source` make, brought to `scaledSize` where that is
 // valid (at the libjpeg scale that holds it, the rest smoothly); a null
-// image where libjpeg refuses it.
+// image where libjpeg refuses it, where a read fails or comes short, or where
+// the file changed while it was read.
 QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize);
 
 // The slabs no decoding holds, given back to the system; the others go when
