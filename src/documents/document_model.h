@@ -45,13 +45,18 @@ struct PreparedPicture;
 struct Picture {
     QByteArray bytes;  // held for a small picture alone; a larger one is read again from `file` when packed
     QString file;
-    // The file as it was checked; one that differs in any of these when read
-    // again is another picture (a file written over keeps its inode, and its
-    // modification time may be set back; its change time may not).
+    // The file as it was checked; one that differs in any but its change time
+    // when read again is another picture (a file written over keeps its
+    // inode). A change time alone changes with its mode or links, and where
+    // its bytes were written over and its modification time set back: such a
+    // file is checked again.
     struct Stamp {
         quint64 device = 0, inode = 0;
         qint64 size = 0, modifiedNs = 0, changedNs = 0;
         bool operator==(const Stamp&) const = default;
+        bool sameBytes(const Stamp& o) const {
+            return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+        }
     } stamp;
     // The picture's own bytes: a JPEG ends at its end marker, whatever follows
     // it; one checked by its header alone runs to the end of its file until

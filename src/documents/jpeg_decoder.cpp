@@ -80,10 +80,21 @@ public:
         char* list = nullptr;
         {
             const std::lock_guard lock(mutex_);
-            list = std::exchange(free_, nullptr);
-            freeCount_ = 0;
+            list = takeFree();
         }
-        while (list) ::munmap(std::exchange(list, *reinterpret_cast<char**>(list)), kSlabBytes);
+        unmap(list);
+    }
+    void hold() {
+        const std::lock_guard lock(mutex_);
+        ++holds_;
+    }
+    void letGo() {
+        char* list = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            if (--holds_ == 0) list = takeFree();
+        }
+        unmap(list);
     }
     CoefficientSlabs counts() {
         const std::lock_guard lock(mutex_);
@@ -91,9 +102,18 @@ public:
     }
 
 private:
+    char* takeFree() {
+        freeCount_ = 0;
+        return std::exchange(free_, nullptr);
+    }
+    static void unmap(char* list) {
+        while (list) ::munmap(std::exchange(list, *reinterpret_cast<char**>(list)), kSlabBytes);
+    }
+
     std::mutex mutex_;
     char* free_ = nullptr;
     size_t freeCount_ = 0, usedCount_ = 0;
+    int holds_ = 0;
 };
 
 SlabStore& slabs() {
@@ -114,7 +134,7 @@ constexpr size_t kInputBytes = size_t(64) << 10;
 // One decoding: its libjpeg state, its input read from the runs, and the
 // slabs its coefficients hold. libjpeg calls back through `client_data`.
 struct Decoder {
-    Decoder(ByteSource& source, const Pieces& runs) : source(source), runs(runs) {}
+    Decoder(ByteSource& source, const Pieces& runs) : input(source, runs) {}
     ~Decoder() {
         jpeg_destroy_decompress(&info);
         giveBackArrays();
@@ -142,12 +162,10 @@ struct Decoder {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     std::jmp_buf failed{};
-    jpeg_source_mgr input{};
+    jpeg_source_mgr source{};
 
-    ByteSource& source;
-    const Pieces& runs;
-    size_t nextRun = 0;  // of the runs, the one read next
-    qint64 intoRun = 0;  // and how far into it
+    RunReader input;
+    qint64 read = 0;  // of the runs' stream, how far
     std::unique_ptr<JOCTET[]> buffer = std::make_unique<JOCTET[]>(kInputBytes);
 
     std::array<Coefficients, kMostArrays> arrays{};
@@ -182,41 +200,31 @@ void startInput(j_decompress_ptr) {}
 
 boolean fillInput(j_decompress_ptr c) {
     Decoder& d = Decoder::of(c);
-    const std::vector<Piece>& runs = d.runs.runs();
-    size_t got = 0;
-    while (got < kInputBytes && d.nextRun < runs.size()) {
-        const Piece& p = runs[d.nextRun];
-        const qint64 take = std::min<qint64>(p.length - d.intoRun, qint64(kInputBytes - got));
-        if (take > 0 && !d.source.copy(p.from + d.intoRun, take, reinterpret_cast<char*>(d.buffer.get() + got))) break;
-        got += size_t(std::max<qint64>(take, 0));
-        d.intoRun += std::max<qint64>(take, 0);
-        if (d.intoRun >= p.length) {
-            ++d.nextRun;
-            d.intoRun = 0;
-        }
-    }
+    const qint64 got = d.input.read(d.read, reinterpret_cast<char*>(d.buffer.get()), qint64(kInputBytes));
+    // A file cut short, unreadable or changed meanwhile: no picture, never one of bytes that are not its own.
+    if (got < 0) fail(reinterpret_cast<j_common_ptr>(c), JERR_FILE_READ);
+    d.read += got;
+    d.source.next_input_byte = d.buffer.get();
+    d.source.bytes_in_buffer = size_t(got);
     if (got == 0) {
-        // Cut off, or its file gone unreadable: an end marker, as libjpeg's own readers insert one.
+        // Runs that end before the picture does: an end marker, as libjpeg's own readers insert one.
         d.buffer[0] = 0xFF;
         d.buffer[1] = JPEG_EOI;
-        got = 2;
-        d.nextRun = runs.size();
+        d.source.bytes_in_buffer = 2;
     }
-    d.input.next_input_byte = d.buffer.get();
-    d.input.bytes_in_buffer = got;
     return TRUE;
 }
 
 void skipInput(j_decompress_ptr c, long count) {
     Decoder& d = Decoder::of(c);
     while (count > 0) {
-        if (count <= long(d.input.bytes_in_buffer)) {
-            d.input.next_input_byte += count;
-            d.input.bytes_in_buffer -= size_t(count);
+        if (count <= long(d.source.bytes_in_buffer)) {
+            d.source.next_input_byte += count;
+            d.source.bytes_in_buffer -= size_t(count);
             return;
         }
-        count -= long(d.input.bytes_in_buffer);
-        d.input.bytes_in_buffer = 0;
+        count -= long(d.source.bytes_in_buffer);
+        d.source.bytes_in_buffer = 0;
         fillInput(c);
     }
 }
@@ -337,12 +345,12 @@ bool Decoder::run(QImage& image, QSize scaledSize) {
     if (setjmp(failed)) return false;
     jpeg_create_decompress(&info);  // keeps `client_data`
     hookMemory();
-    input.init_source = startInput;
-    input.fill_input_buffer = fillInput;
-    input.skip_input_data = skipInput;
-    input.resync_to_restart = jpeg_resync_to_restart;
-    input.term_source = endInput;
-    info.src = &input;
+    source.init_source = startInput;
+    source.fill_input_buffer = fillInput;
+    source.skip_input_data = skipInput;
+    source.resync_to_restart = jpeg_resync_to_restart;
+    source.term_source = endInput;
+    info.src = &source;
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
     // Read before the saved segments go with the decoding's end.
@@ -383,6 +391,8 @@ bool Decoder::run(QImage& image, QSize scaledSize) {
         }
     }
     jpeg_finish_decompress(&info);
+    // Its end marker may come before the last byte its reader checks the file at.
+    if (!input.unchanged()) return false;
     if (info.density_unit == 1) {
         image.setDotsPerMeterX(int(100. * info.X_density / 2.54));
         image.setDotsPerMeterY(int(100. * info.Y_density / 2.54));
@@ -399,6 +409,7 @@ QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize, QByteArr
     QImage image;
     QByteArray iccProfile;
     {
+        const SlabHold hold;  // let go after the decoder has given its slabs back
         Decoder decoder(source, runs);
         if (!decoder.run(image, scaledSize)) return QImage();
         iccProfile = std::move(decoder.profile);
@@ -414,6 +425,10 @@ QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize, QByteArr
 }
 
 void giveBackFreeCoefficients() { slabs().unmapFree(); }
+
+SlabHold::SlabHold() noexcept { slabs().hold(); }
+SlabHold::SlabHold(const SlabHold&) noexcept { slabs().hold(); }
+SlabHold::~SlabHold() { slabs().letGo(); }
 
 CoefficientSlabs coefficientSlabs() { return slabs().counts(); }
 

@@ -16,13 +16,26 @@ namespace quenlo::documents::jpeg {
 
 // The picture `runs` of `source` make, brought to `scaledSize` where that is
 // valid (at the libjpeg scale that holds it, the rest smoothly); a null
-// image where libjpeg refuses it. `profile`, where given, gets the ICC
+// image where libjpeg refuses it, where a read fails or comes short, or where
+// the file changed while it was read. `profile`, where given, gets the ICC
 // profile the runs carry as its own bytes, which Qt need not be able to read.
 QImage decode(ByteSource& source, const Pieces& runs, QSize scaledSize, QByteArray* profile = nullptr);
 
 // The slabs no decoding holds, given back to the system; the others go when
 // their decodings end.
 void giveBackFreeCoefficients();
+
+// Held by each decoding and by each printout while it is built, so that the
+// photos of one printout take again the slabs the last one freed: when the
+// last hold goes, whoever decoded (a printout, a window's logo), the free
+// slabs are given back.
+class SlabHold {
+public:
+    SlabHold() noexcept;
+    SlabHold(const SlabHold&) noexcept;  // one more hold
+    SlabHold& operator=(const SlabHold&) noexcept { return *this; }
+    ~SlabHold();
+};
 
 // What the slabs hold: those decodings use, and those kept free for the next.
 struct CoefficientSlabs {

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace quenlo::documents {
 
 ByteSource::ByteSource(const QByteArray& bytes)
     : held_(bytes), window_(reinterpret_cast<const uchar*>(held_.constData())), length_(bytes.size()), size_(bytes.size()) {}
 
-ByteSource::ByteSource(Reader read, qint64 size) : read_(std::move(read)), size_(size) {}
+ByteSource::ByteSource(Reader read, qint64 size, Check unchanged)
+    : read_(std::move(read)), unchanged_(std::move(unchanged)), size_(size) {}
 
 bool ByteSource::reach(qint64 at) {
     if (at >= from_ && at < from_ + length_) return true;
@@ -68,12 +70,30 @@ void Pieces::add(qint64 from, qint64 length) {
 
 QByteArray Pieces::joined(ByteSource& from) const {
     QByteArray out(qsizetype(bytes_), Qt::Uninitialized);
+    RunReader reader(from, *this);
+    return reader.read(0, out.data(), bytes_) == bytes_ ? out : QByteArray();
+}
+
+RunReader::RunReader(ByteSource& source, const Pieces& runs) : source_(source), runs_(runs) {
     qint64 at = 0;
-    for (const Piece& p : pieces_) {
-        if (!from.copy(p.from, p.length, out.data() + at)) return {};
-        at += p.length;
+    for (const Piece& p : runs_.runs()) starts_.push_back(std::exchange(at, at + p.length));
+}
+
+qint64 RunReader::read(qint64 at, char* into, qint64 most) {
+    const std::vector<Piece>& runs = runs_.runs();
+    if (at < 0 || most < 0) return -1;
+    qint64 done = 0;
+    auto k = size_t(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin());
+    for (; k > 0 && k <= runs.size() && done < most; ++k) {
+        const Piece& p = runs[k - 1];
+        const qint64 offset = at + done - starts_[k - 1], take = std::min(p.length - offset, most - done);
+        if (take <= 0) continue;
+        if (!source_.copy(p.from + offset, take, into + done)) return -1;
+        done += take;
     }
-    return out;
+    // Its last byte read, the file is asked whether it changed meanwhile.
+    if (at + done >= size() && !source_.unchanged()) return -1;
+    return done;
 }
 
 }  // namespace quenlo::documents

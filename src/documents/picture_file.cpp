@@ -18,15 +18,48 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <limits>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace quenlo::documents {
 namespace {
+
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+Picture::Stamp stampOf(const struct stat& st) {
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
+}
+
+// How far apart two writes may be and still leave one modification time:
+// the tick of the clock that stamps them, a whole second on a file system
+// that keeps no finer.
+qint64 stampTick(const timespec& modified) {
+    timespec tick{};
+    if (modified.tv_nsec == 0 || ::clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return 1000000000;
+    return std::max<qint64>(nanoseconds(tick), 1);
+}
+
+// Until the tick its file was last written in has passed: a write while it
+// is read would otherwise leave its stamp as it was. Only a file written
+// within the last tick waits, a few milliseconds; one dated ahead does not.
+void waitOutItsTick(int fd, struct stat& st) {
+    for (int tries = 0; tries < 3; ++tries) {
+        const qint64 tick = stampTick(st.st_mtim), modified = nanoseconds(st.st_mtim);
+        timespec clock{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &clock);
+        const qint64 now = nanoseconds(clock), tickStart = now - now % tick;
+        if (modified < tickStart || modified > now + tick) return;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(modified - tickStart + tick));
+        if (::fstat(fd, &st) != 0) return;
+    }
+}
 
 // A regular file of at most kMostPictureBytes, open for reading.
 class PictureFile {
@@ -37,12 +70,9 @@ public:
         fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         struct stat st {};
         if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostPictureBytes) {
-            stamp_.device = st.st_dev;
-            stamp_.inode = st.st_ino;
-            stamp_.size = st.st_size;
-            stamp_.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-            stamp_.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-            open_ = true;
+            waitOutItsTick(fd_, st);
+            stamp_ = stampOf(st);
+            open_ = stamp_.size <= kMostPictureBytes;
         }
     }
     ~PictureFile() {
@@ -54,6 +84,12 @@ public:
     bool isOpen() const { return open_; }
     qint64 size() const { return stamp_.size; }
     const Picture::Stamp& stamp() const { return stamp_; }
+    // Whether it still holds what it held when opened: the same size and
+    // modification time, whatever became of its mode or links.
+    bool unchanged() const {
+        struct stat st {};
+        return isOpen() && ::fstat(fd_, &st) == 0 && stampOf(st).sameBytes(stamp_);
+    }
 
     // Exactly `length` bytes from `from`, never past the size the file had
     // when opened (one that grows meanwhile stays bounded), or nothing.
@@ -75,7 +111,8 @@ public:
 
     // Its bytes a window at a time, so that its structure is walked without holding it.
     ByteSource source() const {
-        return ByteSource([this](qint64 from, qint64 length, char* into) { return readInto(into, from, length); }, size());
+        return ByteSource([this](qint64 from, qint64 length, char* into) { return readInto(into, from, length); }, size(),
+                          [this] { return unchanged(); });
     }
 
 private:
@@ -281,12 +318,15 @@ std::optional<Picture> checkedPicture(const PictureFile& file, const QString& pa
 
 std::optional<QByteArray> readPictureBytes(const QString& path) {
     const PictureFile file(path);
-    return file.isOpen() ? file.read(0, file.size()) : std::nullopt;
+    std::optional<QByteArray> bytes = file.isOpen() ? file.read(0, file.size()) : std::nullopt;
+    // Written over while it was read: of no one moment.
+    return bytes && file.unchanged() ? bytes : std::nullopt;
 }
 
 std::optional<Picture> readPictureFile(const QString& path) {
     const PictureFile file(path);
-    return file.isOpen() ? checkedPicture(file, path) : std::nullopt;
+    std::optional<Picture> checked = file.isOpen() ? checkedPicture(file, path) : std::nullopt;
+    return checked && file.unchanged() ? checked : std::nullopt;
 }
 
 namespace {
@@ -301,12 +341,23 @@ struct Coded {
     Piece profile;   // a PNG's iCCP data among the pieces
 };
 
+// What the package and its layout know of a picture from its check.
+bool sameCheck(const Picture& a, const Picture& b) {
+    return a.length == b.length && a.endToWalk == b.endToWalk && a.extension == b.extension && a.pixels == b.pixels &&
+           a.orientation == b.orientation && a.decoderBytes == b.decoderBytes && a.dpiX == b.dpiX && a.dpiY == b.dpiY;
+}
+
 std::optional<Coded> codedOf(const Picture& picture) {
     Coded c;
     if (!picture.file.isEmpty()) {
         c.file = std::make_shared<const PictureFile>(picture.file);
         // Changed since it was checked, replaced or written again: no longer the picture that was.
-        if (!c.file->isOpen() || c.file->stamp() != picture.stamp) return std::nullopt;
+        if (!c.file->isOpen() || !c.file->stamp().sameBytes(picture.stamp)) return std::nullopt;
+        // Its mode or links changed, or its bytes with its modification time set back: the picture that was, checked again.
+        if (c.file->stamp().changedNs != picture.stamp.changedNs) {
+            const std::optional<Picture> again = checkedPicture(*c.file, picture.file);
+            if (!again || !sameCheck(*again, picture)) return std::nullopt;
+        }
         c.source = std::make_shared<ByteSource>(c.file->source());
     } else {
         c.source = std::make_shared<ByteSource>(picture.bytes);
@@ -333,8 +384,10 @@ std::optional<Coded> codedOf(const Picture& picture) {
 // The picture's own bytes, up to where its walk found its end.
 std::optional<QByteArray> ownBytesOf(const Picture& picture, const Coded& coded) {
     if (picture.file.isEmpty()) return picture.bytes;
-    QByteArray bytes(qsizetype(coded.end), Qt::Uninitialized);
-    if (!coded.source->copy(0, coded.end, bytes.data())) return std::nullopt;
+    Pieces whole;
+    whole.add(0, coded.end);
+    QByteArray bytes = whole.joined(*coded.source);
+    if (bytes.isEmpty()) return std::nullopt;
     return bytes;
 }
 
@@ -342,40 +395,27 @@ std::optional<QByteArray> ownBytesOf(const Picture& picture, const Coded& coded)
 // reads, so that a photo's bytes are never held whole beside its decoding.
 class CodedDevice : public QIODevice {
 public:
-    explicit CodedDevice(Coded coded) : coded_(std::move(coded)) {
-        qint64 at = 0;
-        for (const Piece& p : coded_.pieces.runs()) starts_.push_back(std::exchange(at, at + p.length));
+    explicit CodedDevice(Coded coded) : coded_(std::move(coded)), reader_(std::in_place, *coded_.source, coded_.pieces) {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return false; }
     qint64 size() const override { return coded_.pieces.bytes(); }
+    // Whether what was read stands as the file held it when opened (a decoder may stop before the last byte).
+    bool unchanged() const { return reader_ && reader_->unchanged(); }
     // Its file let go.
     void release() {
         close();
+        reader_.reset();
         coded_ = Coded();
-        starts_.clear();
     }
 
 protected:
-    qint64 readData(char* data, qint64 most) override {
-        const std::vector<Piece>& runs = coded_.pieces.runs();
-        qint64 at = pos(), done = 0;
-        auto k = size_t(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin());
-        for (; k > 0 && k <= runs.size() && done < most; ++k) {
-            const Piece& p = runs[k - 1];
-            const qint64 into = at - starts_[k - 1], take = std::min(p.length - into, most - done);
-            if (take <= 0) continue;
-            if (!coded_.source->copy(p.from + into, take, data + done)) return done > 0 ? done : -1;
-            done += take;
-            at += take;
-        }
-        return done;
-    }
+    qint64 readData(char* data, qint64 most) override { return reader_ ? reader_->read(pos(), data, most) : -1; }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     Coded coded_;
-    std::vector<qint64> starts_;  // where each run begins in the stream
+    std::optional<RunReader> reader_;
 };
 
 // A JPEG decoded by our decoder at `scaled` where that is valid, any other
@@ -393,6 +433,7 @@ QImage decodedStored(const Picture& picture, Coded coded, QSize scaled, QByteArr
     // Turned by its own EXIF as our walk read it, never by what the decoder finds elsewhere.
     reader.setAutoTransform(false);
     QImage image = reader.read();
+    if (!device.unchanged()) image = QImage();
     // A picture's file is held no longer than its decoding needs it.
     reader.setDevice(nullptr);
     device.release();

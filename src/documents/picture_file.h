@@ -34,7 +34,8 @@ std::optional<Picture> readPictureFile(const QString& path);
 
 // The picture's own bytes: those it holds, or a large one's read again, a
 // JPEG's up to its end. Nothing when the file is gone or has changed since
-// (another size, file, device, modification or change time).
+// (another size, file, device or modification time; a change time alone
+// where it checks again as another picture) or while it is read.
 std::optional<QByteArray> pictureBytes(const Picture& picture);
 
 // What the picture's decoder is handed: a JPEG or a PNG rebuilt from what
@@ -50,7 +51,7 @@ std::optional<QByteArray> codedBytes(const Picture& picture);
 // within it, or stretched to it); a JPEG is brought down while it decodes,
 // so that a phone photo is never expanded whole. Its file is let go once it
 // is decoded, before the scaling. A null image when it does not decode, or
-// its file is gone or has changed since its check.
+// its file is gone, has changed since its check or changes while it is read.
 QImage decodePicture(const Picture& picture, QSize size, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
 // What the package holds of a picture: its bytes and their kind.

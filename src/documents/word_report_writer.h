@@ -14,6 +14,7 @@
 // one: no operation throws or shows a message.
 
 #include "documents/document_model.h"
+#include "documents/jpeg_decoder.h"
 #include "documents/page_layout.h"
 
 #include <QHash>
@@ -203,6 +204,8 @@ private:
     RunFormat pending_;
     QHash<QString, int> picturesByFile_;  // of the current document
     std::function<void(int, int)> studentFollower_;
+    // A printout in progress: its photos take again the slabs the one before freed.
+    jpeg::SlabHold slabs_;
 };
 
 }  // namespace quenlo::documents

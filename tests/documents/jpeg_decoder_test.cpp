@@ -1,17 +1,22 @@
 // Our JPEG decoder against Qt's reader, and where its coefficients are held.
 #include "documents/jpeg_decoder.h"
 #include "documents/jpeg_structure.h"
+#include "documents/picture_file.h"
+#include "documents/word_report_writer.h"
 #include "support/photo_files.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
+#include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
 namespace jpeg = quenlo::documents::jpeg;
 using quenlo::documents::ByteSource;
 using quenlo::documents::Pieces;
+using quenlo::documents::Picture;
 
 namespace {
 
@@ -104,9 +109,11 @@ TEST(JpegDecoder, DecodesAsQtsReaderDoes) {
 }
 
 // A progressive photo's coefficients are held in slabs that the next photo
-// takes again, whether its decoding ends well or fails, until they are given back.
+// of a printout takes again, whether its decoding ends well or fails, until
+// they are given back.
 TEST(JpegDecoder, CoefficientsAreHeldInSlabsTakenAgain) {
     jpeg::giveBackFreeCoefficients();
+    const jpeg::SlabHold printout;
     const QByteArray photo = qt::fullColourJpeg(qt::cornersPicture({1200, 900}, true));
     const Pieces runs = decodedRuns(photo);
     ASSERT_FALSE(ours(photo, {150, 113}, runs).isNull());
@@ -131,4 +138,57 @@ TEST(JpegDecoder, CoefficientsAreHeldInSlabsTakenAgain) {
 
     jpeg::giveBackFreeCoefficients();
     EXPECT_EQ(jpeg::coefficientSlabs().free, 0);
+}
+
+// A logo decoded outside any printout (the start-up window's) keeps no slab
+// once its decoding ends; a printout keeps them for its next photo.
+TEST(JpegDecoder, TheSlabsAreGivenBackWhenTheLastDecodingOrPrintoutEnds) {
+    QTemporaryDir dir;
+    const QString logo = dir.filePath(QStringLiteral("School Logo.jpg"));
+    ASSERT_TRUE(qt::writeFile(logo, qt::fullColourJpeg(qt::cornersPicture({1600, 1200}, true))));
+    const std::optional<Picture> checked = quenlo::documents::readPictureFile(logo);
+    ASSERT_TRUE(checked);
+    jpeg::giveBackFreeCoefficients();
+    ASSERT_FALSE(quenlo::documents::decodePicture(*checked, {400, 300}).isNull());
+    EXPECT_EQ(jpeg::coefficientSlabs().used, 0);
+    EXPECT_EQ(jpeg::coefficientSlabs().free, 0);
+    {
+        const quenlo::documents::WordReportWriter printout;
+        ASSERT_FALSE(quenlo::documents::decodePicture(*checked, {400, 300}).isNull());
+        EXPECT_GT(jpeg::coefficientSlabs().free, 0);
+    }
+    EXPECT_EQ(jpeg::coefficientSlabs().free, 0);
+}
+
+namespace {
+
+// A file's bytes as a ByteSource reads them, where the file can come short
+// past `readable` and can have changed by the time it is asked.
+ByteSource fileLike(const QByteArray& bytes, qint64 readable, bool unchanged) {
+    return ByteSource(
+        [bytes, readable](qint64 from, qint64 length, char* into) {
+            if (from + length > readable) return false;
+            std::memcpy(into, bytes.constData() + from, size_t(length));
+            return true;
+        },
+        bytes.size(), [unchanged] { return unchanged; });
+}
+
+}  // namespace
+
+// A file cut short while it decodes, or changed meanwhile, is no picture:
+// never one whose bottom is grey or another's.
+TEST(JpegDecoder, AReadThatComesShortOrAFileThatChangedFailsTheDecoding) {
+    const QImage grain = qt::cornersPicture({640, 480}, true);
+    for (const QByteArray& photo : {qt::jpegBytes(grain), qt::fullColourJpeg(grain)}) {
+        const Pieces runs = decodedRuns(photo);
+        ByteSource whole = fileLike(photo, photo.size(), true);
+        EXPECT_FALSE(jpeg::decode(whole, runs, {}).isNull());
+        ByteSource cut = fileLike(photo, photo.size() / 2, true);
+        EXPECT_TRUE(jpeg::decode(cut, runs, {}).isNull());
+        EXPECT_TRUE(runs.joined(cut).isEmpty());
+        ByteSource changed = fileLike(photo, photo.size(), false);
+        EXPECT_TRUE(jpeg::decode(changed, runs, {160, 120}).isNull());
+        EXPECT_TRUE(runs.joined(changed).isEmpty());
+    }
 }

@@ -14,11 +14,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -863,6 +868,114 @@ TEST(PictureFiles, APhotoReplacedByAnotherOfTheSameSizeSinceItsCheckIsLeftOut) {
         EXPECT_EQ(bool(codedBytes(*checked)), change == Change::None);
         EXPECT_EQ(bool(embeddedPicture(*checked, 100)), change == Change::None);
     }
+}
+
+namespace {
+
+// Bytes written over a file in place, as a cloud folder or a copy over it writes them: no new file, no truncation.
+void writeInPlace(const QString& path, const QByteArray& bytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0), bytes.size());
+    ::close(fd);
+}
+
+enum class Rewrite { ByAnotherAndBack, CutToHalfAndWhole };
+
+void rewrite(const QString& path, Rewrite how, const QByteArray& own, const QByteArray& other) {
+    if (how == Rewrite::ByAnotherAndBack) {
+        writeInPlace(path, other);
+    } else {
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(own.size() / 2)), 0);
+    }
+    writeInPlace(path, own);
+}
+
+}  // namespace
+
+// A photo written over while it is read (by another student's photo and at
+// once its own again, or cut to half and written whole again) is left out or
+// is the photo as it stood, whole: never the top of one and the bottom of
+// another, or grey.
+TEST(PictureFiles, APhotoWrittenOverWhileItIsReadIsLeftOutOrWholeNeverTorn) {
+    const qt::HangGuard guard(QStringLiteral("a photo written over while it is read"));
+    QTemporaryDir dir;
+    const QImage picture = qt::cornersPicture({2000, 1500}, true);
+    const QByteArray own = qt::jpegBytes(picture, 95);
+    QByteArray other = qt::jpegBytes(qt::storedUnder(picture, 3), 95);
+    ASSERT_GT(own.size(), 1 << 20);  // read from its file when decoded, not held
+    other = other.left(own.size()) + QByteArray(std::max<qsizetype>(0, own.size() - other.size()), '\0');
+    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(qt::writeFile(file, own));
+    const std::optional<Picture> stable = readPictureFile(file);
+    ASSERT_TRUE(stable);
+    const QSize shown(500, 375);
+    QElapsedTimer timer;
+    timer.start();
+    const QImage whole = decodePicture(*stable, shown);
+    const qint64 decodeNs = std::max<qint64>(timer.nsecsElapsed(), 2000000);
+    const std::optional<EmbeddedPicture> embeddedWhole = embeddedPicture(*stable, 100);
+    ASSERT_FALSE(whole.isNull());
+    ASSERT_TRUE(embeddedWhole);
+
+    int torn = 0, wholeOnes = 0;
+    constexpr int kRounds = 16;
+    for (const Rewrite how : {Rewrite::ByAnotherAndBack, Rewrite::CutToHalfAndWhole})
+        for (int round = 0; round < kRounds; ++round) {
+            for (const bool embedded : {false, true}) {
+                ASSERT_TRUE(qt::writeFile(file, own));
+                const std::optional<Picture> checked = readPictureFile(file);
+                ASSERT_TRUE(checked);
+                // Written over somewhere between the decoding's first read and its last.
+                const auto wait = std::chrono::nanoseconds(decodeNs * (1 + round % 8) / 10);
+                std::thread writer([&] {
+                    std::this_thread::sleep_for(wait);
+                    rewrite(file, how, own, other);
+                });
+                bool isTorn = false, isWhole = false;
+                if (embedded) {
+                    const std::optional<EmbeddedPicture> e = embeddedPicture(*checked, 100);
+                    isWhole = e && e->bytes == embeddedWhole->bytes;
+                    isTorn = e && !isWhole;
+                } else {
+                    const QImage image = decodePicture(*checked, shown);
+                    isWhole = image == whole;
+                    isTorn = !image.isNull() && !isWhole;
+                }
+                writer.join();
+                torn += isTorn;
+                wholeOnes += isWhole;
+            }
+        }
+    EXPECT_EQ(torn, 0) << "of " << 4 * kRounds << " decodings, " << wholeOnes << " whole";
+}
+
+// A photo whose mode or links change while a class is printed (a backup
+// tool, a chmod) has the same bytes: it is printed.
+TEST(PictureFiles, APhotoWhoseModeAloneChangesWhileAClassIsPrintedIsPrinted) {
+    const qt::HangGuard guard(QStringLiteral("photos whose mode changes"));
+    QTemporaryDir dir;
+    const QByteArray bytes = qt::jpegBytes(qt::cornersPicture({2000, 1500}, true), 95);
+    ASSERT_GT(bytes.size(), 1 << 20);
+    constexpr int kPhotos = 12;
+    QStringList files;
+    for (int i = 0; i < kPhotos; ++i) {
+        files << dir.filePath(QStringLiteral("%1.jpg").arg(500 + i));
+        ASSERT_TRUE(qt::writeFile(files.back(), bytes));
+    }
+    std::atomic<bool> done = false;
+    std::thread modes([&] {
+        while (!done)
+            for (const QString& f : files) ::chmod(QFile::encodeName(f).constData(), 0644);
+    });
+    auto w = started();
+    int inserted = 0;
+    for (const QString& f : files) inserted += w.insertPicture(f, 133);
+    const qt::Docx d = qt::finish(w);
+    done = true;
+    modes.join();
+    EXPECT_EQ(inserted, kPhotos);
+    EXPECT_EQ(mediaParts(d).size(), kPhotos);
 }
 
 TEST(PictureFiles, APhotosMetadataAndTextNeverReachThePackageWhereTheyAreMoreThanAFewKilobytes) {
