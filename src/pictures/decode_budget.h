@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 
 // What the decodings running at once may hold together. It leaves room for
 // what the program holds besides (some 40 MB, the document being built and
@@ -37,4 +37,4 @@ private:
 // the program holds and peaks no higher than this one.
 void giveBackFreedMemory();
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

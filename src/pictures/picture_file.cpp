@@ -1,9 +1,9 @@
-#include "documents/picture_file.h"
+#include "pictures/picture_file.h"
 
-#include "documents/decode_budget.h"
-#include "documents/jpeg_decoder.h"
-#include "documents/jpeg_structure.h"
-#include "documents/png_structure.h"
+#include "pictures/decode_budget.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/jpeg_structure.h"
+#include "pictures/png_structure.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -23,7 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 namespace {
 
 // A regular file of at most kMostPictureBytes, open for reading.
@@ -536,4 +536,4 @@ std::optional<EmbeddedPicture> embeddedPicture(const Picture& pic, double shownW
     return embeddedAt(pic, wanted);
 }
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

@@ -1,4 +1,4 @@
-#include "documents/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 
 #include <QColorSpace>
 #include <QImageIOHandler>
@@ -17,7 +17,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-namespace quenlo::documents::jpeg {
+namespace quenlo::pictures::jpeg {
 namespace {
 
 // A slab is a huge page, so that a fresh one costs one fault, not 512.
@@ -409,4 +409,4 @@ void giveBackFreeCoefficients() { slabs().unmapFree(); }
 
 CoefficientSlabs coefficientSlabs() { return slabs().counts(); }
 
-}  // namespace quenlo::documents::jpeg
+}  // namespace quenlo::pictures::jpeg

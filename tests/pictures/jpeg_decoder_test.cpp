@@ -1,6 +1,6 @@
 // Our JPEG decoder against Qt's reader, and where its coefficients are held.
-#include "documents/jpeg_decoder.h"
-#include "documents/jpeg_structure.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/jpeg_structure.h"
 #include "support/photo_files.h"
 
 #include <QBuffer>
@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
-namespace jpeg = quenlo::documents::jpeg;
-using quenlo::documents::ByteSource;
-using quenlo::documents::Pieces;
+namespace jpeg = quenlo::pictures::jpeg;
+using quenlo::pictures::ByteSource;
+using quenlo::pictures::Pieces;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 
 // How much of a file a ByteSource holds at a time.
 constexpr qint64 kWindowBytes = qint64(256) << 10;
@@ -71,4 +71,4 @@ private:
     qint64 bytes_ = 0;
 };
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

@@ -1,9 +1,9 @@
-#include "documents/png_structure.h"
+#include "pictures/png_structure.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace quenlo::documents::png {
+namespace quenlo::pictures::png {
 namespace {
 
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
@@ -136,4 +136,4 @@ std::optional<Layout> walk(ByteSource& b) {
     return layout;
 }
 
-}  // namespace quenlo::documents::png
+}  // namespace quenlo::pictures::png

@@ -1,9 +1,9 @@
-#include "documents/picture_bytes.h"
+#include "pictures/picture_bytes.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 
 ByteSource::ByteSource(const QByteArray& bytes)
     : held_(bytes), window_(reinterpret_cast<const uchar*>(held_.constData())), length_(bytes.size()), size_(bytes.size()) {}
@@ -76,4 +76,4 @@ QByteArray Pieces::joined(ByteSource& from) const {
     return out;
 }
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures
