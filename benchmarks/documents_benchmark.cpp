@@ -2,7 +2,7 @@
 #include "benchmark_school.h"
 #include "data/student_table_set.h"
 #include "documents/document_sink.h"
-#include "documents/picture_file.h"
+#include "pictures/picture_file.h"
 #include "documents/printout_frame.h"
 #include "documents/school_row.h"
 #include "students/student_profile_printouts.h"
@@ -68,7 +68,7 @@ void DamagedPhotoChecked(benchmark::State& state) {
     const QTemporaryDir dir;
     const QString file = savedPhoto(dir, state);
     bool leftOut = true;
-    for (auto _ : state) leftOut = !documents::readPictureFile(file) && leftOut;
+    for (auto _ : state) leftOut = !pictures::readPictureFile(file) && leftOut;
     state.counters["left_out"] = leftOut;
 }
 void withDamagedPhotos(benchmark::internal::Benchmark* b) {
@@ -84,13 +84,13 @@ void PhotoChecked(benchmark::State& state) {
     const QTemporaryDir dir;
     const QString file = savedPhoto(dir, state);
     for (auto _ : state)
-        if (!documents::readPictureFile(file)) state.SkipWithError("left out");
+        if (!pictures::readPictureFile(file)) state.SkipWithError("left out");
 }
 void PhotoRead(benchmark::State& state) {
     const QTemporaryDir dir;
     const QString file = savedPhoto(dir, state);
     for (auto _ : state)
-        if (!documents::readPictureBytes(file)) state.SkipWithError("not read");
+        if (!pictures::readPictureBytes(file)) state.SkipWithError("not read");
 }
 void withWholePhotos(benchmark::internal::Benchmark* b) {
     b->ArgName("photos")->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 #include "app/pictures.h"
 #include "data/app_paths.h"
 #include "data/data_control.h"
-#include "documents/picture_file.h"
+#include "pictures/picture_file.h"
 #include "ui/data_bindings.h"
 #include "ui/twips.h"
 
@@ -90,10 +90,10 @@ void frmSplash::loadSchool() {
             ui::bind(findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1)), adodc1_, QString::fromLatin1(columns[i]));
     }
     // Stretched to its box, as it is shown; a file that is no picture leaves the box empty.
-    const auto logo = documents::readPictureFile(paths::schoolLogoFile());
+    const auto logo = pictures::readPictureFile(paths::schoolLogoFile());
     if (logo) {
         const qreal ratio = image1_->devicePixelRatioF();
-        QImage image = documents::decodePicture(*logo, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
+        QImage image = pictures::decodePicture(*logo, image1_->contentsRect().size() * ratio, Qt::IgnoreAspectRatio);
         image.setDevicePixelRatio(ratio);
         if (!image.isNull()) image1_->setPixmap(QPixmap::fromImage(image));
     }

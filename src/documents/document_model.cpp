@@ -36,7 +36,7 @@ QSizeF paperSize(Paper paper) {
 }
 }  // namespace
 
-double shownScale(const Picture& picture, double available, std::optional<double> boxHeight, double pageTextHeight) {
+double shownScale(const pictures::Picture& picture, double available, std::optional<double> boxHeight, double pageTextHeight) {
     const double w = picture.widthPoints(), h = picture.heightPoints();
     const double height = std::min(boxHeight.value_or(pageTextHeight), pageTextHeight);
     return std::min({1.0, available > 0 ? available / w : 1.0, height > 0 ? height / h : 1.0});

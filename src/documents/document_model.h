@@ -2,6 +2,8 @@
 // The document as the writer builds it in memory: a body of paragraphs and
 // tables, each table cell a body of its own, so tables nest to any depth.
 
+#include "pictures/picture.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QDateTime>
@@ -39,51 +41,10 @@ struct ParagraphFormat {
     bool operator==(const ParagraphFormat&) const = default;
 };
 
-struct PreparedPicture;
-
-// A picture file as it goes into the package.
-struct Picture {
-    QByteArray bytes;  // held for a small picture alone; a larger one is read again from `file` when packed
-    QString file;
-    // The file as it was checked; one that differs in any but its change time
-    // when read again is another picture (a file written over keeps its
-    // inode). A change time alone changes with its mode or links, and where
-    // its bytes were written over and its modification time set back: such a
-    // file is checked again.
-    struct Stamp {
-        quint64 device = 0, inode = 0;
-        qint64 size = 0, modifiedNs = 0, changedNs = 0;
-        bool operator==(const Stamp&) const = default;
-        bool sameBytes(const Stamp& o) const {
-            return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
-        }
-    } stamp;
-    // The picture's own bytes: a JPEG ends at its end marker, whatever follows
-    // it; one checked by its header alone runs to the end of its file until
-    // its end is found when it is packed.
-    qint64 length = 0;
-    // A large JPEG whose file ends with an end marker is checked by its header:
-    // its scans are walked, and its length found, when it is packed.
-    bool endToWalk = false;
-    QString extension;    // the file's kind: "jpeg", "png", ...
-    QString contentType;  // "image/jpeg", ...
-    QSize pixels;         // upright, as it is shown
-    int orientation = 1;  // its EXIF Orientation: 1 as stored, else stored turned or mirrored
-    // What its decoder holds beyond the pixels it gives: a progressive JPEG's
-    // coefficients, the whole image of a kind that decodes only whole.
-    qint64 decoderBytes = 0;
-    double dpiX = 96;  // of the upright picture
-    double dpiY = 96;
-    double widthPoints() const { return pixels.width() * 72.0 / dpiX; }
-    double heightPoints() const { return pixels.height() * 72.0 / dpiY; }
-    // Its bytes for the package, made while the document is still built.
-    std::shared_ptr<const PreparedPicture> prepared;
-};
-
 // How far a picture is brought down where it stands: to fit `available`
 // points across and its box's height (the page's where it has none), shape
 // kept; never enlarged.
-double shownScale(const Picture& picture, double available, std::optional<double> boxHeight, double pageTextHeight);
+double shownScale(const pictures::Picture& picture, double available, std::optional<double> boxHeight, double pageTextHeight);
 
 struct Run {
     enum class Kind { Text, PageBreak, Picture };
@@ -184,7 +145,7 @@ public:
 
     Body body;
     PageSetup page;
-    std::vector<Picture> pictures;
+    std::vector<pictures::Picture> pictures;
     DocumentProperties properties;
 
     Table* table(int id) const;  // null when gone

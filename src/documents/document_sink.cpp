@@ -1,6 +1,6 @@
 #include "documents/document_sink.h"
 
-#include "documents/decode_budget.h"
+#include "pictures/decode_budget.h"
 #include "documents/docx_writer.h"
 #include "documents/word_report_writer.h"
 #include "documents/xml_text.h"
@@ -503,7 +503,7 @@ DeliveryResult deliverDocument(WordReportWriter& writer, const QString& document
                                         std::move(unopenedLater)};
         return documentSink()->receive(finished);
     }();
-    giveBackFreedMemory();
+    pictures::giveBackFreedMemory();
     return delivered;
 }
 

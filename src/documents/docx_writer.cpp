@@ -1,7 +1,7 @@
 #include "documents/docx_writer.h"
 
 #include "documents/docx_package.h"
-#include "documents/picture_file.h"
+#include "pictures/picture_file.h"
 #include "documents/side_by_side.h"
 #include "documents/xml_text.h"
 
@@ -51,7 +51,7 @@ void appendAttribute(std::string& out, const char* name, long long value) {
 }
 
 // What the package holds of each picture; nothing for one that did not decode.
-using Media = std::vector<std::optional<EmbeddedPicture>>;
+using Media = std::vector<std::optional<pictures::EmbeddedPicture>>;
 
 bool isLeftOut(const Media* media, size_t picture) { return media && picture < media->size() && !(*media)[picture]; }
 
@@ -373,7 +373,7 @@ private:
 
     void picture(int index, double available, std::optional<double> boxHeight) {
         if (index < 0 || index >= int(doc_.pictures.size()) || isLeftOut(media_, size_t(index))) return;
-        const Picture& pic = doc_.pictures[size_t(index)];
+        const pictures::Picture& pic = doc_.pictures[size_t(index)];
         const double w = pic.widthPoints(), h = pic.heightPoints();
         // Its own size, unless that does not fit where it stands; shape kept.
         const double scale = shownScale(pic, available, boxHeight, doc_.page.textHeight());
@@ -495,7 +495,7 @@ QByteArray contentTypes(const Media& media) {
          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
     QSet<QString> seen;
-    for (const std::optional<EmbeddedPicture>& p : media) {
+    for (const std::optional<pictures::EmbeddedPicture>& p : media) {
         if (!p || seen.contains(p->extension)) continue;
         seen.insert(p->extension);
         s += "<Default Extension=\"";
@@ -680,7 +680,7 @@ std::optional<QByteArray> docxBytes(const Document& doc, QString* error) {
     // From the last, which the threads that began while the document was built reach last.
     sideBySide(qsizetype(media.size()), kMostPictureThreads, [&](qsizetype k) {
         const size_t i = media.size() - 1 - size_t(k);
-        media[i] = embeddedPicture(doc.pictures[i], shownWidths[i]);
+        media[i] = pictures::embeddedPicture(doc.pictures[i], shownWidths[i]);
     });
     // A picture that does not decode is left out as a missing one is; one
     // embedded as another kind than its file is named by what it is.

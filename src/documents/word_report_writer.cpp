@@ -1,7 +1,7 @@
 #include "documents/word_report_writer.h"
 
 #include "documents/docx_writer.h"
-#include "documents/picture_file.h"
+#include "pictures/picture_file.h"
 #include "documents/xml_text.h"
 
 #include <algorithm>
@@ -408,9 +408,9 @@ bool WordReportWriter::insertPicture(const QString& path, std::optional<double> 
     if (!doc_) return false;
     // A file put in many times (a logo on every page) is read once a document.
     int index = picturesByFile_.value(path, -1);
-    std::optional<Picture> picture;
+    std::optional<pictures::Picture> picture;
     if (index < 0) {
-        picture = readPictureFile(path);
+        picture = pictures::readPictureFile(path);
         if (!picture) return false;
     }
     if (kind_ != SelKind::Caret) {
@@ -425,7 +425,7 @@ bool WordReportWriter::insertPicture(const QString& path, std::optional<double> 
         if (index < 0) {
             // Expected to be shown as its cell and box allow; a cell whose width changes later has it made again when packed.
             const double scale = shownScale(*picture, textWidthOf(*caret_.body, *doc_), boxHeight, doc_->page.textHeight());
-            picture->prepared = prepareEarly(*picture, picture->widthPoints() * scale);
+            picture->prepared = pictures::prepareEarly(*picture, picture->widthPoints() * scale);
             index = int(doc_->pictures.size());
             doc_->pictures.push_back(std::move(*picture));
         }

@@ -14,7 +14,7 @@
 // one: no operation throws or shows a message.
 
 #include "documents/document_model.h"
-#include "documents/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 #include "documents/page_layout.h"
 
 #include <QHash>
@@ -205,7 +205,7 @@ private:
     QHash<QString, int> picturesByFile_;  // of the current document
     std::function<void(int, int)> studentFollower_;
     // A printout in progress: its photos take again the slabs the one before freed.
-    jpeg::SlabHold slabs_;
+    pictures::jpeg::SlabHold slabs_;
 };
 
 }  // namespace quenlo::documents

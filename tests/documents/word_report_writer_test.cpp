@@ -1,8 +1,8 @@
 // The writer's cursor model, read back from the WordprocessingML it writes.
 #include "documents/docx_probe.h"
 #include "documents/docx_writer.h"
-#include "documents/jpeg_structure.h"
-#include "documents/picture_file.h"
+#include "pictures/jpeg_structure.h"
+#include "pictures/picture_file.h"
 #include "documents/side_by_side.h"
 #include "documents/word_report_writer.h"
 #include "support/odd_files.h"
@@ -30,6 +30,7 @@
 
 namespace qt = quenlo::testing;
 using namespace quenlo::documents;
+using namespace quenlo::pictures;
 
 namespace {
 
@@ -803,8 +804,8 @@ TEST(PictureFiles, APhotoIsTurnedByTheOrientationOfItsOwnExifAsEveryViewerShowsI
         ASSERT_EQ(mediaParts(d).size(), 1);
         const QByteArray media = d.parts.value(mediaParts(d)[0]);
         // Nothing in IFD0 may turn it again (a small one upright keeps its own bytes, IFD1 and all).
-        quenlo::documents::ByteSource bytes(media);
-        const std::optional<quenlo::documents::jpeg::Layout> layout = quenlo::documents::jpeg::walk(bytes);
+        ByteSource bytes(media);
+        const std::optional<jpeg::Layout> layout = jpeg::walk(bytes);
         ASSERT_TRUE(layout);
         EXPECT_EQ(layout->orientation, 1);
         EXPECT_EQ(qt::cornerColours(readMedia(media).pixels), QStringLiteral("red green blue yellow"));

@@ -1,13 +1,13 @@
 // The walk of a PNG's chunks, over files made in the test.
-#include "documents/png_structure.h"
+#include "pictures/png_structure.h"
 #include "support/photo_files.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
-using namespace quenlo::documents::png;
-using quenlo::documents::ByteSource;
+using namespace quenlo::pictures::png;
+using quenlo::pictures::ByteSource;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "documents/picture_bytes.h"
+#include "pictures/picture_bytes.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 
 ByteSource::ByteSource(const QByteArray& bytes)
     : held_(bytes), window_(reinterpret_cast<const uchar*>(held_.constData())), length_(bytes.size()), size_(bytes.size()) {}
@@ -96,4 +96,4 @@ qint64 RunReader::read(qint64 at, char* into, qint64 most) {
     return done;
 }
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

@@ -7,13 +7,13 @@
 // photo rests on this walk alone: what libjpeg refuses is refused here, and a
 // decoder is handed only what decoding uses.
 
-#include "documents/picture_bytes.h"
+#include "pictures/picture_bytes.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
 
-namespace quenlo::documents::jpeg {
+namespace quenlo::pictures::jpeg {
 
 // The markers the walk tells apart.
 enum Marker : int {
@@ -159,4 +159,4 @@ std::optional<Layout> walk(ByteSource& bytes);
 // its decoder holds; its end is not looked for.
 std::optional<Layout> walkHeader(ByteSource& bytes);
 
-}  // namespace quenlo::documents::jpeg
+}  // namespace quenlo::pictures::jpeg

@@ -1,10 +1,10 @@
-#include "documents/colour_profile.h"
+#include "pictures/colour_profile.h"
 
-#include "documents/picture_bytes.h"
+#include "pictures/picture_bytes.h"
 
 #include <zlib.h>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 namespace {
 
 QByteArray bigEndian(quint32 value, int bytes) {
@@ -76,4 +76,4 @@ QByteArray withPngProfile(const QByteArray& png, const QByteArray& profile) {
     return png.left(kAfterHeader) + chunk + png.mid(kAfterHeader);
 }
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

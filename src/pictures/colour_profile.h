@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 
 // The profile an iCCP chunk's data holds (its name, its compression and the
 // deflated profile), inflated; empty where it is damaged or would inflate
@@ -24,4 +24,4 @@ QByteArray withJpegProfile(const QByteArray& jpeg, const QByteArray& profile);
 // The PNG carrying the profile in an iCCP chunk straight after its header.
 QByteArray withPngProfile(const QByteArray& png, const QByteArray& profile);
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

@@ -1,7 +1,7 @@
 // Our JPEG decoder against Qt's reader, and where its coefficients are held.
-#include "documents/jpeg_decoder.h"
-#include "documents/jpeg_structure.h"
-#include "documents/picture_file.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/jpeg_structure.h"
+#include "pictures/picture_file.h"
 #include "documents/word_report_writer.h"
 #include "support/photo_files.h"
 
@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
-namespace jpeg = quenlo::documents::jpeg;
-using quenlo::documents::ByteSource;
-using quenlo::documents::Pieces;
-using quenlo::documents::Picture;
+namespace jpeg = quenlo::pictures::jpeg;
+using quenlo::pictures::ByteSource;
+using quenlo::pictures::Pieces;
+using quenlo::pictures::Picture;
 
 namespace {
 
@@ -146,15 +146,15 @@ TEST(JpegDecoder, TheSlabsAreGivenBackWhenTheLastDecodingOrPrintoutEnds) {
     QTemporaryDir dir;
     const QString logo = dir.filePath(QStringLiteral("School Logo.jpg"));
     ASSERT_TRUE(qt::writeFile(logo, qt::fullColourJpeg(qt::cornersPicture({1600, 1200}, true))));
-    const std::optional<Picture> checked = quenlo::documents::readPictureFile(logo);
+    const std::optional<Picture> checked = quenlo::pictures::readPictureFile(logo);
     ASSERT_TRUE(checked);
     jpeg::giveBackFreeCoefficients();
-    ASSERT_FALSE(quenlo::documents::decodePicture(*checked, {400, 300}).isNull());
+    ASSERT_FALSE(quenlo::pictures::decodePicture(*checked, {400, 300}).isNull());
     EXPECT_EQ(jpeg::coefficientSlabs().used, 0);
     EXPECT_EQ(jpeg::coefficientSlabs().free, 0);
     {
         const quenlo::documents::WordReportWriter printout;
-        ASSERT_FALSE(quenlo::documents::decodePicture(*checked, {400, 300}).isNull());
+        ASSERT_FALSE(quenlo::pictures::decodePicture(*checked, {400, 300}).isNull());
         EXPECT_GT(jpeg::coefficientSlabs().free, 0);
     }
     EXPECT_EQ(jpeg::coefficientSlabs().free, 0);

@@ -1,5 +1,5 @@
 // The walk of a JPEG's own structure, over bytes made in the test.
-#include "documents/jpeg_structure.h"
+#include "pictures/jpeg_structure.h"
 #include "support/photo_files.h"
 
 #include <QColorSpace>
@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace qt = quenlo::testing;
-using namespace quenlo::documents::jpeg;
-using quenlo::documents::ByteSource;
+using namespace quenlo::pictures::jpeg;
+using quenlo::pictures::ByteSource;
 
 namespace {
 

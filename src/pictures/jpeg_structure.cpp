@@ -1,4 +1,4 @@
-#include "documents/jpeg_structure.h"
+#include "pictures/jpeg_structure.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace quenlo::documents::jpeg {
+namespace quenlo::pictures::jpeg {
 
 bool isFrameMarker(int marker) { return marker >= SOF0 && marker <= SOF15 && marker != DHT && marker != JPG && marker != DAC; }
 
@@ -552,4 +552,4 @@ std::optional<Layout> walk(ByteSource& b) { return Walk(b, false).run(); }
 
 std::optional<Layout> walkHeader(ByteSource& b) { return Walk(b, true).run(); }
 
-}  // namespace quenlo::documents::jpeg
+}  // namespace quenlo::pictures::jpeg

@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 
 // The whole program stays within this, whatever photo any class has.
 constexpr qint64 kMostProgramBytes = qint64(500) << 20;
@@ -46,4 +46,4 @@ private:
 // the program holds and peaks no higher than this one.
 void giveBackFreedMemory();
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

@@ -5,12 +5,12 @@
 // can state more than any file holds, so a decoder is handed only the
 // chunks that decoding uses, each one's length and CRC checked first.
 
-#include "documents/picture_bytes.h"
+#include "pictures/picture_bytes.h"
 
 #include <optional>
 #include <utility>
 
-namespace quenlo::documents::png {
+namespace quenlo::pictures::png {
 
 struct Header {
     int width = 0, height = 0;
@@ -60,4 +60,4 @@ struct Layout {
 // its header states.
 std::optional<Layout> walk(ByteSource& bytes);
 
-}  // namespace quenlo::documents::png
+}  // namespace quenlo::pictures::png

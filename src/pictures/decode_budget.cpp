@@ -1,6 +1,6 @@
-#include "documents/decode_budget.h"
+#include "pictures/decode_budget.h"
 
-#include "documents/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 
 #include <QThread>
 
@@ -9,7 +9,7 @@
 #include <malloc.h>
 #include <mutex>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 namespace {
 
 // A heavy decoding (a progressive photo's coefficients, a BMP's whole image)
@@ -75,4 +75,4 @@ void giveBackFreedMemory() {
     if (mallinfo2().fordblks > kWorthGivingBack) malloc_trim(0);
 }
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

@@ -5,12 +5,12 @@
 // every photo viewer shows it, and a file that is not a picture a printout
 // can hold is left out as a missing one is.
 
-#include "documents/document_model.h"
+#include "pictures/picture.h"
 
 #include <QImage>
 #include <optional>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 
 // No photo or logo comes near this; a larger file is left out.
 constexpr qint64 kMostPictureBytes = qint64(64) << 20;
@@ -74,4 +74,4 @@ std::optional<EmbeddedPicture> embeddedPicture(const Picture& picture, double sh
 // class are decoded while the rest of the document is built.
 std::shared_ptr<const PreparedPicture> prepareEarly(const Picture& picture, double expectedShownWidthPoints);
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

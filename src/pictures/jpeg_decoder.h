@@ -7,12 +7,12 @@
 // of mixed photos held a hundred megabytes and more that it did not use;
 // slabs of one size are taken again by whichever photo decodes next.
 
-#include "documents/picture_bytes.h"
+#include "pictures/picture_bytes.h"
 
 #include <QImage>
 #include <QSize>
 
-namespace quenlo::documents::jpeg {
+namespace quenlo::pictures::jpeg {
 
 // The picture `runs` of `source` make, brought to `scaledSize` where that is
 // valid (at the libjpeg scale that holds it, the rest smoothly); a null
@@ -43,4 +43,4 @@ struct CoefficientSlabs {
 };
 CoefficientSlabs coefficientSlabs();
 
-}  // namespace quenlo::documents::jpeg
+}  // namespace quenlo::pictures::jpeg

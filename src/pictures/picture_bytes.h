@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 
 // How much of a file a ByteSource holds at a time.
 constexpr qint64 kWindowBytes = qint64(256) << 10;
@@ -99,4 +99,4 @@ private:
     std::vector<qint64> starts_;  // where each run begins in the stream
 };
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures

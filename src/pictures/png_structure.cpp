@@ -1,10 +1,10 @@
-#include "documents/png_structure.h"
+#include "pictures/png_structure.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 
-namespace quenlo::documents::png {
+namespace quenlo::pictures::png {
 namespace {
 
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
@@ -187,4 +187,4 @@ std::optional<Layout> walk(ByteSource& b) {
     return layout;
 }
 
-}  // namespace quenlo::documents::png
+}  // namespace quenlo::pictures::png

@@ -1,4 +1,4 @@
-#include "documents/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 
 #include <QColorSpace>
 #include <QImageIOHandler>
@@ -17,7 +17,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-namespace quenlo::documents::jpeg {
+namespace quenlo::pictures::jpeg {
 namespace {
 
 // A slab is a huge page, so that a fresh one costs one fault, not 512.
@@ -432,4 +432,4 @@ SlabHold::~SlabHold() { slabs().letGo(); }
 
 CoefficientSlabs coefficientSlabs() { return slabs().counts(); }
 
-}  // namespace quenlo::documents::jpeg
+}  // namespace quenlo::pictures::jpeg

@@ -1,10 +1,10 @@
-#include "documents/picture_file.h"
+#include "pictures/picture_file.h"
 
-#include "documents/colour_profile.h"
-#include "documents/decode_budget.h"
-#include "documents/jpeg_decoder.h"
-#include "documents/jpeg_structure.h"
-#include "documents/png_structure.h"
+#include "pictures/colour_profile.h"
+#include "pictures/decode_budget.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/jpeg_structure.h"
+#include "pictures/png_structure.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -28,7 +28,7 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace quenlo::documents {
+namespace quenlo::pictures {
 namespace {
 
 qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
@@ -594,4 +594,4 @@ std::optional<EmbeddedPicture> embeddedPicture(const Picture& pic, double shownW
     return embeddedAt(pic, wanted);
 }
 
-}  // namespace quenlo::documents
+}  // namespace quenlo::pictures
