@@ -1,9 +1,9 @@
 #include "documents/document_sink.h"
 
-#include "pictures/decode_budget.h"
 #include "documents/docx_writer.h"
 #include "documents/word_report_writer.h"
 #include "documents/xml_text.h"
+#include "pictures/decode_budget.h"
 
 #include <QCoreApplication>
 #include <QDir>

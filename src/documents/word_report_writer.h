@@ -14,8 +14,8 @@
 // one: no operation throws or shows a message.
 
 #include "documents/document_model.h"
-#include "pictures/jpeg_decoder.h"
 #include "documents/page_layout.h"
+#include "pictures/jpeg_decoder.h"
 
 #include <QHash>
 #include <QList>
