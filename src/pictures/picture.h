@@ -23,7 +23,6 @@ struct Picture {
     struct Stamp {
         quint64 device = 0, inode = 0;
         qint64 size = 0, modifiedNs = 0, changedNs = 0;
-        bool operator==(const Stamp&) const = default;
         bool sameBytes(const Stamp& o) const {
             return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
         }
