@@ -102,8 +102,8 @@ QList<QByteArray> media(const qt::Docx& d) {
 
 }  // namespace
 
-// Written over in place by another photo of its length and at once by its own
-// again while it is decoded, a photo whose times are FAT's is left out or is
+// Written over in place by another photo of its length and soon by its own
+// again, over and over while it is decoded, a photo whose times are FAT's is left out or is
 // the photo as it stood, never the top of one and the bottom of another.
 TEST(CoarseStamps, APhotoWrittenOverInPlaceWhileItIsDecodedIsLeftOutOrWholeNeverTorn) {
     if (!inChildWithStamps(kFat)) return;
@@ -133,11 +133,17 @@ TEST(CoarseStamps, APhotoWrittenOverInPlaceWhileItIsDecodedIsLeftOutOrWholeNever
             writeInPlace(file, p.own);
             const std::optional<Picture> checked = readPictureFile(file);
             ASSERT_TRUE(checked);
+            // Written over from somewhere in its decoding on, again and again until it ends.
             const auto wait = std::chrono::nanoseconds(decodeNs * (1 + round % 8) / 10);
+            std::atomic<bool> done = false;
             std::thread writer([&] {
                 std::this_thread::sleep_for(wait);
-                writeInPlace(file, p.other);
-                writeInPlace(file, p.own);
+                do {
+                    writeInPlace(file, p.other);
+                    std::this_thread::sleep_for(std::chrono::nanoseconds(decodeNs / 8));
+                    writeInPlace(file, p.own);
+                    std::this_thread::sleep_for(std::chrono::nanoseconds(decodeNs / 4));
+                } while (!done);
             });
             bool isTorn = false, isWhole = false;
             if (embedded) {
@@ -149,6 +155,7 @@ TEST(CoarseStamps, APhotoWrittenOverInPlaceWhileItIsDecodedIsLeftOutOrWholeNever
                 isWhole = image == whole;
                 isTorn = !image.isNull() && !isWhole;
             }
+            done = true;
             writer.join();
             torn += isTorn;
             wholeOnes += isWhole;
