@@ -19,10 +19,13 @@ struct Picture {
     // when read again is another picture (a file written over keeps its
     // inode). A change time alone changes with its mode or links, and where
     // its bytes were written over and its modification time set back: such a
-    // file is checked again.
+    // file is checked again, and so is one taken so soon after its file was
+    // written that a write since may have left it as it was (not `settled`:
+    // within two seconds where its times have no finer part, as FAT's).
     struct Stamp {
         quint64 device = 0, inode = 0;
         qint64 size = 0, modifiedNs = 0, changedNs = 0;
+        bool settled = false;
         bool sameBytes(const Stamp& o) const {
             return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
         }

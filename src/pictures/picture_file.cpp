@@ -18,15 +18,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <limits>
 #include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
+#include <zlib.h>
 
 namespace quenlo::pictures {
 namespace {
@@ -37,28 +37,21 @@ Picture::Stamp stampOf(const struct stat& st) {
     return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
 }
 
-// How far apart two writes may be and still leave one modification time:
-// the tick of the clock that stamps them, a whole second on a file system
-// that keeps no finer.
-qint64 stampTick(const timespec& modified) {
-    timespec tick{};
-    if (modified.tv_nsec == 0 || ::clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return 1000000000;
-    return std::max<qint64>(nanoseconds(tick), 1);
-}
-
-// Until the tick its file was last written in has passed: a write while it
-// is read would otherwise leave its stamp as it was. Only a file written
-// within the last tick waits, a few milliseconds; one dated ahead does not.
-void waitOutItsTick(int fd, struct stat& st) {
-    for (int tries = 0; tries < 3; ++tries) {
-        const qint64 tick = stampTick(st.st_mtim), modified = nanoseconds(st.st_mtim);
-        timespec clock{};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &clock);
-        const qint64 now = nanoseconds(clock), tickStart = now - now % tick;
-        if (modified < tickStart || modified > now + tick) return;
-        std::this_thread::sleep_for(std::chrono::nanoseconds(modified - tickStart + tick));
-        if (::fstat(fd, &st) != 0) return;
+// Whether a write from now on could still leave a file's modification time
+// as it is. A time with no part finer than a second may be FAT's, kept in
+// two-second steps (its change time the same field): it stands for its bytes
+// only two seconds after it. A finer one does once the tick of the clock that
+// stamps writes has passed; one dated ahead of that clock does already.
+bool mayRecur(const timespec& modified) {
+    timespec clock{}, tick{};
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &clock) != 0) return true;
+    const qint64 now = nanoseconds(clock), at = nanoseconds(modified);
+    qint64 step = 2000000000, from = at;
+    if (modified.tv_nsec != 0 && ::clock_getres(CLOCK_REALTIME_COARSE, &tick) == 0) {
+        step = std::max<qint64>(nanoseconds(tick), 1);
+        from = at - at % step;
     }
+    return now < from + step && at <= now + step;
 }
 
 // A regular file of at most kMostPictureBytes, open for reading.
@@ -70,9 +63,9 @@ public:
         fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         struct stat st {};
         if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostPictureBytes) {
-            waitOutItsTick(fd_, st);
             stamp_ = stampOf(st);
-            open_ = stamp_.size <= kMostPictureBytes;
+            stamp_.settled = !mayRecur(st.st_mtim);
+            open_ = true;
         }
     }
     ~PictureFile() {
@@ -85,10 +78,12 @@ public:
     qint64 size() const { return stamp_.size; }
     const Picture::Stamp& stamp() const { return stamp_; }
     // Whether it still holds what it held when opened: the same size and
-    // modification time, whatever became of its mode or links.
+    // modification time, whatever became of its mode or links, and, while a
+    // write could have left that time as it was, every byte read so far read
+    // again alike. Never a wait, on whatever thread it is asked.
     bool unchanged() const {
         struct stat st {};
-        return isOpen() && ::fstat(fd_, &st) == 0 && stampOf(st).sameBytes(stamp_);
+        return isOpen() && ::fstat(fd_, &st) == 0 && stampOf(st).sameBytes(stamp_) && (stamp_.settled || readAgainAlike());
     }
 
     // Exactly `length` bytes from `from`, never past the size the file had
@@ -99,13 +94,8 @@ public:
         return bytes;
     }
     bool readInto(char* into, qint64 from, qint64 length) const {
-        if (!isOpen() || from < 0 || length < 0 || from + length > size()) return false;
-        for (qint64 got = 0; got < length;) {
-            const ssize_t n = ::pread(fd_, into + got, size_t(length - got), off_t(from + got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            got += n;
-        }
+        if (!isOpen() || from < 0 || length < 0 || from + length > size() || !readRaw(into, from, length)) return false;
+        if (!stamp_.settled) reads_.push_back({from, length, crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(into), size_t(length))});
         return true;
     }
 
@@ -116,9 +106,39 @@ public:
     }
 
 private:
+    bool readRaw(char* into, qint64 from, qint64 length) const {
+        for (qint64 got = 0; got < length;) {
+            const ssize_t n = ::pread(fd_, into + got, size_t(length - got), off_t(from + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            got += n;
+        }
+        return true;
+    }
+    bool readAgainAlike() const {
+        QByteArray again(qsizetype(std::min(kWindowBytes, std::max<qint64>(size(), 1))), Qt::Uninitialized);
+        for (const Read& r : reads_) {
+            uLong crc = crc32_z(0, nullptr, 0);
+            for (qint64 done = 0; done < r.length;) {
+                const qint64 n = std::min<qint64>(again.size(), r.length - done);
+                if (!readRaw(again.data(), r.from + done, n)) return false;
+                crc = crc32_z(crc, reinterpret_cast<const Bytef*>(again.constData()), size_t(n));
+                done += n;
+            }
+            if (crc != r.crc) return false;
+        }
+        return true;
+    }
+
     int fd_ = -1;
     bool open_ = false;
     Picture::Stamp stamp_;
+    // What was read while its stamp could recur, to be read again.
+    struct Read {
+        qint64 from, length;
+        uLong crc;
+    };
+    mutable std::vector<Read> reads_;
 };
 
 // A picture up to this size is held from its check to the package; a larger
@@ -353,8 +373,10 @@ std::optional<Coded> codedOf(const Picture& picture) {
         c.file = std::make_shared<const PictureFile>(picture.file);
         // Changed since it was checked, replaced or written again: no longer the picture that was.
         if (!c.file->isOpen() || !c.file->stamp().sameBytes(picture.stamp)) return std::nullopt;
-        // Its mode or links changed, or its bytes with its modification time set back: the picture that was, checked again.
-        if (c.file->stamp().changedNs != picture.stamp.changedNs) {
+        // Its mode or links changed, its bytes with its modification time set
+        // back, or written when checked so lately that a write since may have
+        // left its stamp as it was: the picture that was, checked again.
+        if (c.file->stamp().changedNs != picture.stamp.changedNs || !picture.stamp.settled) {
             const std::optional<Picture> again = checkedPicture(*c.file, picture.file);
             if (!again || !sameCheck(*again, picture)) return std::nullopt;
         }

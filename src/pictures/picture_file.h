@@ -17,7 +17,10 @@ constexpr qint64 kMostPictureBytes = qint64(64) << 20;
 
 // The bytes of a regular file of at most kMostPictureBytes. Nothing for any
 // other kind of file (a FIFO, a device, a directory, or a link to one), which
-// is never waited on or read endlessly, nor for one that cannot be opened.
+// is never waited on or read endlessly, nor for one that cannot be opened or
+// that changes while it is read. Nothing here or below ever waits for a
+// file's clock: one written so lately that a write could leave its stamp as
+// it was has what was read of it read again, and must read alike.
 std::optional<QByteArray> readPictureBytes(const QString& path);
 
 // A picture file checked for an inline picture, without decoding it: bytes
