@@ -182,6 +182,12 @@ TEST(PngStructure, ADataChunkAfterAnotherChunkIsPassedOverWhereTheDataBeforeItHo
     QByteArray badCheck = stream;
     badCheck[badCheck.size() - 1] = char(badCheck[badCheck.size() - 1] ^ 0x01);
     const qsizetype half = stream.size() / 2;
+    // A stream making a row more than the picture's: libpng warns of it and decodes the rest.
+    ByteSource header(rgb);
+    const qint64 rows = inflatedBytes(*parseHeader(header, 16, 13));
+    const QByteArray pixels = qUncompress(QByteArray::fromHex(QByteArray::number(rows, 16).rightJustified(8, '0')) + stream);
+    ASSERT_EQ(pixels.size(), rows);
+    const QByteArray longer = qCompress(pixels + pixels.right(rows / 180), 9).mid(4);
     const struct {
         const char* name;
         QByteArray png;
@@ -192,6 +198,8 @@ TEST(PngStructure, ADataChunkAfterAnotherChunkIsPassedOverWhereTheDataBeforeItHo
         {"the data whole in two chunks, a text chunk, an empty one", rebuilt(rgb, idat(stream.left(half)) + idat(stream.mid(half)) + text + idat({})), true},
         {"an empty data chunk straight after, then a text chunk and another", rebuilt(rgb, idat(stream) + idat({}) + text + idat("ab")), true},
         {"two text chunks, each with a data chunk after it", rebuilt(rgb, idat(stream) + text + idat({}) + text + idat("ab")), true},
+        {"a row too many, its stream's end before a text chunk", rebuilt(rgb, idat(longer) + text + idat({})), true},
+        {"a row too many, its stream's end after a text chunk", rebuilt(rgb, idat(longer.chopped(40)) + text + idat(longer.right(40))), false},
         {"the data split by a text chunk", rebuilt(rgb, idat(stream.left(half)) + text + idat(stream.mid(half))), false},
         {"the data split in its first 8 KB", rebuilt(rgb, idat(stream.left(8192)) + text + idat(stream.mid(8192))), false},
         {"all but its stream's check before a text chunk", rebuilt(rgb, idat(stream.chopped(4)) + text + idat(stream.right(4))), false},
@@ -211,7 +219,7 @@ TEST(PngStructure, ADataChunkAfterAnotherChunkIsPassedOverWhereTheDataBeforeItHo
         // Handed the data before the text chunk and the end, the decoder decodes what libpng decodes of the file.
         const QByteArray coded = layout->decoded.joined(source);
         EXPECT_FALSE(coded.contains("tEXt"));
-        EXPECT_EQ(dataOf(coded).size(), stream.size());
+        EXPECT_EQ(dataOf(coded), dataOf(png.left(png.indexOf("tEXt") - 4)));
         EXPECT_EQ(libpngDecoded(coded), decoded);
         EXPECT_EQ(layout->end, png.size());
     }
