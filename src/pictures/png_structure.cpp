@@ -166,11 +166,29 @@ bool wholeWithin(ByteSource& b, qint64 from, qint64 to, const Header& h) {
     return whole;
 }
 
+// Whether a cHRM chunk's white point and primaries (x and y, times 100,000)
+// are such that libpng takes them: each within the chromaticity diagram,
+// and the white point inside the primaries' triangle. Some it takes fail
+// here (a primary at y 0), none it refuses pass.
+bool plausibleChromaticities(ByteSource& b, const Chunk& c) {
+    qint64 v[8];
+    for (int i = 0; i < 8; ++i) v[i] = b.number(c.data() + 4 * i, 4);
+    for (int k = 0; k < 8; k += 2)
+        if (v[k] < 0 || v[k + 1] <= 0 || v[k] + v[k + 1] > 100000) return false;
+    // Which side of the line from (x1, y1) to (x2, y2) the white point stands.
+    const auto side = [&](int from, int to) {
+        return (v[to] - v[from]) * (v[1] - v[from + 1]) - (v[to + 1] - v[from + 1]) * (v[0] - v[from]);
+    };
+    const qint64 a = side(2, 4), g = side(4, 6), r = side(6, 2);
+    return (a > 0 && g > 0 && r > 0) || (a < 0 && g < 0 && r < 0);
+}
+
 // The profile libpng reads of the colour chunks before the palette and the
-// data, where they leave no doubt of it: their one profile, unless a second
-// sRGB chunk, one with an intent it does not know, a profile after one, or a
-// gamma it refuses drops every colour chunk. Of two profiles it reads the
-// second, or none where that one is damaged: none is taken of two here.
+// data, where they leave no doubt of it: their one profile, unless a
+// second gamma, cHRM or sRGB chunk, an sRGB chunk before the profile, one
+// with an intent libpng does not know, or a gamma or chromaticities it
+// refuses drops every colour chunk. Of two profiles libpng reads the second,
+// or none where that one is damaged: none is taken of two here.
 class Colours {
 public:
     // A profile not `handed` to the decoder (beyond the bound, or its CRC wrong) is read by libpng, but not here.
@@ -186,13 +204,17 @@ public:
         } else if (c.type == gAMA && c.length == 4) {
             // 0.00016 to 6,250, times 100,000.
             const qint64 gamma = b.number(c.data(), 4);
-            dropped_ = gamma < 16 || gamma > 625000000;
+            dropped_ = gamma_ || gamma < 16 || gamma > 625000000;
+            gamma_ = true;
+        } else if (c.type == cHRM && c.length == 32) {
+            dropped_ = chromaticities_ || !plausibleChromaticities(b, c);
+            chromaticities_ = true;
         }
     }
     Piece profile() const { return !dropped_ && profiles_ == 1 ? profile_ : Piece(); }
 
 private:
-    bool dropped_ = false, intent_ = false;
+    bool dropped_ = false, intent_ = false, gamma_ = false, chromaticities_ = false;
     int profiles_ = 0;
     Piece profile_;
 };

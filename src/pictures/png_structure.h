@@ -41,8 +41,8 @@ struct Layout {
     // What a decoder is handed, in order: the signature, IHDR, PLTE, tRNS,
     // the colour chunks (gAMA, cHRM, sRGB, the ICC profiles before PLTE and
     // the data, within their bound), pHYs and oFFs, the IDAT chunks that
-    // follow the first and IEND; never text or other chunks, nor an ancillary
-    // one whose CRC is wrong, which libpng passes over.
+    // follow one another from the first, and IEND; never text or other
+    // chunks, nor an ancillary one whose CRC is wrong, which libpng passes over.
     Pieces decoded;
     // The data of the iCCP chunk among them whose profile libpng reads (the
     // profile's name, its compression and its deflated bytes); none where

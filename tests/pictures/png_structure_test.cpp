@@ -236,6 +236,15 @@ TEST(PngStructure, TheProfileTakenIsTheOneLibpngReadsOrNone) {
     const QByteArray rgb = smallPng(), grey = qt::imageBytes(qt::cornersPicture({60, 40}, true).convertToFormat(QImage::Format_Grayscale8), "PNG");
     const QByteArray icc = qt::iccChunk(display), plte = qt::pngChunk("PLTE", QByteArray(48, '\x40'));
     const QByteArray srgb = qt::pngChunk("sRGB", QByteArray(1, '\0'));
+    const QByteArray gamma = qt::pngChunk("gAMA", QByteArray("\0\0\xB1\x8F", 4));  // 1/2.2
+    // White, red, green and blue, x and y times 100,000: sRGB's, and a white no mix of those primaries makes.
+    const auto chromaticities = [](std::initializer_list<quint32> xy) {
+        QByteArray data;
+        for (const quint32 v : xy) data += QByteArray::fromHex(QByteArray::number(v, 16).rightJustified(8, '0'));
+        return qt::pngChunk("cHRM", data);
+    };
+    const QByteArray srgbPrimaries = chromaticities({31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000});
+    const QByteArray whiteOutside = chromaticities({90000, 5000, 64000, 33000, 30000, 60000, 15000, 6000});
     QByteArray longer = display;
     longer.replace(0, 4, QByteArray("\x00\x00\x90\x00", 4));  // stating more than it holds
     const struct {
@@ -250,7 +259,11 @@ TEST(PngStructure, TheProfileTakenIsTheOneLibpngReadsOrNone) {
         {"after an sRGB chunk", qt::withPngChunks(rgb, srgb + icc), {}},
         {"before an sRGB chunk", qt::withPngChunks(rgb, icc + srgb), display},
         {"after a gamma libpng refuses", qt::withPngChunks(rgb, qt::pngChunk("gAMA", QByteArray("\0\0\0\x05", 4)) + icc), {}},
-        {"after a gamma of 1/2.2", qt::withPngChunks(rgb, qt::pngChunk("gAMA", QByteArray("\0\0\xB1\x8F", 4)) + icc), display},
+        {"after a gamma of 1/2.2", qt::withPngChunks(rgb, gamma + icc), display},
+        {"before a second gamma", qt::withPngChunks(rgb, icc + gamma + gamma), {}},
+        {"after sRGB's chromaticities", qt::withPngChunks(rgb, srgbPrimaries + icc), display},
+        {"after chromaticities libpng refuses", qt::withPngChunks(rgb, whiteOutside + icc), {}},
+        {"before a second cHRM chunk", qt::withPngChunks(rgb, icc + srgbPrimaries + srgbPrimaries), {}},
         // libpng reads the second; none is taken of two.
         {"two before the data", qt::withPngChunks(rgb, icc + qt::iccChunk(other)), {}},
         {"an RGB profile in a grey picture", qt::withPngChunks(grey, icc), {}},
