@@ -428,7 +428,8 @@ QImage decodedStored(const Picture& picture, Coded coded, QSize scaled, QByteArr
     const bool ownProfile = profile && coded.profile.length > 0;
     if (ownProfile) {
         QByteArray chunk(qsizetype(coded.profile.length), Qt::Uninitialized);
-        *profile = coded.source->copy(coded.profile.from, coded.profile.length, chunk.data()) ? png::profileOf(chunk, coded.pngHeader) : QByteArray();
+        const bool read = coded.source->copy(coded.profile.from, coded.profile.length, chunk.data());
+        *profile = read ? png::profileOf(chunk, coded.pngHeader) : QByteArray();
     }
     CodedDevice device(std::move(coded));
     QImageReader reader(&device, picture.extension.toLatin1());

@@ -195,17 +195,21 @@ TEST(PngStructure, ADataChunkAfterAnotherChunkIsPassedOverWhereTheDataBeforeItHo
     } cases[] = {
         {"the data whole, a text chunk, an empty data chunk", rebuilt(rgb, idat(stream) + text + idat({})), true},
         {"the data whole, a text chunk, three surplus bytes", rebuilt(rgb, idat(stream) + text + idat("\x01\x02\x03")), true},
-        {"the data whole in two chunks, a text chunk, an empty one", rebuilt(rgb, idat(stream.left(half)) + idat(stream.mid(half)) + text + idat({})), true},
-        {"an empty data chunk straight after, then a text chunk and another", rebuilt(rgb, idat(stream) + idat({}) + text + idat("ab")), true},
+        {"the data whole in two chunks, a text chunk, an empty one",
+         rebuilt(rgb, idat(stream.left(half)) + idat(stream.mid(half)) + text + idat({})), true},
+        {"an empty data chunk straight after, then a text chunk and another",
+         rebuilt(rgb, idat(stream) + idat({}) + text + idat("ab")), true},
         {"two text chunks, each with a data chunk after it", rebuilt(rgb, idat(stream) + text + idat({}) + text + idat("ab")), true},
         {"a row too many, its stream's end before a text chunk", rebuilt(rgb, idat(longer) + text + idat({})), true},
-        {"a row too many, its stream's end after a text chunk", rebuilt(rgb, idat(longer.chopped(40)) + text + idat(longer.right(40))), false},
+        {"a row too many, its stream's end after a text chunk",
+         rebuilt(rgb, idat(longer.chopped(40)) + text + idat(longer.right(40))), false},
         {"the data split by a text chunk", rebuilt(rgb, idat(stream.left(half)) + text + idat(stream.mid(half))), false},
         {"the data split in its first 8 KB", rebuilt(rgb, idat(stream.left(8192)) + text + idat(stream.mid(8192))), false},
         {"all but its stream's check before a text chunk", rebuilt(rgb, idat(stream.chopped(4)) + text + idat(stream.right(4))), false},
         {"all but two bytes of its check", rebuilt(rgb, idat(stream.chopped(2)) + text + idat(stream.right(2))), false},
         {"its stream's check wrong", rebuilt(rgb, idat(badCheck) + text + idat({})), false},
-        {"the surplus chunk's CRC wrong", qt::withWrongCrc(rebuilt(rgb, idat(stream) + text + idat("abc")), "IDAT", 1), false},
+        {"the surplus chunk's CRC wrong", qt::withWrongCrc(rebuilt(rgb, idat(stream) + text + idat("abc")), "IDAT", 1),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,14 +230,16 @@ TEST(PngStructure, ADataChunkAfterAnotherChunkIsPassedOverWhereTheDataBeforeItHo
 }
 
 // libpng reads the profile of an iCCP chunk before the palette and the data,
-// and drops one after them as out of place; an sRGB chunk before it or a
-// gamma it refuses drops it too. What the walk and its check of the profile
-// give is what libpng reads of the file, or nothing.
+// and drops one after them as out of place; an sRGB chunk before it, a second
+// colour chunk, or a gamma or chromaticities it refuses drop it too. What the
+// walk and its check of the profile give is what libpng reads of the file, or
+// nothing.
 TEST(PngStructure, TheProfileTakenIsTheOneLibpngReadsOrNone) {
     const QByteArray display = qt::displayProfile(28 << 10), other = qt::displayProfile(12 << 10);
     ASSERT_TRUE(QColorSpace::fromIccProfile(display).isValid());
     ASSERT_TRUE(QColorSpace::fromIccProfile(other).isValid());
-    const QByteArray rgb = smallPng(), grey = qt::imageBytes(qt::cornersPicture({60, 40}, true).convertToFormat(QImage::Format_Grayscale8), "PNG");
+    const QByteArray rgb = smallPng();
+    const QByteArray grey = qt::imageBytes(qt::cornersPicture({60, 40}, true).convertToFormat(QImage::Format_Grayscale8), "PNG");
     const QByteArray icc = qt::iccChunk(display), plte = qt::pngChunk("PLTE", QByteArray(48, '\x40'));
     const QByteArray srgb = qt::pngChunk("sRGB", QByteArray(1, '\0'));
     const QByteArray gamma = qt::pngChunk("gAMA", QByteArray("\0\0\xB1\x8F", 4));  // 1/2.2
