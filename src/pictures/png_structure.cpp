@@ -169,7 +169,8 @@ bool wholeWithin(ByteSource& b, qint64 from, qint64 to, const Header& h) {
 // Whether a cHRM chunk's white point and primaries (x and y, times 100,000)
 // are such that libpng takes them: each within the chromaticity diagram,
 // and the white point inside the primaries' triangle. Some it takes fail
-// here (a primary at y 0), none it refuses pass.
+// here (a primary at y 0), and so does one it refuses for a white point
+// beyond its primaries or values beyond the diagram.
 bool plausibleChromaticities(ByteSource& b, const Chunk& c) {
     qint64 v[8];
     for (int i = 0; i < 8; ++i) v[i] = b.number(c.data() + 4 * i, 4);
