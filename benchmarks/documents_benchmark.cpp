@@ -102,4 +102,18 @@ void withWholePhotos(benchmark::internal::Benchmark* b) {
 BENCHMARK(PhotoChecked)->Apply(withWholePhotos);
 BENCHMARK(PhotoRead)->Apply(withWholePhotos);
 
+// A grainy PNG's check, its walk of the chunks: 600 x 800, held from its
+// check, and 2,700 x 3,600, some 10 MB walked through its file's windows.
+void PngChecked(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.png"));
+    const int width = int(state.range(0));
+    const QByteArray png = testing::imageBytes(testing::cornersPicture({width, width * 4 / 3}, true), "PNG");
+    if (!testing::writeFile(file, png)) state.SkipWithError("not saved");
+    for (auto _ : state)
+        if (!pictures::readPictureFile(file)) state.SkipWithError("left out");
+    state.counters["png_bytes"] = double(png.size());
+}
+BENCHMARK(PngChecked)->ArgName("width")->Arg(600)->Arg(2700)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

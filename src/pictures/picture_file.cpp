@@ -359,6 +359,7 @@ struct Coded {
     Pieces pieces;
     qint64 end = 0;  // of the picture's own bytes
     Piece profile;   // a PNG's iCCP data among the pieces
+    png::Header pngHeader;
 };
 
 // What the package and its layout know of a picture from its check.
@@ -396,6 +397,7 @@ std::optional<Coded> codedOf(const Picture& picture) {
         c.pieces = std::move(layout->decoded);
         c.end = layout->end;
         c.profile = layout->profile;
+        c.pngHeader = layout->header;
     } else {
         c.pieces.add(0, picture.length);
         c.end = picture.length;
@@ -448,7 +450,8 @@ QImage decodedStored(const Picture& picture, Coded coded, QSize scaled, QByteArr
     const bool ownProfile = profile && coded.profile.length > 0;
     if (ownProfile) {
         QByteArray chunk(qsizetype(coded.profile.length), Qt::Uninitialized);
-        *profile = coded.source->copy(coded.profile.from, coded.profile.length, chunk.data()) ? inflatedProfile(chunk) : QByteArray();
+        const bool read = coded.source->copy(coded.profile.from, coded.profile.length, chunk.data());
+        *profile = read ? png::profileOf(chunk, coded.pngHeader) : QByteArray();
     }
     CodedDevice device(std::move(coded));
     QImageReader reader(&device, picture.extension.toLatin1());

@@ -39,12 +39,14 @@ struct Layout {
     std::optional<std::pair<double, double>> density;  // of its pHYs, dots per inch
     qint64 dataBytes = 0;                              // of its IDAT chunks together
     // What a decoder is handed, in order: the signature, IHDR, PLTE, tRNS,
-    // the colour chunks (gAMA, cHRM, sRGB, the ICC profile within its bound),
-    // pHYs and oFFs, the IDAT chunks and IEND; never text or other chunks, nor
-    // an ancillary one whose CRC is wrong, which libpng passes over.
+    // the colour chunks (gAMA, cHRM, sRGB, the ICC profiles before PLTE and
+    // the data, within their bound), pHYs and oFFs, the IDAT chunks that
+    // follow one another from the first, and IEND; never text or other
+    // chunks, nor an ancillary one whose CRC is wrong, which libpng passes over.
     Pieces decoded;
-    // The data of the iCCP chunk among them (the profile's name, its
-    // compression and its deflated bytes); none where it is not.
+    // The data of the iCCP chunk among them whose profile libpng reads (the
+    // profile's name, its compression and its deflated bytes); none where
+    // libpng reads none, or might read another.
     Piece profile;
 };
 
@@ -55,9 +57,15 @@ struct Layout {
 // chunk before its header, a critical chunk libpng does not know or whose
 // CRC is wrong, a header it refuses, a second palette, a palette picture
 // whose palette is not 1 to 256 colours or comes after its data, an empty
-// palette, data chunks with another chunk between them, no data, more than
-// kMostChunks chunks besides its data, or data that cannot inflate to what
-// its header states.
+// palette, no data, more than kMostChunks chunks besides its data, data that
+// cannot inflate to what its header states, or a data chunk after another
+// chunk where the data before it does not give every row and its stream's
+// end (libpng passes over one where it does).
 std::optional<Layout> walk(ByteSource& bytes);
+
+// The ICC profile libpng reads of an iCCP chunk's data in a picture of
+// `header`: inflated, of the length it states, and passing libpng's checks of
+// a profile (of the picture's colours, its tags within it); nothing for any other.
+QByteArray profileOf(const QByteArray& chunkData, const Header& header);
 
 }  // namespace quenlo::pictures::png

@@ -1038,6 +1038,10 @@ TEST(PictureFiles, APngLibpngRefusesIsLeftOutAtItsCheckAndWhatIsPackedLibpngDeco
         } cases[] = {
             {"as written", png, true},
             {"a text chunk between two data chunks", qt::withPngChunksBefore(png, "IDAT", lastData, text), false},
+            // libpng warns "Too many IDATs found" and decodes the data before them.
+            {"a text chunk and an empty data chunk after the data", qt::withPngChunks(png, text + qt::pngChunk("IDAT", {}), true), true},
+            {"a text chunk and three surplus bytes of data after the data",
+             qt::withPngChunks(png, text + qt::pngChunk("IDAT", "\x01\x02\x03"), true), true},
             {"a second palette", qt::withPngChunks(png, palette + palette), false},
             {"the header's CRC wrong", qt::withWrongCrc(png, "IHDR"), false},
             {"the last data chunk's CRC wrong", qt::withWrongCrc(png, "IDAT", lastData), false},
@@ -1139,6 +1143,10 @@ TEST(PictureFiles, EveryPictureMadeOfAPhotoCarriesItsColourProfileByteForByte) {
         {"a PNG with transparency and a profile Qt cannot read", qt::withPngChunks(pngLogo, qt::iccChunk(unreadable)), unreadable, "png"},
         {"a photo with a profile over 1 MB", qt::withSegments(portrait, qt::exifSegment(6) + qt::iccSegments(huge)), {}, "jpeg"},
         {"a PNG whose profile inflates to over 1 MB", qt::withPngChunks(pngLogo, qt::iccChunk(compressible)), {}, "png"},
+        // libpng passes over a profile after the palette or the data as out of place.
+        {"a PNG whose profile stands after its suggested palette",
+         qt::withPngChunks(pngLogo, qt::pngChunk("PLTE", QByteArray(48, '\x40')) + qt::iccChunk(display)), {}, "png"},
+        {"a PNG photo whose profile stands after its data", qt::withPngChunks(pngPhoto, qt::iccChunk(display), true), {}, "jpeg"},
         {"a CMYK photo, whose profile is of inks that the picture made of it has not", qt::withSegments(qt::cmykJpeg(large), qt::iccSegments(inks)),
          {}, "jpeg"},
     };
