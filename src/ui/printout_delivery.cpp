@@ -3,14 +3,13 @@
 #include "documents/document_sink.h"
 #include "documents/word_report_writer.h"
 #include "ui/busy_cursor.h"
+#include "ui/input_shield.h"
 #include "ui/messages.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
-#include <QWindow>
 
 namespace quenlo::ui {
 
@@ -41,66 +40,6 @@ QString unopenedMessage(const documents::DeliveryResult& delivered) {
 }
 
 namespace {
-
-// While a printout is built and handed on, nothing the clerk presses, types or
-// closes reaches a window, then or later: the display and Qt keep what comes
-// while no event loop runs and deliver it once one does. So input is swallowed
-// until the work ends, what is queued by then with it. A box shown in the
-// middle of the work takes its answer.
-class InputShield : public QObject {
-public:
-    InputShield() : modalAtStart_(QApplication::activeModalWidget()) { qApp->installEventFilter(this); }
-    ~InputShield() override {
-        QCoreApplication::processEvents();
-        qApp->removeEventFilter(this);
-    }
-    InputShield(const InputShield&) = delete;
-    InputShield& operator=(const InputShield&) = delete;
-
-    bool eventFilter(QObject* target, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Close:
-            if (!event->spontaneous()) return false;
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::InputMethod:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::Drop:
-            break;
-        default:
-            return false;
-        }
-        if (inBoxOfTheWork(target)) return false;
-        event->accept();  // a close swallowed is no close refused: nothing asks again
-        return true;
-    }
-
-private:
-    bool inBoxOfTheWork(QObject* target) const {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == modalAtStart_) return false;
-        if (auto* window = qobject_cast<QWindow*>(target)) return window == modal->windowHandle();
-        auto* widget = qobject_cast<QWidget*>(target);
-        return widget && (widget == modal || modal->isAncestorOf(widget));
-    }
-
-    QPointer<QWidget> modalAtStart_;
-};
 
 // How far a document of a whole class has come, at the foot of the window it
 // was asked from. It is painted at once, as no event loop runs while the
