@@ -4,9 +4,15 @@
 // while no event loop runs and deliver it once one does. So input is swallowed
 // until the work ends, what is queued by then with it. A box shown in the
 // middle of the work takes its answer.
+// Nor does what comes another way, as an assistive tool's actions over the
+// accessibility bus (a press, a toggle, a value set): the windows' controls
+// and actions emit nothing meanwhile, a press's click due later is taken
+// before the shield lifts, and a value changed is put back. They are still read.
 
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
+#include <vector>
 
 class QWidget;
 
@@ -19,12 +25,25 @@ public:
     InputShield(const InputShield&) = delete;
     InputShield& operator=(const InputShield&) = delete;
 
+    // True while a shield holds the windows.
+    static bool holding();
+
     bool eventFilter(QObject* target, QEvent* event) override;
 
 private:
     bool inBoxOfTheWork(QObject* target) const;
+    void hold(QObject* object);
+    void release();
+
+    struct Held {
+        QPointer<QObject> object;
+        bool wasBlocked = false;
+        QVariant value;  // what the user sees as its value, where it has one
+    };
 
     QPointer<QWidget> modalAtStart_;
+    QPointer<QWidget> popupAtStart_;
+    std::vector<Held> held_;
 };
 
 }  // namespace quenlo::ui

@@ -94,6 +94,11 @@ void tellUndelivered(QWidget* owner, const QString& documentName, const document
 
 bool deliverPrintout(QWidget* owner, const QString& documentName,
                      const std::function<void(documents::WordReportWriter&)>& build) {
+    // One at a time: a printout asked for while another is made is none of the clerk's.
+    if (InputShield::holding()) {
+        qWarning("The document \"%s\" was asked for while another was made", qUtf8Printable(documentName));
+        return false;
+    }
     documents::DeliveryResult delivered;
     {
         const BusyCursor busy;

@@ -8,20 +8,25 @@
 #include "students/student_profile_printouts.h"
 #include "ui/printout_delivery.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace qt = quenlo::testing;
 
@@ -112,6 +117,110 @@ TEST(PrintoutInput, NothingDoneUnderTheBusyPointerActsThenOrLater) {
     queueClick(w.print);
     QTest::qWait(200);
     EXPECT_EQ(w.printouts, 2);
+}
+
+// An assistive tool's action on a control, as the accessibility bridge calls it.
+void actAccessibly(QWidget* control, const QString& action) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    ASSERT_TRUE(face->actionInterface()->actionNames().contains(action)) << qPrintable(action);
+    face->actionInterface()->doAction(action);
+}
+
+// A screen reader's or an automation tool's actions on the window while the
+// document is built, or while the opener is waited for, are the clerk's under
+// the busy pointer: none acts, then or after the work (a press clicks 0.1 s
+// later), while the windows can still be read. One printout, every control as it was.
+TEST(PrintoutInput, AnAssistiveToolsActionsDuringTheWorkActNeitherThenNorLater) {
+    enum class When { Build, Wait };
+    const struct {
+        const char* what;
+        When when;
+        bool opener;  // the desktop's sink and an opener that takes 1.5 s; else handed on at once
+    } cases[] = {
+        {"in the build, the opener waited for", When::Build, true},
+        {"while the opener is waited for", When::Wait, true},
+        {"in the build, handed on at once", When::Build, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qt::ScopedDesktop desktop;
+        qt::ScopedTempFolder temp;
+        desktop.setOpener("echo started >> \"$HOME/openers\"\nsleep 1.5");
+        const auto recording = std::make_shared<documents::RecordingDocumentSink>();
+        const documents::ScopedDocumentSink scope(
+            c.opener ? std::shared_ptr<documents::DocumentSink>(std::make_shared<documents::DesktopDocumentSink>())
+                     : recording);
+        PrintWindow w;
+        auto* onRoll = new QCheckBox(QStringLiteral("On roll"), &w.window);
+        auto* name = new QLineEdit(QStringLiteral("Asha Rani"), &w.window);
+        auto* copies = new QSpinBox(&w.window);
+        onRoll->setGeometry(20, 60, 100, 20);
+        name->setGeometry(20, 90, 150, 24);
+        copies->setGeometry(20, 120, 80, 24);
+        copies->setValue(1);
+        for (QWidget* control : std::initializer_list<QWidget*>{onRoll, name, copies}) control->show();
+        int changes = 0;
+        QObject::connect(onRoll, &QCheckBox::toggled, onRoll, [&changes] { ++changes; });
+        QObject::connect(name, &QLineEdit::textChanged, name, [&changes] { ++changes; });
+        QObject::connect(copies, &QSpinBox::valueChanged, copies, [&changes] { ++changes; });
+        QString readName, readValue;
+        const auto act = [&] {
+            readName = QAccessible::queryAccessibleInterface(w.print)->text(QAccessible::Name);
+            readValue = QAccessible::queryAccessibleInterface(name)->text(QAccessible::Value);
+            actAccessibly(w.print, QAccessibleActionInterface::pressAction());
+            actAccessibly(onRoll, QAccessibleActionInterface::toggleAction());
+            QAccessible::queryAccessibleInterface(name)->setText(QAccessible::Value, QStringLiteral("Ravi Kumar"));
+            QAccessible::queryAccessibleInterface(copies)->valueInterface()->setCurrentValue(7);
+        };
+        bool started = false;
+        w.during = [&] {
+            if (std::exchange(started, true)) return;
+            if (c.when == When::Build)
+                act();
+            else
+                QTimer::singleShot(500ms, w.print, act);
+        };
+        QTest::mouseClick(w.print, Qt::LeftButton);
+        QTest::qWait(2500);  // whatever was started has its chance to act
+        EXPECT_EQ(w.printouts, 1);
+        EXPECT_EQ(readName.toStdString(), "Print") << "the windows are read meanwhile";
+        EXPECT_EQ(readValue.toStdString(), "Asha Rani");
+        EXPECT_FALSE(onRoll->isChecked());
+        EXPECT_EQ(name->text().toStdString(), "Asha Rani");
+        EXPECT_EQ(copies->value(), 1);
+        EXPECT_EQ(changes, 0);
+        EXPECT_FALSE(w.print->isDown());
+        if (c.opener) {
+            QFile openers(desktop.home() + QStringLiteral("/openers"));
+            ASSERT_TRUE(openers.open(QIODevice::ReadOnly));
+            EXPECT_EQ(openers.readAll().count('\n'), 1) << "the opener was started once";
+        } else {
+            EXPECT_EQ(recording->documents.size(), 1u);
+        }
+
+        // Once the work has ended, the tool's press prints again.
+        actAccessibly(w.print, QAccessibleActionInterface::pressAction());
+        QTest::qWait(c.opener ? 2500 : 300);
+        EXPECT_EQ(w.printouts, 2);
+    }
+}
+
+// A printout asked for while another is made, whichever way it came, is
+// refused: one document, and the first still handed on.
+TEST(PrintoutInput, APrintoutAskedForWhileAnotherIsMadeIsRefused) {
+    const auto recording = std::make_shared<documents::RecordingDocumentSink>();
+    const documents::ScopedDocumentSink scope(recording);
+    QWidget window;
+    bool nested = true;
+    EXPECT_TRUE(deliverPrintout(&window, kName, [&](documents::WordReportWriter& w) {
+        nested = deliverPrintout(&window, QStringLiteral("Second"), writeCard);
+        writeCard(w);
+    }));
+    EXPECT_FALSE(nested);
+    ASSERT_EQ(recording->documents.size(), 1u);
+    EXPECT_EQ(recording->documents[0].fileName.toStdString(), kName.toStdString() + ".docx");
 }
 
 // While the opener is waited for, the window's event loop runs: it paints and
