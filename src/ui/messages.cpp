@@ -93,6 +93,19 @@ void messageToCopy(QWidget* parent, const QString& text, const QString& title) {
     showMessage(parent, text, title, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
+void messageToCopyUnasked(QWidget* parent, const QString& text, const QString& title) {
+    if (g_sink) {
+        g_sink->record({ShownMessage::Kind::Message, messageTitle(title), text, true});
+        return;
+    }
+    QMessageBox* box = makeMessageBox(parent, text, title, false).release();
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 bool confirm(QWidget* parent, const QString& text, const QString& title) {
     if (g_sink) return g_sink->record({ShownMessage::Kind::Confirmation, messageTitle(title), text, true});
     const OrdinaryPointer pointer;

@@ -78,12 +78,17 @@ private:
     QElapsedTimer painted_;
 };
 
-// The one place a printout not handed on is told: logged, and the box.
-void tellUndelivered(QWidget* owner, const QString& documentName, const documents::DeliveryResult& delivered) {
+// The one place a printout not handed on is told: logged, and the box; one
+// told later comes unasked, while the clerk works on.
+void tellUndelivered(QWidget* owner, const QString& documentName, const documents::DeliveryResult& delivered,
+                     bool later = false) {
     qWarning("The document \"%s\" was not handed on: %s", qUtf8Printable(documentName),
              qUtf8Printable(delivered.reason));
     const QString title = QString::fromLatin1(kDocumentFailedTitle);
-    if (delivered.savedUnopened) {
+    if (later) {
+        messageToCopyUnasked(owner, delivered.savedUnopened ? unopenedMessage(delivered)
+                                                            : QString::fromLatin1(kDocumentFailedText), title);
+    } else if (delivered.savedUnopened) {
         messageToCopy(owner, unopenedMessage(delivered), title);
     } else {
         message(owner, QString::fromLatin1(kDocumentFailedText), title);
@@ -112,7 +117,7 @@ bool deliverPrintout(QWidget* owner, const QString& documentName,
         // An opener that fails once the window stopped waiting for it is told
         // as one that failed at once, over the window where that is still open.
         const auto unopenedLater = [window = QPointer<QWidget>(owner), documentName](const documents::DeliveryResult& late) {
-            tellUndelivered(window, documentName, late);
+            tellUndelivered(window, documentName, late, true);
         };
         delivered = documents::deliverDocument(writer, documentName, unopenedLater);
     }

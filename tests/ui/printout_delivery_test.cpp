@@ -312,6 +312,8 @@ TEST(PrintoutInput, AnOpenerThatFailsAfterTheWaitBringsTheBoxOfOneThatFailedAtOn
             continue;
         }
         EXPECT_LT(boxAt, 8s) << "the box comes within moments of the answer";
+        EXPECT_FALSE(answerer.modal) << "it comes unasked: the window takes the clerk's keys meanwhile";
+        EXPECT_FALSE(answerer.active) << "nor does it take the keyboard";
         EXPECT_EQ(answerer.title.toStdString(), "Attention");
         EXPECT_EQ(answerer.text.toStdString(), "The document was saved as\n" + path.toStdString() +
                                                    "\nbut no program on this computer could open it.");
