@@ -106,13 +106,24 @@ private:
 // into "Enter Roll No.", again and again. The opener fails 1 s after the window
 // stopped waiting for it, in the middle of the typing. Every key typed reaches
 // the form, and the box that names the saved document is still on screen
-// after the typing, whole path and all; with a window manager or without.
+// after the typing, whole path and all; with a window manager or without, and
+// where the desktop gives the box the keyboard all the same.
 TEST(PrintoutInputOnX, TheBoxOfALateFailedOpenerTakesNoKeyTypedIntoTheForm) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) << "scripts/packages.sh installs xvfb";
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "and xdotool";
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) << "and openbox";
-    for (const bool managed : {false, true}) {
-        SCOPED_TRACE(managed ? "under openbox" : "without a window manager");
+    const struct {
+        const char* what;
+        bool managed;
+        bool focused;  // the box given the keyboard as soon as it is there
+    } cases[] = {
+        {"without a window manager", false, false},
+        {"under openbox", true, false},
+        {"under openbox, the box given the keyboard", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool managed = c.managed;
         const VirtualDisplay display;
         ASSERT_FALSE(display.name().isEmpty()) << "Xvfb gave no display";
         std::unique_ptr<WindowManager> manager;
@@ -144,7 +155,11 @@ TEST(PrintoutInputOnX, TheBoxOfALateFailedOpenerTakesNoKeyTypedIntoTheForm) {
         ASSERT_TRUE(xdotool(display.name(), {QStringLiteral("mousemove"), rollX, rollY, QStringLiteral("click"), QStringLiteral("1")}));
         // 3 s of roll numbers, the box coming after about one.
         QStringList typed;
+        bool focused = false;
         for (int entry = 0; entry < 10; ++entry) {
+            if (c.focused && !focused)
+                focused = xdotool(display.name(), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                   QStringLiteral("^Attention$"), QStringLiteral("windowfocus")});
             typed << QString::number(101 + entry);
             EXPECT_TRUE(xdotool(display.name(), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
                                                  typed.back()}));
@@ -153,6 +168,7 @@ TEST(PrintoutInputOnX, TheBoxOfALateFailedOpenerTakesNoKeyTypedIntoTheForm) {
         EXPECT_TRUE(xdotool(display.name(), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
                                              QStringLiteral("11")}));  // the next, not ended yet
         QThread::msleep(500);
+        EXPECT_EQ(focused, c.focused);
 
         window.closeWriteChannel();
         ASSERT_TRUE(window.waitForFinished(15000));
