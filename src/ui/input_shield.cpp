@@ -7,15 +7,11 @@
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QHeaderView>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMetaProperty>
-#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 namespace quenlo::ui {
 namespace {
@@ -25,26 +21,28 @@ int g_holding = 0;
 // A press by an assistive tool clicks this long after it (QAbstractButton::animateClick).
 constexpr int kDelayedClickBound = 500;  // ms
 
-// The property that holds what the user sees as the control's value: the
-// text of a box, a check, a spin box's number, a list's choice, a tab.
-QMetaProperty valueProperty(const QObject* object) {
-    const QMetaObject* meta = object->metaObject();
-    QMetaProperty property = meta->userProperty();
-    if (!property.isValid() || !property.isWritable()) {
-        const int index = meta->indexOfProperty("currentIndex");
-        property = index >= 0 ? meta->property(index) : QMetaProperty();
-    }
-    if (const auto* action = qobject_cast<const QAction*>(object); action && action->isCheckable())
-        property = meta->property(meta->indexOfProperty("checked"));
-    return property.isValid() && property.isWritable() ? property : QMetaProperty();
+// What starts something when pressed or chosen: a button, a menu's or a
+// toolbar's action, and their groups. The controls that show values are left
+// alone: the work itself may show another row in them.
+bool startsSomething(const QObject* object) {
+    return qobject_cast<const QAbstractButton*>(object) || qobject_cast<const QAction*>(object) ||
+           qobject_cast<const QActionGroup*>(object) || qobject_cast<const QButtonGroup*>(object);
 }
 
-// The plumbing between a scroll area and its bars, a view and its header, the
-// child windows and their area: no action of the clerk's, and signals between
-// them keep what is painted true while the windows resize or repaint meanwhile.
-bool plumbing(const QWidget* widget) {
-    return qobject_cast<const QScrollBar*>(widget) || qobject_cast<const QHeaderView*>(widget) ||
-           qobject_cast<const QMdiArea*>(widget) || qobject_cast<const QMdiSubWindow*>(widget);
+// A check a click left changed: a button's or an action's.
+std::optional<bool> checked(const QObject* object) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(object); button && button->isCheckable())
+        return button->isChecked();
+    if (const auto* action = qobject_cast<const QAction*>(object); action && action->isCheckable())
+        return action->isChecked();
+    return std::nullopt;
+}
+
+void setChecked(QObject* object, bool on) {
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        button->setChecked(on);
+    else if (auto* action = qobject_cast<QAction*>(object))
+        action->setChecked(on);
 }
 
 }  // namespace
@@ -60,12 +58,10 @@ InputShield::InputShield()
         }
     };
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (plumbing(widget)) continue;
-        once(widget);
+        if (startsSomething(widget)) once(widget);
         for (QAction* action : widget->actions()) once(action);
         for (QObject* child : widget->children())
-            if (qobject_cast<QAction*>(child) || qobject_cast<QActionGroup*>(child) || qobject_cast<QButtonGroup*>(child))
-                once(child);
+            if (startsSomething(child)) once(child);
     }
     qApp->installEventFilter(this);
 }
@@ -80,17 +76,16 @@ InputShield::~InputShield() {
 bool InputShield::holding() { return g_holding > 0; }
 
 void InputShield::hold(QObject* object) {
-    Held held{object, object->signalsBlocked(), {}};
-    if (const QMetaProperty property = valueProperty(object); property.isValid()) held.value = property.read(object);
-    held_.push_back(held);
+    held_.push_back({object, object->signalsBlocked(), checked(object)});
     object->blockSignals(true);
 }
 
 void InputShield::release() {
     // A list opened meanwhile is closed, not left for the clerk's next click.
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        if (popup == popupAtStart_) break;
+    for (QWidget* popup = QApplication::activePopupWidget(); popup && popup != popupAtStart_;) {
         popup->close();
+        QWidget* next = QApplication::activePopupWidget();
+        popup = next == popup ? nullptr : next;
     }
     // A click an assistive tool's press left due comes while nothing is told of it.
     const auto clickDue = [this] {
@@ -110,11 +105,8 @@ void InputShield::release() {
         poll.start(10);
         loop.exec();
     }
-    for (const Held& held : held_) {
-        if (!held.object || !held.value.isValid()) continue;
-        const QMetaProperty property = valueProperty(held.object);
-        if (property.isValid() && property.read(held.object) != held.value) property.write(held.object, held.value);
-    }
+    for (const Held& held : held_)
+        if (held.object && held.checked && checked(held.object) != held.checked) setChecked(held.object, *held.checked);
     for (const Held& held : held_)
         if (held.object) held.object->blockSignals(held.wasBlocked);
     held_.clear();

@@ -4,14 +4,14 @@
 // while no event loop runs and deliver it once one does. So input is swallowed
 // until the work ends, what is queued by then with it. A box shown in the
 // middle of the work takes its answer.
-// Nor does what comes another way, as an assistive tool's actions over the
-// accessibility bus (a press, a toggle, a value set): the windows' controls
-// and actions emit nothing meanwhile, a press's click due later is taken
-// before the shield lifts, and a value changed is put back. They are still read.
+// Nor does a press that comes another way, as an assistive tool's over the
+// accessibility bus: the windows' buttons and actions emit nothing meanwhile,
+// a press's click due later comes before the shield lifts, and a check it
+// changed is put back. The windows are still read.
 
 #include <QObject>
 #include <QPointer>
-#include <QVariant>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -38,7 +38,7 @@ private:
     struct Held {
         QPointer<QObject> object;
         bool wasBlocked = false;
-        QVariant value;  // what the user sees as its value, where it has one
+        std::optional<bool> checked;  // of a checkable one
     };
 
     QPointer<QWidget> modalAtStart_;
