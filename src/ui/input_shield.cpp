@@ -76,7 +76,8 @@ InputShield::~InputShield() {
 bool InputShield::holding() { return g_holding > 0; }
 
 void InputShield::hold(QObject* object) {
-    held_.push_back({object, object->signalsBlocked(), checked(object)});
+    const auto* button = qobject_cast<const QAbstractButton*>(object);
+    held_.push_back({object, object->signalsBlocked(), checked(object), button && button->isDown()});
     object->blockSignals(true);
 }
 
@@ -90,7 +91,8 @@ void InputShield::release() {
     // A click an assistive tool's press left due comes while nothing is told of it.
     const auto clickDue = [this] {
         for (const Held& held : held_)
-            if (auto* button = qobject_cast<QAbstractButton*>(held.object.data()); button && button->isDown())
+            if (auto* button = qobject_cast<QAbstractButton*>(held.object.data());
+                button && button->isDown() && !held.down)
                 return true;
         return false;
     };

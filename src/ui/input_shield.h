@@ -39,6 +39,7 @@ private:
         QPointer<QObject> object;
         bool wasBlocked = false;
         std::optional<bool> checked;  // of a checkable one
+        bool down = false;            // a button held down already
     };
 
     QPointer<QWidget> modalAtStart_;

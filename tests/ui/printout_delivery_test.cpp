@@ -312,6 +312,11 @@ TEST(PrintoutInput, AnOpenerThatFailsAfterTheWaitBringsTheBoxOfOneThatFailedAtOn
         EXPECT_LT(boxAt, 8s) << "the box comes within moments of the answer";
         EXPECT_FALSE(answerer.modal) << "it comes unasked: the window takes the clerk's keys meanwhile";
         EXPECT_FALSE(answerer.active) << "nor does it take the keyboard";
+        EXPECT_TRUE(QTest::qWaitFor([] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(window)) return false;
+            return true;
+        })) << "answered, it goes";
         EXPECT_EQ(answerer.title.toStdString(), "Attention");
         EXPECT_EQ(answerer.text.toStdString(), "The document was saved as\n" + path.toStdString() +
                                                    "\nbut no program on this computer could open it.");
