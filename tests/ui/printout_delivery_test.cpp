@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -162,6 +163,10 @@ TEST(PrintoutInput, AnAssistiveToolsActionsDuringTheWorkActNeitherThenNorLater) 
         int changes = 0;
         QObject::connect(onRoll, &QCheckBox::toggled, onRoll, [&changes] { ++changes; });
         QObject::connect(onRoll, &QCheckBox::clicked, onRoll, [&changes] { ++changes; });
+        auto* menu = new QMenu(&w.window);
+        QAction* printItem = menu->addAction(QStringLiteral("Print"));
+        int chosen = 0;
+        QObject::connect(printItem, &QAction::triggered, printItem, [&chosen] { ++chosen; });
         int shown = 0;
         QObject::connect(name, &QLineEdit::textChanged, name, [&shown] { ++shown; });
         QString readName, readValue;
@@ -170,6 +175,10 @@ TEST(PrintoutInput, AnAssistiveToolsActionsDuringTheWorkActNeitherThenNorLater) 
             readValue = QAccessible::queryAccessibleInterface(name)->text(QAccessible::Value);
             actAccessibly(w.print, QAccessibleActionInterface::pressAction());
             actAccessibly(onRoll, QAccessibleActionInterface::toggleAction());
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(0);
+            ASSERT_NE(item, nullptr);
+            ASSERT_NE(item->actionInterface(), nullptr);
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
         bool started = false;
         w.during = [&] {
@@ -187,6 +196,7 @@ TEST(PrintoutInput, AnAssistiveToolsActionsDuringTheWorkActNeitherThenNorLater) 
         EXPECT_EQ(readValue.toStdString(), "Ravi Kumar");
         EXPECT_FALSE(onRoll->isChecked());
         EXPECT_EQ(changes, 0);
+        EXPECT_EQ(chosen, 0) << "the menu's Print";
         EXPECT_EQ(name->text().toStdString(), "Ravi Kumar");
         EXPECT_EQ(shown, 1);
         EXPECT_FALSE(w.print->isDown());
