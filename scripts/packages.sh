@@ -2,9 +2,10 @@
 # Sourced by run.sh and test.sh.
 quenlo_packages="build-essential cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev libzip-dev libssl-dev
  libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2
- locales-all fonts-wine fontconfig xvfb xdotool"
+ locales-all fonts-wine fontconfig xvfb xdotool openbox"
 
-# xvfb and xdotool give a test a real X display and its own clicks.
+# xvfb and xdotool give a test a real X display and its own clicks; openbox a
+# window manager on it, which decides which window takes the keyboard.
 # fonts-wine keeps its fonts ("Tahoma", "MS Sans Serif") in wine's own folder;
 # fontconfig is told of it so that the desktop's word processor lays documents
 # out in the Tahoma they are designed in.

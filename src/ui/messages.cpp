@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -31,6 +33,46 @@ public:
 
 private:
     QList<QCursor> lifted_;  // the first set first
+};
+
+// For its first second a box that comes unasked takes no key: where the
+// desktop gave it the keyboard all the same, what the clerk typed goes on to
+// the window the clerk typed in, and so does the keyboard.
+class KeysToTheForm : public QObject {
+public:
+    KeysToTheForm(QWidget* box, QWidget* form) : QObject(box), box_(box), form_(form) {
+        shown_.start();
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* target, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget || widget->window() != box_) return false;
+        if (shown_.elapsed() >= kFirstSecond) {
+            qApp->removeEventFilter(this);
+            return false;
+        }
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();  // no shortcut of the box's either
+            return true;
+        }
+        if (form_) {
+            if (!form_->isActiveWindow()) form_->activateWindow();
+            QWidget* to = form_->focusWidget() ? form_->focusWidget() : form_.data();
+            const std::unique_ptr<QEvent> key(event->clone());
+            QCoreApplication::sendEvent(to, key.get());
+        }
+        return true;
+    }
+
+private:
+    static constexpr qint64 kFirstSecond = 1000;  // ms
+
+    QWidget* box_;
+    QPointer<QWidget> form_;
+    QElapsedTimer shown_;
 };
 
 }  // namespace
@@ -91,6 +133,20 @@ void message(QWidget* parent, const QString& text, const QString& title) {
 
 void messageToCopy(QWidget* parent, const QString& text, const QString& title) {
     showMessage(parent, text, title, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void messageToCopyUnasked(QWidget* parent, const QString& text, const QString& title) {
+    if (g_sink) {
+        g_sink->record({ShownMessage::Kind::Message, messageTitle(title), text, true});
+        return;
+    }
+    QMessageBox* box = makeMessageBox(parent, text, title, false).release();
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowModality(Qt::NonModal);
+    new KeysToTheForm(box, QApplication::activeWindow());
+    box->show();
 }
 
 bool confirm(QWidget* parent, const QString& text, const QString& title) {

@@ -25,6 +25,11 @@ void message(QWidget* parent, const QString& text, const QString& title = {});
 // what the user must find or type elsewhere, such as a file's path.
 void messageToCopy(QWidget* parent, const QString& text, const QString& title = {});
 
+// The box of messageToCopy for what comes unasked, while the clerk works in
+// a form: it takes neither the keyboard nor the form's keys, so that what is
+// typed on reaches the form, and stays until the clerk answers it.
+void messageToCopyUnasked(QWidget* parent, const QString& text, const QString& title = {});
+
 // A box with Yes and No; true for Yes. Yes is the default button, as the
 // designed boxes have it; Escape answers No.
 bool confirm(QWidget* parent, const QString& text, const QString& title = {});

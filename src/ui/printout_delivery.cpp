@@ -3,14 +3,13 @@
 #include "documents/document_sink.h"
 #include "documents/word_report_writer.h"
 #include "ui/busy_cursor.h"
+#include "ui/input_shield.h"
 #include "ui/messages.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
-#include <QWindow>
 
 namespace quenlo::ui {
 
@@ -41,66 +40,6 @@ QString unopenedMessage(const documents::DeliveryResult& delivered) {
 }
 
 namespace {
-
-// While a printout is built and handed on, nothing the clerk presses, types or
-// closes reaches a window, then or later: the display and Qt keep what comes
-// while no event loop runs and deliver it once one does. So input is swallowed
-// until the work ends, what is queued by then with it. A box shown in the
-// middle of the work takes its answer.
-class InputShield : public QObject {
-public:
-    InputShield() : modalAtStart_(QApplication::activeModalWidget()) { qApp->installEventFilter(this); }
-    ~InputShield() override {
-        QCoreApplication::processEvents();
-        qApp->removeEventFilter(this);
-    }
-    InputShield(const InputShield&) = delete;
-    InputShield& operator=(const InputShield&) = delete;
-
-    bool eventFilter(QObject* target, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Close:
-            if (!event->spontaneous()) return false;
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::InputMethod:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::Drop:
-            break;
-        default:
-            return false;
-        }
-        if (inBoxOfTheWork(target)) return false;
-        event->accept();  // a close swallowed is no close refused: nothing asks again
-        return true;
-    }
-
-private:
-    bool inBoxOfTheWork(QObject* target) const {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == modalAtStart_) return false;
-        if (auto* window = qobject_cast<QWindow*>(target)) return window == modal->windowHandle();
-        auto* widget = qobject_cast<QWidget*>(target);
-        return widget && (widget == modal || modal->isAncestorOf(widget));
-    }
-
-    QPointer<QWidget> modalAtStart_;
-};
 
 // How far a document of a whole class has come, at the foot of the window it
 // was asked from. It is painted at once, as no event loop runs while the
@@ -139,12 +78,17 @@ private:
     QElapsedTimer painted_;
 };
 
-// The one place a printout not handed on is told: logged, and the box.
-void tellUndelivered(QWidget* owner, const QString& documentName, const documents::DeliveryResult& delivered) {
+// The one place a printout not handed on is told: logged, and the box; one
+// told later comes unasked, while the clerk works on.
+void tellUndelivered(QWidget* owner, const QString& documentName, const documents::DeliveryResult& delivered,
+                     bool later = false) {
     qWarning("The document \"%s\" was not handed on: %s", qUtf8Printable(documentName),
              qUtf8Printable(delivered.reason));
     const QString title = QString::fromLatin1(kDocumentFailedTitle);
-    if (delivered.savedUnopened) {
+    if (later) {
+        messageToCopyUnasked(owner, delivered.savedUnopened ? unopenedMessage(delivered)
+                                                            : QString::fromLatin1(kDocumentFailedText), title);
+    } else if (delivered.savedUnopened) {
         messageToCopy(owner, unopenedMessage(delivered), title);
     } else {
         message(owner, QString::fromLatin1(kDocumentFailedText), title);
@@ -155,6 +99,11 @@ void tellUndelivered(QWidget* owner, const QString& documentName, const document
 
 bool deliverPrintout(QWidget* owner, const QString& documentName,
                      const std::function<void(documents::WordReportWriter&)>& build) {
+    // One at a time: a printout asked for while another is made is none of the clerk's.
+    if (InputShield::holding()) {
+        qWarning("The document \"%s\" was asked for while another was made", qUtf8Printable(documentName));
+        return false;
+    }
     documents::DeliveryResult delivered;
     {
         const BusyCursor busy;
@@ -168,7 +117,7 @@ bool deliverPrintout(QWidget* owner, const QString& documentName,
         // An opener that fails once the window stopped waiting for it is told
         // as one that failed at once, over the window where that is still open.
         const auto unopenedLater = [window = QPointer<QWidget>(owner), documentName](const documents::DeliveryResult& late) {
-            tellUndelivered(window, documentName, late);
+            tellUndelivered(window, documentName, late, true);
         };
         delivered = documents::deliverDocument(writer, documentName, unopenedLater);
     }

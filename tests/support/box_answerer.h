@@ -19,9 +19,14 @@ public:
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            // A box that comes unasked is no modal one.
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (!box && window->isVisible()) box = qobject_cast<QMessageBox*>(window);
             if (!box || !box->isVisible()) return;
             timer_.stop();
             seen = true;
+            modal = box->isModal();
+            active = box->isActiveWindow();
             pointer = overridePointer();
             title = box->windowTitle();
             text = box->text();
@@ -33,6 +38,7 @@ public:
         timer_.start();
     }
     bool seen = false;
+    bool modal = false, active = false;  // as it was shown
     std::optional<Qt::CursorShape> pointer;
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

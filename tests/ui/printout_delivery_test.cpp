@@ -8,11 +8,15 @@
 #include "students/student_profile_printouts.h"
 #include "ui/printout_delivery.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace qt = quenlo::testing;
 
@@ -114,6 +119,118 @@ TEST(PrintoutInput, NothingDoneUnderTheBusyPointerActsThenOrLater) {
     EXPECT_EQ(w.printouts, 2);
 }
 
+// An assistive tool's action on a control, as the accessibility bridge calls it.
+void actAccessibly(QWidget* control, const QString& action) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    ASSERT_TRUE(face->actionInterface()->actionNames().contains(action)) << qPrintable(action);
+    face->actionInterface()->doAction(action);
+}
+
+// A screen reader's or an automation tool's presses on the window while the
+// document is built, or while the opener is waited for, are the clerk's under
+// the busy pointer: none acts, then or after the work (a press clicks 0.1 s
+// later), while the windows can still be read. One printout, every check as it
+// was; what the work itself shows in the window (another row, as a form's
+// build may move to its first) stays, and is heard.
+TEST(PrintoutInput, AnAssistiveToolsActionsDuringTheWorkActNeitherThenNorLater) {
+    enum class When { Build, Wait };
+    const struct {
+        const char* what;
+        When when;
+        bool opener;  // the desktop's sink and an opener that takes 1.5 s; else handed on at once
+    } cases[] = {
+        {"in the build, the opener waited for", When::Build, true},
+        {"while the opener is waited for", When::Wait, true},
+        {"in the build, handed on at once", When::Build, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qt::ScopedDesktop desktop;
+        qt::ScopedTempFolder temp;
+        desktop.setOpener("echo started >> \"$HOME/openers\"\nsleep 1.5");
+        const auto recording = std::make_shared<documents::RecordingDocumentSink>();
+        const documents::ScopedDocumentSink scope(
+            c.opener ? std::shared_ptr<documents::DocumentSink>(std::make_shared<documents::DesktopDocumentSink>())
+                     : recording);
+        PrintWindow w;
+        auto* onRoll = new QCheckBox(QStringLiteral("On roll"), &w.window);
+        auto* name = new QLineEdit(QStringLiteral("Asha Rani"), &w.window);
+        onRoll->setGeometry(20, 60, 100, 20);
+        name->setGeometry(20, 90, 150, 24);
+        for (QWidget* control : std::initializer_list<QWidget*>{onRoll, name}) control->show();
+        int changes = 0;
+        QObject::connect(onRoll, &QCheckBox::toggled, onRoll, [&changes] { ++changes; });
+        QObject::connect(onRoll, &QCheckBox::clicked, onRoll, [&changes] { ++changes; });
+        auto* menu = new QMenu(&w.window);
+        QAction* printItem = menu->addAction(QStringLiteral("Print"));
+        int chosen = 0;
+        QObject::connect(printItem, &QAction::triggered, printItem, [&chosen] { ++chosen; });
+        int shown = 0;
+        QObject::connect(name, &QLineEdit::textChanged, name, [&shown] { ++shown; });
+        QString readName, readValue;
+        const auto act = [&] {
+            readName = QAccessible::queryAccessibleInterface(w.print)->text(QAccessible::Name);
+            readValue = QAccessible::queryAccessibleInterface(name)->text(QAccessible::Value);
+            actAccessibly(w.print, QAccessibleActionInterface::pressAction());
+            actAccessibly(onRoll, QAccessibleActionInterface::toggleAction());
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(0);
+            ASSERT_NE(item, nullptr);
+            ASSERT_NE(item->actionInterface(), nullptr);
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        bool started = false;
+        w.during = [&] {
+            if (std::exchange(started, true)) return;
+            name->setText(QStringLiteral("Ravi Kumar"));
+            if (c.when == When::Build)
+                act();
+            else
+                QTimer::singleShot(500ms, w.print, act);
+        };
+        QTest::mouseClick(w.print, Qt::LeftButton);
+        QTest::qWait(2500);  // whatever was started has its chance to act
+        EXPECT_EQ(w.printouts, 1);
+        EXPECT_EQ(readName.toStdString(), "Print") << "the windows are read meanwhile";
+        EXPECT_EQ(readValue.toStdString(), "Ravi Kumar");
+        EXPECT_FALSE(onRoll->isChecked());
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(chosen, 0) << "the menu's Print";
+        EXPECT_EQ(name->text().toStdString(), "Ravi Kumar");
+        EXPECT_EQ(shown, 1);
+        EXPECT_FALSE(w.print->isDown());
+        if (c.opener) {
+            QFile openers(desktop.home() + QStringLiteral("/openers"));
+            ASSERT_TRUE(openers.open(QIODevice::ReadOnly));
+            EXPECT_EQ(openers.readAll().count('\n'), 1) << "the opener was started once";
+        } else {
+            EXPECT_EQ(recording->documents.size(), 1u);
+        }
+
+        // Once the work has ended, the tool's press prints again.
+        actAccessibly(w.print, QAccessibleActionInterface::pressAction());
+        QTest::qWait(c.opener ? 2500 : 300);
+        EXPECT_EQ(w.printouts, 2);
+    }
+}
+
+// A printout asked for while another is made, whichever way it came, is
+// refused: one document, and the first still handed on.
+TEST(PrintoutInput, APrintoutAskedForWhileAnotherIsMadeIsRefused) {
+    const auto recording = std::make_shared<documents::RecordingDocumentSink>();
+    const documents::ScopedDocumentSink scope(recording);
+    QWidget window;
+    bool nested = true;
+    EXPECT_TRUE(deliverPrintout(&window, kName, [&](documents::WordReportWriter& w) {
+        nested = deliverPrintout(&window, QStringLiteral("Second"), writeCard);
+        writeCard(w);
+    }));
+    EXPECT_FALSE(nested);
+    ASSERT_EQ(recording->documents.size(), 1u);
+    EXPECT_EQ(recording->documents[0].fileName.toStdString(), kName.toStdString() + ".docx");
+}
+
 // While the opener is waited for, the window's event loop runs: it paints and
 // answers, and a document of a whole class shows how far it has come while it is built.
 TEST(PrintoutInput, TheWindowPaintsWhileTheOpenerIsWaitedForAndShowsHowFarAClassHasCome) {
@@ -203,6 +320,13 @@ TEST(PrintoutInput, AnOpenerThatFailsAfterTheWaitBringsTheBoxOfOneThatFailedAtOn
             continue;
         }
         EXPECT_LT(boxAt, 8s) << "the box comes within moments of the answer";
+        EXPECT_FALSE(answerer.modal) << "it comes unasked: the window takes the clerk's keys meanwhile";
+        EXPECT_FALSE(answerer.active) << "nor does it take the keyboard";
+        EXPECT_TRUE(QTest::qWaitFor([] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(window)) return false;
+            return true;
+        })) << "answered, it goes";
         EXPECT_EQ(answerer.title.toStdString(), "Attention");
         EXPECT_EQ(answerer.text.toStdString(), "The document was saved as\n" + path.toStdString() +
                                                    "\nbut no program on this computer could open it.");

@@ -1,11 +1,15 @@
 // Presses made on a real X display while a printout is built: the display
-// queues them while no event loop runs, and Qt would deliver them after.
+// queues them while no event loop runs, and Qt would deliver them after. And
+// keys typed on into a form while a box comes unasked.
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -73,6 +77,127 @@ TEST(PrintoutInputOnX, PressesOfTheDisplayDuringTheBuildStartNoSecondPrintout) {
     const QByteArray said = window.readAll();
     EXPECT_EQ(said.count("build"), 0) << said.constData();
     EXPECT_TRUE(said.contains("printouts 1")) << said.constData();
+}
+
+// A window manager on the display, for the length of a test: it, not the
+// program, decides which window takes the keyboard.
+class WindowManager {
+public:
+    explicit WindowManager(const QString& display) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        manager_.setProcessEnvironment(env);
+        manager_.start(QStringLiteral("openbox"), QStringList());
+        started_ = manager_.waitForStarted(5000);
+        QThread::msleep(1000);  // it takes the display over
+    }
+    ~WindowManager() {
+        manager_.terminate();
+        manager_.waitForFinished(5000);
+    }
+    bool runs() const { return started_ && manager_.state() == QProcess::Running; }
+
+private:
+    QProcess manager_;
+    bool started_ = false;
+};
+
+// The clerk printed a class's profiles and types on: a roll number and Return
+// into "Enter Roll No.", again and again. The opener fails 1 s after the window
+// stopped waiting for it, in the middle of the typing. Every key typed reaches
+// the form, and the box that names the saved document is still on screen
+// after the typing, whole path and all; with a window manager or without, and
+// where the desktop gives the box the keyboard all the same.
+TEST(PrintoutInputOnX, TheBoxOfALateFailedOpenerTakesNoKeyTypedIntoTheForm) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) << "scripts/packages.sh installs xvfb";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "and xdotool";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) << "and openbox";
+    const struct {
+        const char* what;
+        bool managed;
+        bool focused;  // the box given the keyboard as soon as it is there
+    } cases[] = {
+        {"without a window manager", false, false},
+        {"under openbox", true, false},
+        {"under openbox, the box given the keyboard", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool managed = c.managed;
+        const VirtualDisplay display;
+        ASSERT_FALSE(display.name().isEmpty()) << "Xvfb gave no display";
+        std::unique_ptr<WindowManager> manager;
+        if (managed) {
+            manager = std::make_unique<WindowManager>(display.name());
+            ASSERT_TRUE(manager->runs());
+        }
+        QTemporaryDir pictures;
+        pictures.setAutoRemove(!qEnvironmentVariableIsSet("QUENLO_KEEP_LATE_BOX"));
+        const QString grab = pictures.filePath(QStringLiteral("box.png"));
+        QProcess window;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display.name());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        window.setProcessEnvironment(env);
+        window.start(QStringLiteral(QUENLO_X_FORM_WINDOW), {grab});
+        ASSERT_TRUE(window.waitForReadyRead(30000));
+        const QList<QByteArray> ready = window.readLine().trimmed().split(' ');
+        ASSERT_EQ(ready.size(), 5);
+        ASSERT_EQ(ready[0], "ready");
+        const QString printX = QString::fromLatin1(ready[1]), printY = QString::fromLatin1(ready[2]);
+        const QString rollX = QString::fromLatin1(ready[3]), rollY = QString::fromLatin1(ready[4]);
+
+        ASSERT_TRUE(xdotool(display.name(), {QStringLiteral("mousemove"), printX, printY, QStringLiteral("click"), QStringLiteral("1")}));
+        ASSERT_TRUE(window.waitForReadyRead(5000));
+        EXPECT_EQ(window.readLine().trimmed(), "build");
+        ASSERT_TRUE(window.waitForReadyRead(30000));
+        ASSERT_EQ(window.readLine().trimmed(), "delivered") << "the opener was still running at the wait's end";
+        ASSERT_TRUE(xdotool(display.name(), {QStringLiteral("mousemove"), rollX, rollY, QStringLiteral("click"), QStringLiteral("1")}));
+        // 3 s of roll numbers, the box coming after about one.
+        QStringList typed;
+        bool focused = false;
+        for (int entry = 0; entry < 10; ++entry) {
+            if (c.focused && !focused)
+                focused = xdotool(display.name(), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                   QStringLiteral("^Attention$"), QStringLiteral("windowfocus")});
+            typed << QString::number(101 + entry);
+            EXPECT_TRUE(xdotool(display.name(), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+                                                 typed.back()}));
+            EXPECT_TRUE(xdotool(display.name(), {QStringLiteral("key"), QStringLiteral("Return")}));
+        }
+        EXPECT_TRUE(xdotool(display.name(), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+                                             QStringLiteral("11")}));  // the next, not ended yet
+        QThread::msleep(500);
+        EXPECT_EQ(focused, c.focused);
+
+        window.closeWriteChannel();
+        ASSERT_TRUE(window.waitForFinished(15000));
+        const QString said = QString::fromUtf8(window.readAll());
+        const QStringList lines = said.split(u'\n');
+        const auto line = [&lines](const char* start) {
+            for (const QString& l : lines)
+                if (l.startsWith(QLatin1String(start))) return l.mid(int(qstrlen(start)));
+            return QString();
+        };
+        EXPECT_EQ(line("entered ").toStdString(), typed.join(u' ').toStdString()) << "every key reached the form";
+        EXPECT_EQ(line("typing ").toStdString(), "11");
+        const QString box = line("box after ");
+        EXPECT_FALSE(box.isEmpty()) << "the box is gone: " << qPrintable(said);
+        if (box.isEmpty()) continue;
+        const int before = box.section(u' ', 0, 0).toInt();
+        EXPECT_GT(before, 0) << "it came while the clerk typed";
+        EXPECT_LT(before, typed.size()) << "and the clerk typed on after it came";
+        EXPECT_TRUE(box.endsWith(QLatin1String("shown 1"))) << "it is still on screen";
+        EXPECT_GT(QImage(grab).width(), 200) << "and paints";
+        const QString kept = line("kept ");
+        EXPECT_FALSE(kept.isEmpty()) << qPrintable(said);
+        if (kept.isEmpty()) continue;
+        const QString path = kept.section(u' ', 1);
+        EXPECT_GT(kept.section(u' ', 0, 0).toLongLong(), 20000) << "the document with its photos";
+        EXPECT_TRUE(path.endsWith(QLatin1String("/Quenlo/Student Profiles - 7-A.docx"))) << qPrintable(path);
+        EXPECT_EQ(line("box text ").toStdString(),
+                  ("The document was saved as|" + path + "|but no program on this computer could open it.").toStdString());
+    }
 }
 
 }  // namespace
