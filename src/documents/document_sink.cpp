@@ -298,7 +298,8 @@ void removeLeftTemporaries(const QString& folder) {
         if (!isTemporaryName(entry->d_name)) continue;
         struct stat st {};
         if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && modifiedAt(st) < oldest) ::unlinkat(fd, entry->d_name, 0);
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && modifiedAt(st) < oldest)
+            ::unlinkat(fd, entry->d_name, 0);
     }
     ::closedir(dir);
 }
@@ -346,8 +347,9 @@ void settleTakenNames(const QString& folder, const FileOperations& files) {
         bool done = true;
         if (ours) {
             const std::string temporary = record.substr(0, record.size() - suffix.size());
+            const QByteArray from = path + '/' + temporary.c_str(), to = path + '/' + name.c_str();
             if (::fstatat(fd, temporary.c_str(), &whole, AT_SYMLINK_NOFOLLOW) == 0 && isOwnFile(whole))
-                done = files.replace((path + '/' + temporary.c_str()).constData(), (path + '/' + name.c_str()).constData()) == 0;
+                done = files.replace(from.constData(), to.constData()) == 0;
             else
                 done = ::unlinkat(fd, name.c_str(), 0) == 0;
             settled = settled || done;

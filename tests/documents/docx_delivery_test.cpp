@@ -715,9 +715,18 @@ TEST(Delivery, ANameThatAKilledSaveLeftEmptyIsSettledByTheNextSave) {
             DesktopDocumentSink::saveInDocuments(doc, files);
             _exit(1);
         }
+        // A stopped one is ended and reaped whatever fails.
+        struct Stopped {
+            pid_t pid = 0;
+            ~Stopped() {
+                if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
+            }
+        } stopped;
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter) GTEST_SKIP() << "renames cannot be made to fail here";
+        if (WIFSTOPPED(status)) stopped.pid = pid;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter)
+            GTEST_SKIP() << "renames cannot be made to fail here";
         ASSERT_TRUE(stop ? WIFSTOPPED(status) : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         const QString taken = c.is == Case::ClerksEmptyFile ? second : name;
         ASSERT_EQ(bytesOf(taken), "") << "the name taken, empty";
@@ -748,6 +757,7 @@ TEST(Delivery, ANameThatAKilledSaveLeftEmptyIsSettledByTheNextSave) {
         case Case::StillRunning: {
             EXPECT_EQ(bytesOf(name), "") << "a running save's name is its own";
             EXPECT_EQ(qt::entriesUnder(folder).filter(QStringLiteral(".document-")), left);
+            stopped.pid = 0;
             kill(pid, SIGKILL);
             ASSERT_EQ(waitpid(pid, &status, 0), pid);
             EXPECT_EQ(nextSave(QStringLiteral("Notes (2).docx")),
