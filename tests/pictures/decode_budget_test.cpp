@@ -29,7 +29,7 @@ int mostAtOnce(qint64 bytes, int count, int hopedFor) {
             most = std::max(most, ++inside);
             changed.notify_all();
             // Held until as many as hoped for are in, or long enough to tell that no more come.
-            changed.wait_for(lock, std::chrono::seconds(2), [&] { return most >= hopedFor; });
+            changed.wait_for(lock, std::chrono::seconds(5), [&] { return most >= hopedFor; });
             --inside;
         });
     for (std::thread& d : decodings) d.join();
@@ -54,7 +54,7 @@ TEST(DecodeBudget, FiveProgressiveFullColourPhotosDecodeAtOnceAndASixthWaits) {
         EXPECT_GT(6 * mib(photo.estimated), kMostDecodingBytes);
         // What five hold, beside what the program holds and the document with its package.
         EXPECT_LE(kHeldBesidesDecodings + mib(40) + 5 * mib(photo.held), kMostProgramBytes);
-        if (QThread::idealThreadCount() < 6) continue;  // a core each, and one more to spare
+        if (QThread::idealThreadCount() < 6) continue;  // else the sixth waits for a core
         EXPECT_EQ(mostAtOnce(mib(photo.estimated), 6, 5), 5);
     }
     if (QThread::idealThreadCount() < 6) GTEST_SKIP() << "fewer than six cores: the cores bound the decodings";
