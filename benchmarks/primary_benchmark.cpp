@@ -60,7 +60,11 @@ void PrimaryReportCardsOf60ToDocx(benchmark::State& state) {
     }
     state.counters["docx_bytes"] = double(sink->bytes);
 }
-BENCHMARK(PrimaryReportCardsOf60ToDocx)->Apply(benchmarks::withEveryPhotoKind)->Unit(benchmark::kMillisecond);
+// And progressive 4:4:4 photos, as editors save them: the heaviest decodings a class meets often.
+BENCHMARK(PrimaryReportCardsOf60ToDocx)
+    ->Apply(benchmarks::withEveryPhotoKind)
+    ->Arg(int(benchmarks::Photos::FullColourProgressive))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -28,6 +29,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -114,6 +116,43 @@ void syncFolder(const QString& folder, const FileOperations& files) {
     ::close(fd);
 }
 
+// Where a save takes a name with an empty file and renames its temporary
+// over it, a record beside the temporary ("<temporary>.name") says what name
+// it took. It is held locked while the save runs, where the file system
+// locks, so that a later save tells a killed save's record from a running one's.
+constexpr char kRecordSuffix[] = ".name";
+constexpr std::string_view kRecordMark = "Quenlo name taken\n";  // then the name and a line's end
+
+QByteArray recordOf(const char* temporary) { return QByteArray(temporary) + kRecordSuffix; }
+
+// Locks the record open as `fd` for this process alone: 0, or -1 and errno.
+int lockRecord(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+bool heldByAnother(int error) { return error == EAGAIN || error == EACCES; }
+
+// The record of the name `to` taken for `temporary`, locked and open; -1
+// where none could be made, and the save goes on without one.
+int writeRecord(const QByteArray& record, const char* to) {
+    const int fd = ::open(record.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    // Another save that looks at it already would take it for a killed one's.
+    const bool lost = lockRecord(fd) != 0 && heldByAnother(errno);
+    const QByteArray path(to);
+    const QByteArray text = QByteArray(kRecordMark.data(), qsizetype(kRecordMark.size())) +
+                            path.mid(path.lastIndexOf('/') + 1) + '\n';
+    if (lost || ::write(fd, text.constData(), std::size_t(text.size())) != text.size()) {
+        ::unlink(record.constData());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Gives the whole file `from` the name `to` by one rename, never over a file
 // that is there (EEXIST).
 int takeName(const char* from, const char* to, const FileOperations& files) {
@@ -127,11 +166,29 @@ int takeName(const char* from, const char* to, const FileOperations& files) {
     }
     if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return -1;
     // Nor links (FAT, some shares): the name is taken first by an empty file
-    // that no other save can create, and the document takes its place.
-    if (files.reserve(to) != 0) return -1;
-    if (files.replace(from, to) == 0) return 0;
+    // that no other save can create, and the document takes its place. A
+    // record of the two, held while they are, lets a later save end the
+    // rename of one killed between them.
+    const QByteArray record = recordOf(from);
+    const int held = writeRecord(record, to);
+    const auto dropRecord = [&] {
+        if (held < 0) return;
+        ::unlink(record.constData());
+        ::close(held);
+    };
+    if (files.reserve(to) != 0) {
+        const int error = errno;
+        dropRecord();
+        errno = error;
+        return -1;
+    }
+    if (files.replace(from, to) == 0) {
+        dropRecord();
+        return 0;
+    }
     const int error = errno;
     ::unlink(to);  // the empty one, ours alone
+    dropRecord();
     errno = error;
     return -1;
 }
@@ -223,6 +280,12 @@ bool isTemporaryName(const char* name) {
     return true;
 }
 
+// When a file was last written.
+std::chrono::system_clock::time_point modifiedAt(const struct stat& st) {
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+}
+
 // Removes the temporaries in `folder` that saves killed in the middle left:
 // only regular files of the user's own, of that name alone, untouched for
 // kLeftTemporaryAge, which no save still running writes.
@@ -235,12 +298,67 @@ void removeLeftTemporaries(const QString& folder) {
         if (!isTemporaryName(entry->d_name)) continue;
         struct stat st {};
         if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        const auto changed = std::chrono::system_clock::time_point(
-            std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && changed < oldest) ::unlinkat(fd, entry->d_name, 0);
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && modifiedAt(st) < oldest)
+            ::unlinkat(fd, entry->d_name, 0);
     }
     ::closedir(dir);
+}
+
+// Ends the saves in `folder` killed between taking a name with an empty file
+// and renaming their whole temporary over it: the temporary takes the empty
+// file's place, or, where it is gone, the empty file goes. Only by a record
+// that no running save holds (where the file system has no locks, one older
+// than kLeftTemporaryAge), and only an empty file of the user's own made since
+// its record: never one of the clerk's.
+void settleTakenNames(const QString& folder, const FileOperations& files) {
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return;
+    const int fd = ::dirfd(dir);
+    const std::string_view suffix(kRecordSuffix);
+    // All first: a folder renamed in while it is read may show its names twice.
+    std::vector<std::string> records;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.ends_with(suffix) && isTemporaryName(std::string(name.substr(0, name.size() - suffix.size())).c_str()))
+            records.emplace_back(name);
+    }
+    const auto oldest = std::chrono::system_clock::now() - kLeftTemporaryAge;
+    const auto isOwnFile = [](const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == ::geteuid(); };
+    bool settled = false;
+    for (const std::string& record : records) {
+        const int held = ::openat(fd, record.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (held < 0) continue;
+        struct stat st {};
+        char bytes[kRecordMark.size() + kMaxFileNameBytes + 1];
+        const bool free = ::fstat(held, &st) == 0 && isOwnFile(st) &&
+                          (lockRecord(held) == 0 ? true : !heldByAnother(errno) && modifiedAt(st) < oldest);
+        const long n = free ? long(::pread(held, bytes, sizeof bytes, 0)) : -1;
+        const std::string_view text(bytes, std::size_t(std::max(n, 0L)));
+        if (!text.starts_with(kRecordMark) || !text.ends_with('\n')) {
+            ::close(held);
+            continue;
+        }
+        const std::string name(text.substr(kRecordMark.size(), text.size() - kRecordMark.size() - 1));
+        struct stat taken {}, whole {};
+        const bool ours = !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+                          ::fstatat(fd, name.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0 && isOwnFile(taken) &&
+                          taken.st_size == 0 && modifiedAt(taken) >= modifiedAt(st);
+        bool done = true;
+        if (ours) {
+            const std::string temporary = record.substr(0, record.size() - suffix.size());
+            const QByteArray from = path + '/' + temporary.c_str(), to = path + '/' + name.c_str();
+            if (::fstatat(fd, temporary.c_str(), &whole, AT_SYMLINK_NOFOLLOW) == 0 && isOwnFile(whole))
+                done = files.replace(from.constData(), to.constData()) == 0;
+            else
+                done = ::unlinkat(fd, name.c_str(), 0) == 0;
+            settled = settled || done;
+        }
+        if (done) ::unlinkat(fd, record.c_str(), 0);
+        ::close(held);
+    }
+    ::closedir(dir);
+    if (settled) syncFolder(folder, files);
 }
 
 // An opener watched to its end from the event loop: a descriptor of the
@@ -395,6 +513,7 @@ DeliveryResult DesktopDocumentSink::saveInDocuments(const FinishedDocument& docu
         syncFolder(documents, files);
     else if (errno != EEXIST)
         return failedAt("mkdir");
+    settleTakenNames(folder, files);
     removeLeftTemporaries(folder);
     return writeWhole(folder, document, files, kMostNumberedNames);
 }

@@ -661,6 +661,117 @@ TEST(Delivery, TheTemporaryOfAKilledSaveInTheDocumentsFolderIsRemovedLater) {
     EXPECT_EQ(notes.readAll(), QByteArray("the clerk's"));
 }
 
+// Where the file system takes neither flags for a rename nor links (FAT, some
+// shares), a save killed between taking its name with an empty file and
+// renaming its whole temporary over it left that name empty. The next save in
+// the folder puts the whole document there, or removes the empty file where
+// the temporary is gone since; it leaves alone a save still running and a file
+// of the clerk's of that name.
+TEST(Delivery, ANameThatAKilledSaveLeftEmptyIsSettledByTheNextSave) {
+#if defined(__x86_64__)
+    enum : int { kNoFilter = 2 };
+    enum class Case { Killed, TemporaryGone, ClerksEmptyFile, StillRunning };
+    const struct {
+        const char* what;
+        Case is;
+    } cases[] = {{"killed", Case::Killed},
+                 {"killed, its temporary removed since", Case::TemporaryGone},
+                 {"killed, an empty file of the clerk's of that name there before", Case::ClerksEmptyFile},
+                 {"stopped, and killed after the next save", Case::StillRunning}};
+    const QString name = QStringLiteral("Report Card - Asha Rani.docx");
+    const QString second = QStringLiteral("Report Card - Asha Rani (2).docx");
+    const FinishedDocument doc{name, noiseBytes(64 << 10), nullptr};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qt::ScopedDesktop desktop;
+        const QString folder = desktop.documents() + u'/' + QLatin1String(kDocumentsFolderName);
+        const auto bytesOf = [&folder](const QString& file) {
+            QFile f(folder + u'/' + file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(none)");
+        };
+        const auto nextSave = [&folder](const QString& file) {
+            const DeliveryResult saved = DesktopDocumentSink::saveInDocuments({file, QByteArrayLiteral("PK"), nullptr});
+            EXPECT_TRUE(saved.ok) << saved.reason.toStdString();
+            return qt::entriesUnder(folder).join(u'|').toStdString();
+        };
+        if (c.is == Case::ClerksEmptyFile) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile own(folder + u'/' + name);
+            ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+            own.close();
+            const timespec earlier[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(own.fileName()).constData(), earlier, 0), 0);
+        }
+        const bool stop = c.is == Case::StillRunning;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!failCalls({__NR_renameat2}, EINVAL) || !failCalls({__NR_link, __NR_linkat}, EPERM)) _exit(kNoFilter);
+            FileOperations files = FileOperations::posix();
+            // Ended once its name is taken, before the rename over it.
+            files.replace = [stop](const char*, const char*) {
+                ::raise(stop ? SIGSTOP : SIGKILL);
+                return -1;
+            };
+            DesktopDocumentSink::saveInDocuments(doc, files);
+            _exit(1);
+        }
+        // A stopped one is ended and reaped whatever fails.
+        struct Stopped {
+            pid_t pid = 0;
+            ~Stopped() {
+                if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
+            }
+        } stopped;
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+        if (WIFSTOPPED(status)) stopped.pid = pid;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter)
+            GTEST_SKIP() << "renames cannot be made to fail here";
+        ASSERT_TRUE(stop ? WIFSTOPPED(status) : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const QString taken = c.is == Case::ClerksEmptyFile ? second : name;
+        ASSERT_EQ(bytesOf(taken), "") << "the name taken, empty";
+        const QStringList left = qt::entriesUnder(folder).filter(QStringLiteral(".document-"));
+        ASSERT_FALSE(left.isEmpty());
+        if (c.is == Case::TemporaryGone)
+            for (const QString& file : left) {
+                if (file.size() == 16) {
+                    ASSERT_TRUE(QFile::remove(folder + u'/' + file));
+                }
+            }
+
+        const std::string after = nextSave(QStringLiteral("Notes.docx"));
+        switch (c.is) {
+        case Case::Killed:
+            EXPECT_EQ(after, "Notes.docx|" + name.toStdString());
+            EXPECT_TRUE(bytesOf(name) == doc.bytes.toStdString()) << "the whole document under its name, not "
+                                                                   << bytesOf(name).size() << " bytes";
+            break;
+        case Case::TemporaryGone:
+            EXPECT_EQ(after, "Notes.docx");
+            break;
+        case Case::ClerksEmptyFile:
+            EXPECT_EQ(after, "Notes.docx|" + second.toStdString() + '|' + name.toStdString());
+            EXPECT_EQ(bytesOf(name), "") << "the clerk's own, as it was";
+            EXPECT_TRUE(bytesOf(second) == doc.bytes.toStdString()) << bytesOf(second).size() << " bytes";
+            break;
+        case Case::StillRunning: {
+            EXPECT_EQ(bytesOf(name), "") << "a running save's name is its own";
+            EXPECT_EQ(qt::entriesUnder(folder).filter(QStringLiteral(".document-")), left);
+            stopped.pid = 0;
+            kill(pid, SIGKILL);
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            EXPECT_EQ(nextSave(QStringLiteral("Notes (2).docx")),
+                      "Notes (2).docx|Notes.docx|" + name.toStdString());
+            EXPECT_TRUE(bytesOf(name) == doc.bytes.toStdString()) << bytesOf(name).size() << " bytes";
+            break;
+        }
+        }
+    }
+#else
+    GTEST_SKIP() << "renames cannot be made to fail here";
+#endif
+}
+
 // Killed at any moment of a save, by a log-out or the power button, a process
 // leaves its document whole under its name or not at all, in either place; also
 // where the file system refuses every rename, and a copy would be left half made.
