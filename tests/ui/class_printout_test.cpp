@@ -57,37 +57,38 @@ struct PrintoutWatch : QObject {
         QObject::connect(&tick_, &QTimer::timeout, this, [this] {
             longestStill = std::max(longestStill, clock_.elapsed() - last_);
             last_ = clock_.elapsed();
-            if (QProgressBar* bar = this->bar()) {
-                seen.push_back({clock_.elapsed(), bar->value(), bar->maximum(), bar->text()});
-                if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(bar)) {
-                    readName = read->text(QAccessible::Name);
-                    if (QAccessibleValueInterface* value = read->valueInterface())
-                        readAtValue &= value->currentValue().toInt() == bar->value() &&
-                                       value->maximumValue().toInt() == bar->maximum();
-                    readValue = read->text(QAccessible::Value) + read->text(QAccessible::Description);
-                    readAtValue &= read->valueInterface() != nullptr;
-                }
-                const QRect at(bar->mapToGlobal(QPoint()), bar->size());
-                for (QWidget* control : window_->findChildren<QWidget*>())
-                    if (control->isVisible() && !control->isAncestorOf(bar) && control != bar && !bar->isAncestorOf(control) &&
-                        !control->inherits("QStatusBar") && !control->visibleRegion().isEmpty()) {
-                        const QRect shown = control->visibleRegion().boundingRect();
-                        if (QRect(control->mapToGlobal(shown.topLeft()), shown.size()).intersects(at))
-                            hidden << control->objectName();
-                    }
-            }
+            if (QProgressBar* bar = this->bar()) look(bar);
         });
         clock_.start();
         tick_.start();
     }
     ~PrintoutWatch() override { qApp->removeEventFilter(this); }
 
+    // What was seen of the bar, what a screen reader reads of it, and what it covers.
+    void look(QProgressBar* bar) {
+        seen.push_back({clock_.elapsed(), bar->value(), bar->maximum(), bar->text()});
+        if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(bar)) {
+            readName = read->text(QAccessible::Name);
+            QAccessibleValueInterface* value = read->valueInterface();
+            readAtValue &= value && value->currentValue().toInt() == bar->value() &&
+                           value->maximumValue().toInt() == bar->maximum();
+            readValue = read->text(QAccessible::Value) + u' ' + read->text(QAccessible::Description);
+        }
+        const QRect at(bar->mapToGlobal(QPoint()), bar->size());
+        for (QWidget* control : window_->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control == bar || control->isAncestorOf(bar) || bar->isAncestorOf(control) ||
+                control->visibleRegion().isEmpty())
+                continue;
+            const QRect shown = control->visibleRegion().boundingRect();
+            if (QRect(control->mapToGlobal(shown.topLeft()), shown.size()).intersects(at)) hidden << control->objectName();
+        }
+        hidden.removeDuplicates();
+    }
+
     QProgressBar* bar() const { return window_->findChild<QProgressBar*>(QLatin1String(kPrintProgressName)); }
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() == QEvent::Paint && target->objectName() == QLatin1String(kPrintProgressName)) {
-            const auto* bar = static_cast<QProgressBar*>(target);
-            seen.push_back({clock_.elapsed(), bar->value(), bar->maximum(), bar->text()});
-        }
+        if (event->type() == QEvent::Paint && target->objectName() == QLatin1String(kPrintProgressName))
+            look(static_cast<QProgressBar*>(target));
         return false;
     }
     void restart() {
