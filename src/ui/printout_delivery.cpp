@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
 
@@ -106,10 +106,18 @@ private:
     QPointer<QWidget> modalAtStart_;
 };
 
+// A bar whose size is the one it is given: a menu bar lays out its corner by the size hint.
+class FixedBar : public QProgressBar {
+public:
+    QSize sizeHint() const override {
+        return minimumSize() == maximumSize() ? minimumSize() : QProgressBar::sizeHint();
+    }
+};
+
 // How far a document of a whole class has come, where it hides nothing of the
-// window it was asked from: in the status bar of a main window, shown for the
-// work alone, else in a small window of its own below that window, which
-// takes no focus. Set at most every kFollowInterval and painted by the event
+// window it was asked from: beside a main window's menus, else in a small
+// window of its own below that window (above it where the screen ends),
+// which takes no focus. Set at most every kFollowInterval and painted by the event
 // loop, so that it costs nothing.
 class PrintProgress {
 public:
@@ -139,11 +147,8 @@ public:
 
     // Gone once the document is made.
     void take() {
+        if (menus_) menus_->setCornerWidget(nullptr, Qt::TopRightCorner);
         delete bar_;
-        if (madeStatusBar_) {
-            if (auto* main = qobject_cast<QMainWindow*>(owner_ ? owner_->window() : nullptr)) main->setStatusBar(nullptr);
-            madeStatusBar_ = false;
-        }
     }
 
 private:
@@ -151,15 +156,18 @@ private:
 
     bool make() {
         QWidget* window = owner_->window();
-        auto* bar = new QProgressBar;
+        auto* bar = new FixedBar;
         bar->setObjectName(QString::fromLatin1(kPrintProgressName));
         bar->setAccessibleName(QString::fromLatin1(kPrintProgressAccessibleName));
         bar->setRange(0, kSteps);
         bar->setAlignment(Qt::AlignCenter);
         bar->setFocusPolicy(Qt::NoFocus);
-        if (auto* main = qobject_cast<QMainWindow*>(window)) {
-            madeStatusBar_ = !main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-            main->statusBar()->addPermanentWidget(bar, 1);
+        auto* main = qobject_cast<QMainWindow*>(window);
+        if (auto* menus = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr; menus && menus->isVisible()) {
+            // Beside the menus, within their height: the windows below keep every pixel.
+            bar->setFixedSize(std::min(240, menus->width() / 4), std::max(8, menus->height() - 4));
+            menus_ = menus;
+            menus->setCornerWidget(bar, Qt::TopRightCorner);
         } else {
             bar->setParent(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
             bar->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -176,7 +184,7 @@ private:
 
     QPointer<QWidget> owner_;
     QPointer<QProgressBar> bar_;
-    bool madeStatusBar_ = false;
+    QPointer<QMenuBar> menus_;
     QElapsedTimer told_;
     int shownStudent_ = 0;
 };

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +76,9 @@ struct PrintoutWatch : QObject {
                            value->maximumValue().toInt() == bar->maximum();
             readValue = read->text(QAccessible::Value) + u' ' + read->text(QAccessible::Description);
         }
+        // Covered by it, or cut off by what it took of the window.
+        for (auto [control, area] : shownBefore_)
+            if (control && control->visibleRegion().boundingRect() != area) hidden << control->objectName();
         const QRect at(bar->mapToGlobal(QPoint()), bar->size());
         for (QWidget* control : window_->findChildren<QWidget*>()) {
             if (!control->isVisible() || control == bar || control->isAncestorOf(bar) || bar->isAncestorOf(control) ||
@@ -92,6 +97,9 @@ struct PrintoutWatch : QObject {
         return false;
     }
     void restart() {
+        shownBefore_.clear();
+        for (QWidget* control : window_->findChildren<QWidget*>())
+            if (control->isVisible()) shownBefore_.push_back({control, control->visibleRegion().boundingRect()});
         clock_.restart();
         last_ = 0;
         longestStill = 0;
@@ -107,6 +115,7 @@ struct PrintoutWatch : QObject {
 
 private:
     QWidget* window_;
+    std::vector<std::pair<QPointer<QWidget>, QRect>> shownBefore_;
     QTimer tick_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
@@ -115,7 +124,9 @@ private:
 // A class of phone photos printed from a window whose Print All stands at its
 // foot, on one core; the watch follows it from the press to the end.
 struct ClassPrintout {
-    explicit ClassPrintout(bool inMainWindow) {
+    enum class Owner { Alone, MainWindow, MainWindowWithMenus };
+    explicit ClassPrintout(Owner kind) {
+        const bool inMainWindow = kind != Owner::Alone;
         photos = testing::writePhonePhotos(folder.path(), kStudents);
         QWidget* form = new QWidget;
         form->setObjectName(QStringLiteral("Form4"));
@@ -125,7 +136,10 @@ struct ClassPrintout {
         printAll->setGeometry(10, 320 - 34, 200, 30);  // at the foot, where the bar once stood
         if (inMainWindow) {
             main.setCentralWidget(form);
-            main.resize(480, 360);
+            if (kind == Owner::MainWindowWithMenus)
+                for (const char* menu : {"Login", "Entry", "View-Print", "Setting"})
+                    main.menuBar()->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("Item"));
+            main.resize(480, 320);  // the form fills it: a status bar would cut off its foot
             window = &main;
         } else {
             alone.reset(form);
@@ -159,7 +173,7 @@ struct ClassPrintout {
 // From the press to the document, the event loop never stands still for more
 // than a moment: the window paints and answers the desktop throughout.
 TEST(ClassPrintout, TheEventLoopRunsThroughTheBuildAndThePhotosDecoding) {
-    ClassPrintout printout(false);
+    ClassPrintout printout(ClassPrintout::Owner::Alone);
     PrintoutWatch watch(printout.window);
     printout.print(watch);
     std::printf("printout %lld ms, the event loop still for %lld ms at most\n", printout.took, watch.longestStill);
@@ -171,9 +185,14 @@ TEST(ClassPrintout, TheEventLoopRunsThroughTheBuildAndThePhotosDecoding) {
 // full there, a screen reader reads its name and how far it is, and it covers
 // no control of the window, a window of its own or a main window alike.
 TEST(ClassPrintout, TheBarFollowsTheWorkIsReadAndHidesNoControl) {
-    for (const bool inMainWindow : {false, true}) {
-        SCOPED_TRACE(inMainWindow ? "in a main window" : "a window of its own");
-        ClassPrintout printout(inMainWindow);
+    const std::pair<ClassPrintout::Owner, const char*> owners[] = {
+        {ClassPrintout::Owner::Alone, "a window of its own"},
+        {ClassPrintout::Owner::MainWindow, "a main window"},
+        {ClassPrintout::Owner::MainWindowWithMenus, "a main window with menus"},
+    };
+    for (const auto& [kind, what] : owners) {
+        SCOPED_TRACE(what);
+        ClassPrintout printout(kind);
         PrintoutWatch watch(printout.window);
         printout.print(watch);
         ASSERT_FALSE(watch.seen.empty()) << "the bar was never seen";
@@ -193,7 +212,7 @@ TEST(ClassPrintout, TheBarFollowsTheWorkIsReadAndHidesNoControl) {
         EXPECT_TRUE(watch.readValue.contains(QLatin1String(" of "))) << watch.readValue.toStdString();
         EXPECT_EQ(watch.hidden.join(u' ').toStdString(), "") << "controls under the bar";
         EXPECT_EQ(printout.window->findChild<QProgressBar*>(QLatin1String(kPrintProgressName)), nullptr);
-        std::printf("%s: printout %lld ms, the bar seen %zu times;", inMainWindow ? "main window" : "window",
+        std::printf("%s: printout %lld ms, the bar seen %zu times;", what,
                     printout.took, watch.seen.size());
         // How full it was at each tenth of the work.
         for (size_t i = 0, tenth = 0; i < watch.seen.size(); ++i)
