@@ -117,8 +117,8 @@ public:
 // How far a document of a whole class has come, where it hides nothing of the
 // window it was asked from: beside a main window's menus, else in a small
 // window of its own below that window (above it where the screen ends),
-// which takes no focus. Set at most every kFollowInterval and painted by the event
-// loop, so that it costs nothing.
+// which takes no focus. Set at most every kFollowInterval, so that it costs
+// nothing; the event loop paints it.
 class PrintProgress {
 public:
     explicit PrintProgress(QWidget* owner) : owner_(owner) {}
@@ -136,7 +136,7 @@ public:
         told_.start();
         shownStudent_ = work.student;
         if (work.students < 2 || !owner_ || !owner_->isVisible()) return;
-        if (!bar_ && !make()) return;
+        if (!bar_) make();
         const bool photos = !building && work.picturesMade < work.pictures;
         bar_->setFormat(photos ? QString::fromLatin1(kPrintPhotosFormat).arg(work.picturesMade + 1).arg(work.pictures)
                                : QString::fromLatin1(kPrintProgressFormat).arg(work.student).arg(work.students));
@@ -154,7 +154,7 @@ public:
 private:
     static constexpr int kSteps = 1000;
 
-    bool make() {
+    void make() {
         QWidget* window = owner_->window();
         auto* bar = new FixedBar;
         bar->setObjectName(QString::fromLatin1(kPrintProgressName));
@@ -179,7 +179,6 @@ private:
             bar->setGeometry(at);
         }
         bar_ = bar;
-        return true;
     }
 
     QPointer<QWidget> owner_;

@@ -1,8 +1,8 @@
 // A window whose Print All prints a class of phone photos, on a real X
 // display, for a test that presses it with the display's own click. Once the
 // printout is made it says how long it took, the longest its event loop stood
-// still, and how full its bar was at each quarter of the work ("full" where it
-// was full before the last one). QUENLO_GRAB names a PNG of the screen taken
+// still (and from when), and how full its bar was at each quarter of the work
+// ("full" where it was full before the last one). QUENLO_GRAB names a PNG of the screen taken
 // from the display halfway through.
 #include "support/class_of_photos.h"
 #include "documents/document_sink.h"
@@ -31,13 +31,16 @@ int main(int argc, char** argv) {
     auto* print = new QPushButton(QStringLiteral("Print All [Table]"), &window);
     print->setGeometry(10, 200, 200, 30);
     QElapsedTimer clock;
-    qint64 last = 0, longest = 0, took = 0;
+    qint64 last = 0, longest = 0, longestAt = 0, took = 0;
     struct Seen { qint64 at; int value, maximum; };
     std::vector<Seen> seen;
     QTimer tick;
     tick.setInterval(10);
     QObject::connect(&tick, &QTimer::timeout, &window, [&] {
-        longest = std::max(longest, clock.elapsed() - last);
+        if (clock.elapsed() - last > longest) {
+            longest = clock.elapsed() - last;
+            longestAt = last;
+        }
         last = clock.elapsed();
         if (auto* bar = window.findChild<QProgressBar*>(QLatin1String(ui::kPrintProgressName)))
             seen.push_back({last, bar->value(), bar->maximum()});
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     });
     QObject::connect(print, &QPushButton::clicked, print, [&] {
         clock.start();
-        last = longest = 0;
+        last = longest = longestAt = 0;
         tick.start();
         ui::deliverPrintout(&window, QStringLiteral("Student Profiles - 9-A"),
                             [&](documents::WordReportWriter& w) { testing::writeClassOfPhotos(w, photos); });
@@ -62,8 +65,8 @@ int main(int argc, char** argv) {
             int& q = quarters[s.at * 4 / took];
             q = std::max(q, s.value * 100 / std::max(s.maximum, 1));
         }
-        std::printf("printed %lld still %lld full %d quarters %d %d %d\n", took, longest, full, quarters[0], quarters[1],
-                    quarters[2]);
+        std::printf("printed %lld still %lld full %d quarters %d %d %d from %lld\n", took, longest, full, quarters[0],
+                    quarters[1], quarters[2], longestAt);
         std::fflush(stdout);
     });
     window.show();

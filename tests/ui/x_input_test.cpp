@@ -100,7 +100,7 @@ TEST(PrintoutInputOnX, AClassOfPhonePhotosPrintedOnOneCoreKeepsTheWindowAliveAnd
     const QList<QByteArray> said = window.readLine().trimmed().split(' ');
     window.kill();
     window.waitForFinished(5000);
-    ASSERT_EQ(said.size(), 10) << said.join(' ').constData();
+    ASSERT_EQ(said.size(), 12) << said.join(' ').constData();
     const qint64 took = said[1].toLongLong(), still = said[3].toLongLong();
     std::printf("%s\n", said.join(' ').constData());
     EXPECT_GT(took, 1000) << "a class of phone photos on one core";
