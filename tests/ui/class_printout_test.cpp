@@ -121,13 +121,20 @@ private:
     qint64 last_ = 0;
 };
 
+// The class's photos, made once for every printout of the program.
+const QStringList& classPhotos() {
+    static QTemporaryDir folder;
+    static const QStringList photos = testing::writePhonePhotos(folder.path(), kStudents);
+    return photos;
+}
+
 // A class of phone photos printed from a window whose Print All stands at its
 // foot, on one core; the watch follows it from the press to the end.
 struct ClassPrintout {
     enum class Owner { Alone, MainWindow, MainWindowWithMenus };
     explicit ClassPrintout(Owner kind) {
         const bool inMainWindow = kind != Owner::Alone;
-        photos = testing::writePhonePhotos(folder.path(), kStudents);
+        classPhotos();  // before the printout, not in it
         QWidget* form = new QWidget;
         form->setObjectName(QStringLiteral("Form4"));
         form->setFixedSize(480, 320);
@@ -155,13 +162,11 @@ struct ClassPrintout {
         const OneCore core;
         watch.restart();
         EXPECT_TRUE(deliverPrintout(owner, QStringLiteral("Student Profiles - 9-A"),
-                                    [this](documents::WordReportWriter& w) { testing::writeClassOfPhotos(w, photos); }));
+                                    [](documents::WordReportWriter& w) { testing::writeClassOfPhotos(w, classPhotos()); }));
         took = watch.elapsed();
         ASSERT_EQ(sink->documents.size(), 1u);
     }
 
-    QTemporaryDir folder;
-    QStringList photos;
     QMainWindow main;
     std::unique_ptr<QWidget> alone;
     QWidget* window = nullptr;
