@@ -14,9 +14,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -609,14 +612,60 @@ QString safeDocumentName(const QString& name) {
     return out.isEmpty() ? QStringLiteral("Document") : out;
 }
 
-DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName, LateDelivery unopenedLater) {
+namespace {
+
+// The thread that packs documents for a window; one, kept, so that what it
+// holds for the next package (see docxBytes) lasts.
+QThreadPool& packingThread() {
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool;  // never deleted: its thread may outlive every static
+        made->setMaxThreadCount(1);
+        made->setExpiryTimeout(-1);
+        return made;
+    }();
+    return *pool;
+}
+
+// The package of `doc`, made off this thread where this is the application's,
+// whose event loop runs meanwhile (the window paints and answers the desktop)
+// and tells `follow`, every kFollowInterval, how far it has come.
+std::optional<QByteArray> packed(const Document& doc, QString* why, int students,
+                                 const std::function<void(const WorkDone&)>& follow) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread()) return docxBytes(doc, why);
+    std::optional<QByteArray> bytes;
+    QEventLoop loop;
+    QTimer tell;
+    if (follow) {
+        tell.setInterval(kFollowInterval);
+        QObject::connect(&tell, &QTimer::timeout, &loop,
+                         [&] { follow(workDone(doc, students, students, false)); });
+        tell.start();
+    }
+    std::atomic<bool> done{false};
+    packingThread().start([&] {
+        bytes = docxBytes(doc, why);
+        done.store(true);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    if (!done.load()) loop.exec();
+    packingThread().waitForDone();
+    return bytes;
+}
+
+}  // namespace
+
+DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName, LateDelivery unopenedLater,
+                               const std::function<void(const WorkDone&)>& follow) {
+    const int students = writer.students();
     std::shared_ptr<Document> doc(writer.takeDocument());
     if (!doc) return {false, QString(), QStringLiteral("no document was started")};
     if (doc->properties.title.isEmpty()) doc->properties.title = documentName;
     if (!doc->properties.created.isValid()) doc->properties.created = QDateTime::currentDateTimeUtc();
     const DeliveryResult delivered = [&]() -> DeliveryResult {
         QString why;
-        std::optional<QByteArray> bytes = docxBytes(*doc, &why);
+        std::optional<QByteArray> bytes = packed(*doc, &why, students, follow);
+        if (follow) follow(workDone(*doc, students, students, true));
         if (!bytes) return {false, QString(), why};
         const FinishedDocument finished{safeDocumentName(documentName) + QLatin1String(kDocumentExtension), *bytes, doc,
                                         std::move(unopenedLater)};

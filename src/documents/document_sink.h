@@ -19,6 +19,7 @@
 namespace quenlo::documents {
 
 class WordReportWriter;
+struct WorkDone;
 
 struct DeliveryResult;
 
@@ -173,10 +174,18 @@ inline constexpr qsizetype kMaxFileNameBytes = 255;  // of UTF-8, extension incl
 // extension it stays within kMaxFileNameBytes; "Document" when nothing is left.
 QString safeDocumentName(const QString& name);
 
+// How often a window that waits for a printout is told how far it has come.
+inline constexpr std::chrono::milliseconds kFollowInterval{40};
+
 // Ends a printout: packs the writer's document and hands it to the sink as
 // "<safe name>.docx", `unopenedLater` told where its opener fails after the
 // answer. Printouts end through ui::deliverPrintout, which reports a failure.
+// Where this thread is the application's, its event loop runs while the
+// package is made on a thread of its own, from the document taken out of the
+// writer first, so that nothing the loop runs changes what is printed;
+// `follow` is told how far it has come every kFollowInterval, then once packed.
 DeliveryResult deliverDocument(WordReportWriter& writer, const QString& documentName,
-                               LateDelivery unopenedLater = {});
+                               LateDelivery unopenedLater = {},
+                               const std::function<void(const WorkDone&)>& follow = {});
 
 }  // namespace quenlo::documents

@@ -438,7 +438,46 @@ bool WordReportWriter::insertPicture(const QString& path, std::optional<double> 
     r.format = pending_;
     r.placeholder = xmlSafeText(placeholder);
     caret_.paragraph->runs.push_back(std::move(r));
+    if (studentFollower_ && students_ > 0) studentFollower_(student_, students_);
     return true;
+}
+
+namespace {
+
+// A student's text, built and packed, costs what decoding this many bytes of a phone photo does.
+constexpr qint64 kStudentTextWeight = 160 << 10;
+
+qint64 pictureWeight(const pictures::Picture& picture) {
+    return std::max<qint64>({picture.length, qint64(picture.bytes.size()), 1});
+}
+
+}  // namespace
+
+WorkDone workDone(const Document& doc, int studentsDone, int students, bool packed) {
+    WorkDone work;
+    work.students = students;
+    work.student = std::min(studentsDone + 1, students);
+    work.pictures = int(doc.pictures.size());
+    qint64 inserted = 0, made = 0;
+    for (const pictures::Picture& picture : doc.pictures) {
+        const qint64 weight = pictureWeight(picture);
+        inserted += weight;
+        if (packed || pictures::madeEarly(picture)) {
+            made += weight;
+            ++work.picturesMade;
+        }
+    }
+    const int texts = std::max(students, 1), done = std::clamp(studentsDone, 0, texts);
+    const qint64 expected = done > 0 && done < texts ? inserted / done * texts : inserted;
+    const qint64 package = kStudentTextWeight * texts / 2;
+    work.total = kStudentTextWeight * texts + std::max(expected, inserted) + package;
+    work.done = packed ? work.total : kStudentTextWeight * done + made;
+    return work;
+}
+
+WorkDone WordReportWriter::workDone() const {
+    if (!doc_) return {};
+    return documents::workDone(*doc_, std::max(student_ - 1, 0), students_, false);
 }
 
 bool WordReportWriter::pageBreak(PageBreakForm form) {

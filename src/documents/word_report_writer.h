@@ -72,6 +72,20 @@ enum class PageBreakForm {
 inline constexpr const char* kFontName = "Tahoma";
 inline constexpr const char* kShadingFill = "00CCFF";  // sky blue
 
+// How far the making of a document has come, in weights that follow what
+// each part costs: a student's text, each picture by its coded bytes (those
+// of the students not yet begun taken as those so far), and the package's own
+// writing, done only once it is packed.
+struct WorkDone {
+    qint64 done = 0;
+    qint64 total = 1;
+    int student = 0, students = 0;  // the student begun, of how many; 0 of 0 where not a class
+    int picturesMade = 0, pictures = 0;
+};
+
+// Of `doc`, whose first `studentsDone` of `students` have their text.
+WorkDone workDone(const Document& doc, int studentsDone, int students, bool packed);
+
 class WordReportWriter {
 public:
     WordReportWriter();
@@ -160,13 +174,20 @@ public:
     bool endKey();
 
     // A document of a whole class says, as each student's part starts, which
-    // student of how many it is; whoever made the writer may follow it.
-    void beginStudent(int number, int count) const {
+    // student of how many it is; whoever made the writer may follow it, told
+    // then and as each picture goes in (see workDone).
+    void beginStudent(int number, int count) {
+        student_ = number;
+        students_ = count;
         if (studentFollower_) studentFollower_(number, count);
     }
     void followStudents(std::function<void(int number, int count)> follower) {
         studentFollower_ = std::move(follower);
     }
+    // How far the document has come: the students before the one begun, and
+    // the pictures made so far.
+    WorkDone workDone() const;
+    int students() const { return students_; }
 
     // Where the cursor stands, for tests and printouts that check it.
     bool cursorIsInTable() const;
@@ -204,6 +225,7 @@ private:
     RunFormat pending_;
     QHash<QString, int> picturesByFile_;  // of the current document
     std::function<void(int, int)> studentFollower_;
+    int student_ = 0, students_ = 0;
     // A printout in progress: its photos take again the slabs the one before freed.
     pictures::jpeg::SlabHold slabs_;
 };

@@ -17,6 +17,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -594,13 +595,18 @@ struct PreparedPicture {
     Picture source;
     int wantedWidth = 0;
     const std::optional<EmbeddedPicture>& embedded() const {
-        std::call_once(once_, [this] { embedded_ = embeddedAt(source, wantedWidth); });
+        std::call_once(once_, [this] {
+            embedded_ = embeddedAt(source, wantedWidth);
+            made_.store(true, std::memory_order_release);
+        });
         return embedded_;
     }
+    bool made() const { return made_.load(std::memory_order_acquire); }
 
 private:
     mutable std::once_flag once_;
     mutable std::optional<EmbeddedPicture> embedded_;
+    mutable std::atomic<bool> made_{false};
 };
 
 std::shared_ptr<const PreparedPicture> prepareEarly(const Picture& picture, double expectedShownWidthPoints) {
@@ -611,6 +617,8 @@ std::shared_ptr<const PreparedPicture> prepareEarly(const Picture& picture, doub
     pictureThreads().start([prepared] { prepared->embedded(); });
     return prepared;
 }
+
+bool madeEarly(const Picture& picture) { return picture.prepared && picture.prepared->made(); }
 
 std::optional<EmbeddedPicture> embeddedPicture(const Picture& pic, double shownWidthPoints) {
     const int wanted = wantedWidth(shownWidthPoints);

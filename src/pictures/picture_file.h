@@ -77,4 +77,8 @@ std::optional<EmbeddedPicture> embeddedPicture(const Picture& picture, double sh
 // class are decoded while the rest of the document is built.
 std::shared_ptr<const PreparedPicture> prepareEarly(const Picture& picture, double expectedShownWidthPoints);
 
+// Whether what was started for the picture is made, so that a window can
+// tell how far a printout has come; from any thread.
+bool madeEarly(const Picture& picture);
+
 }  // namespace quenlo::pictures

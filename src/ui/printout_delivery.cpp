@@ -8,8 +8,13 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 namespace quenlo::ui {
 
@@ -41,41 +46,86 @@ QString unopenedMessage(const documents::DeliveryResult& delivered) {
 
 namespace {
 
-// How far a document of a whole class has come, at the foot of the window it
-// was asked from. It is painted at once, as no event loop runs while the
-// document is built; at most every kPaintInterval, so that it costs nothing.
-class StudentProgress {
+// A bar whose size is the one it is given: a menu bar lays out its corner by the size hint.
+class FixedBar : public QProgressBar {
 public:
-    explicit StudentProgress(QWidget* owner) : owner_(owner) {}
-    ~StudentProgress() { delete bar_; }
-    StudentProgress(const StudentProgress&) = delete;
-    StudentProgress& operator=(const StudentProgress&) = delete;
+    QSize sizeHint() const override {
+        return minimumSize() == maximumSize() ? minimumSize() : QProgressBar::sizeHint();
+    }
+};
 
-    void reached(int number, int count) {
-        if (!owner_ || !owner_->isVisible() || count < 2) return;
-        if (!bar_) {
-            bar_ = new QProgressBar(owner_);
-            bar_->setObjectName(QString::fromLatin1(kPrintProgressName));
-            bar_->setFormat(QString::fromLatin1(kPrintProgressFormat));
-            bar_->setAlignment(Qt::AlignCenter);
-            const int height = bar_->sizeHint().height(), margin = 8;
-            bar_->setGeometry(margin, owner_->height() - height - margin, owner_->width() - 2 * margin, height);
-            bar_->show();
-            bar_->raise();
-        }
-        bar_->setRange(0, count);
-        bar_->setValue(number);
-        if (painted_.isValid() && painted_.elapsed() < kPaintInterval && number < count) return;
-        bar_->repaint();
-        painted_.start();
+// How far a document of a whole class has come, where it hides nothing of the
+// window it was asked from: beside a main window's menus, else in a small
+// window of its own below that window (above it where the screen ends),
+// which takes no focus. Set at most every kFollowInterval, so that it costs
+// nothing; the event loop paints it.
+class PrintProgress {
+public:
+    explicit PrintProgress(QWidget* owner) : owner_(owner) {}
+    ~PrintProgress() { take(); }
+    PrintProgress(const PrintProgress&) = delete;
+    PrintProgress& operator=(const PrintProgress&) = delete;
+
+    // The last student is shown whenever it comes.
+    bool due(int student, int students) const {
+        return !told_.isValid() || told_.elapsed() >= documents::kFollowInterval.count() ||
+               (student == students && shownStudent_ != student);
+    }
+
+    void show(const documents::WorkDone& work, bool building) {
+        told_.start();
+        shownStudent_ = work.student;
+        if (work.students < 2 || !owner_ || !owner_->isVisible()) return;
+        if (!bar_) make();
+        const bool photos = !building && work.picturesMade < work.pictures;
+        bar_->setFormat(photos ? QString::fromLatin1(kPrintPhotosFormat).arg(work.picturesMade + 1).arg(work.pictures)
+                               : QString::fromLatin1(kPrintProgressFormat).arg(work.student).arg(work.students));
+        bar_->setValue(int(std::clamp<qint64>(work.done * kSteps / std::max<qint64>(work.total, 1), 0, kSteps)));
+        bar_->setAccessibleDescription(bar_->text());
+        bar_->show();
+    }
+
+    // Gone once the document is made.
+    void take() {
+        if (menus_) menus_->setCornerWidget(nullptr, Qt::TopRightCorner);
+        delete bar_;
     }
 
 private:
-    static constexpr qint64 kPaintInterval = 40;  // ms
+    static constexpr int kSteps = 1000;
+
+    void make() {
+        QWidget* window = owner_->window();
+        auto* bar = new FixedBar;
+        bar->setObjectName(QString::fromLatin1(kPrintProgressName));
+        bar->setAccessibleName(QString::fromLatin1(kPrintProgressAccessibleName));
+        bar->setRange(0, kSteps);
+        bar->setAlignment(Qt::AlignCenter);
+        bar->setFocusPolicy(Qt::NoFocus);
+        auto* main = qobject_cast<QMainWindow*>(window);
+        if (auto* menus = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr; menus && menus->isVisible()) {
+            // Beside the menus, within their height: the windows below keep every pixel.
+            bar->setFixedSize(std::min(240, menus->width() / 4), std::max(8, menus->height() - 4));
+            menus_ = menus;
+            menus->setCornerWidget(bar, Qt::TopRightCorner);
+        } else {
+            bar->setParent(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+            bar->setAttribute(Qt::WA_ShowWithoutActivating);
+            const QRect frame = window->frameGeometry();
+            const int height = bar->sizeHint().height();
+            QRect at(frame.left(), frame.bottom() + 1, frame.width(), height);
+            if (const QScreen* screen = window->screen(); screen && !screen->availableGeometry().contains(at))
+                at.moveBottom(frame.top() - 1);
+            bar->setGeometry(at);
+        }
+        bar_ = bar;
+    }
 
     QPointer<QWidget> owner_;
     QPointer<QProgressBar> bar_;
-    QElapsedTimer painted_;
+    QPointer<QMenuBar> menus_;
+    QElapsedTimer told_;
+    int shownStudent_ = 0;
 };
 
 // The one place a printout not handed on is told: logged, and the box; one
@@ -109,9 +159,14 @@ bool deliverPrintout(QWidget* owner, const QString& documentName,
         const BusyCursor busy;
         const InputShield shield;
         documents::WordReportWriter writer;
-        // Shown until the document is handed on: its pictures are decoded after the build.
-        StudentProgress progress(owner);
-        writer.followStudents([&progress](int number, int count) { progress.reached(number, count); });
+        // While the document is built the event loop runs as the writer tells
+        // how far it has come: the window paints and answers the desktop.
+        PrintProgress progress(owner);
+        writer.followStudents([&progress, &writer](int number, int count) {
+            if (!progress.due(number, count)) return;
+            progress.show(writer.workDone(), true);
+            QCoreApplication::processEvents();
+        });
         build(writer);
         writer.followStudents({});
         // An opener that fails once the window stopped waiting for it is told
@@ -119,7 +174,15 @@ bool deliverPrintout(QWidget* owner, const QString& documentName,
         const auto unopenedLater = [window = QPointer<QWidget>(owner), documentName](const documents::DeliveryResult& late) {
             tellUndelivered(window, documentName, late, true);
         };
-        delivered = documents::deliverDocument(writer, documentName, unopenedLater);
+        // The bar goes once the package is made: then the document is handed on.
+        const auto follow = [&progress](const documents::WorkDone& work) {
+            if (work.done < work.total) {
+                progress.show(work, false);
+            } else {
+                progress.take();
+            }
+        };
+        delivered = documents::deliverDocument(writer, documentName, unopenedLater, follow);
     }
     if (!delivered.ok) tellUndelivered(owner, documentName, delivered);
     return delivered.ok;

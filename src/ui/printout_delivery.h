@@ -38,10 +38,12 @@ inline constexpr const char* kDocumentsFailedText = "the disk could not write it
 // that is the temporary folder, that it does not last there and why.
 QString unopenedMessage(const documents::DeliveryResult& delivered);
 
-// The bar at the foot of the window that says which student of how many a
-// document of a whole class has come to while it is built.
+// The bar that says how far a document of a whole class has come: which
+// student of how many while it is built, then which of its photos.
 inline constexpr const char* kPrintProgressName = "PrintProgress";
-inline constexpr const char* kPrintProgressFormat = "Student %v of %m";
+inline constexpr const char* kPrintProgressAccessibleName = "Printing";
+inline constexpr const char* kPrintProgressFormat = "Student %1 of %2";
+inline constexpr const char* kPrintPhotosFormat = "Photo %1 of %2";
 
 // `build` writes the printout into a new writer. True when the document was
 // handed on (and opened); otherwise `owner` shows what became of it.

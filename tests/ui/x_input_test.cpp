@@ -10,6 +10,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sched.h>
 
 namespace {
 
@@ -198,6 +199,40 @@ TEST(PrintoutInputOnX, TheBoxOfALateFailedOpenerTakesNoKeyTypedIntoTheForm) {
         EXPECT_EQ(line("box text ").toStdString(),
                   ("The document was saved as|" + path + "|but no program on this computer could open it.").toStdString());
     }
+// Print All of a class of 100 phone photos pressed with the display's mouse,
+// the window on one core as on a school PC: its event loop runs through the
+// build and the photos, so that it paints and answers the desktop, and its bar
+// moves through the first three quarters of the work and is never full there.
+TEST(PrintoutInputOnX, AClassOfPhonePhotosPrintedOnOneCoreKeepsTheWindowAliveAndTheBarTrue) {
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb gave no display";
+    QProcess window;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    window.setProcessEnvironment(env);
+    window.start(QStringLiteral("taskset"), {QStringLiteral("-c"), QString::number(sched_getcpu()),
+                                             QStringLiteral(QUENLO_X_CLASS_WINDOW), QStringLiteral("100")});
+    ASSERT_TRUE(window.waitForReadyRead(60000)) << "the photos are made first";
+    const QList<QByteArray> ready = window.readLine().trimmed().split(' ');
+    ASSERT_EQ(ready.size(), 3);
+    ASSERT_EQ(ready[0], "ready");
+    ASSERT_TRUE(xdotool(display.name(), {QStringLiteral("mousemove"), QString::fromLatin1(ready[1]),
+                                         QString::fromLatin1(ready[2]), QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(window.waitForReadyRead(120000));
+    const QList<QByteArray> said = window.readLine().trimmed().split(' ');
+    window.kill();
+    window.waitForFinished(5000);
+    ASSERT_EQ(said.size(), 12) << said.join(' ').constData();
+    const qint64 took = said[1].toLongLong(), still = said[3].toLongLong();
+    std::printf("%s\n", said.join(' ').constData());
+    EXPECT_GT(took, 1000) << "a class of phone photos on one core";
+    EXPECT_LT(still, 500) << "the event loop stood still, of " << took << " ms";
+    EXPECT_EQ(said[5], "0") << "the bar was full before the last quarter of the work";
+    const int first = said[7].toInt(), second = said[8].toInt(), third = said[9].toInt();
+    EXPECT_GE(first, 0) << "the bar was not seen in the first quarter";
+    EXPECT_LT(first, second) << "it stood still";
+    EXPECT_LT(second, third) << "it stood still";
 }
 
 }  // namespace
