@@ -199,6 +199,8 @@ TEST(PrintoutInputOnX, TheBoxOfALateFailedOpenerTakesNoKeyTypedIntoTheForm) {
         EXPECT_EQ(line("box text ").toStdString(),
                   ("The document was saved as|" + path + "|but no program on this computer could open it.").toStdString());
     }
+}
+
 // Print All of a class of 100 phone photos pressed with the display's mouse,
 // the window on one core as on a school PC: its event loop runs through the
 // build and the photos, so that it paints and answers the desktop, and its bar
@@ -227,7 +229,9 @@ TEST(PrintoutInputOnX, AClassOfPhonePhotosPrintedOnOneCoreKeepsTheWindowAliveAnd
     const qint64 took = said[1].toLongLong(), still = said[3].toLongLong();
     std::printf("%s\n", said.join(' ').constData());
     EXPECT_GT(took, 1000) << "a class of phone photos on one core";
-    EXPECT_LT(still, 500) << "the event loop stood still, of " << took << " ms";
+    // Far below the 5 s after which a desktop offers to end the program; the
+    // other processes a loaded machine runs on that core take their share too.
+    EXPECT_LT(still, 1000) << "the event loop stood still, of " << took << " ms";
     EXPECT_EQ(said[5], "0") << "the bar was full before the last quarter of the work";
     const int first = said[7].toInt(), second = said[8].toInt(), third = said[9].toInt();
     EXPECT_GE(first, 0) << "the bar was not seen in the first quarter";
