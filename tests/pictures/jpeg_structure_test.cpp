@@ -353,9 +353,11 @@ TEST(JpegStructure, AnArithmeticFrameIsTakenWhateverItsBytesWhereLibjpegDecodesI
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(libjpegDecodes(c.bytes));
         const std::optional<Layout> layout = walked(c.bytes);
-        ASSERT_TRUE(layout);
-        EXPECT_TRUE(layout->frame.arithmetic);
-        EXPECT_EQ(layout->coefficientBytes, layout->frame.progressive ? coefficientBytes(layout->frame) : 0);
+        EXPECT_TRUE(layout);
+        if (layout) {
+            EXPECT_TRUE(layout->frame.arithmetic);
+            EXPECT_EQ(layout->coefficientBytes, layout->frame.progressive ? coefficientBytes(layout->frame) : 0);
+        }
     }
     // Its 405 bytes stating 12000 x 12000, progressive: 432 MB of coefficients, which the decode budget weighs.
     const std::optional<Layout> huge = walked(qt::statingSize(smallProgressive, 12000, 12000));
@@ -529,7 +531,7 @@ TEST(JpegStructure, TheRestartsOfAScanThatDamageEndsEarlyAreNoMarkersOfItsHeader
             EXPECT_EQ(!whole.isNull(), c.decodes);
             ByteSource source(c.bytes);
             const std::optional<Layout> layout = walk(source);
-            ASSERT_EQ(bool(layout), !whole.isNull());
+            EXPECT_EQ(bool(layout), !whole.isNull());
             if (layout) {
                 EXPECT_TRUE(QImage::fromData(layout->decoded.joined(source), "JPEG") == whole);
             }
