@@ -372,7 +372,7 @@ TEST(JpegStructure, AnArithmeticFrameIsTakenWhateverItsBytesWhereLibjpegDecodesI
     EXPECT_FALSE(walked(smallProgressive.left(firstScan) + smallProgressive.mid(secondScan)));
 }
 
-TEST(JpegStructure, EveryMarkerCountsAndAProgressiveOneHasAHundredScansAtMost) {
+TEST(JpegStructure, EveryMarkerOfItsHeaderCountsAndAProgressiveOneHasAHundredScansAtMost) {
     const QByteArray jpeg = smallJpeg();
     for (const char* marker : {"\xFF\xD0", "\xFF\xD7", "\xFF\x01"}) {
         SCOPED_TRACE(marker[1]);
