@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>  // before jpeglib.h, which uses FILE
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -320,18 +321,16 @@ bool Decoder::realize(Coefficients& c) {
     return true;
 }
 
-// The ICC profile its APP2 segments carry, each after its name, number and
-// count, joined by their numbers as the standard has it: the file's own
-// bytes, whether Qt can read them or not.
-QByteArray profileOf(const jpeg_decompress_struct& info) {
-    std::vector<std::pair<int, jpeg_saved_marker_ptr>> chunks;
-    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
-        if (m->marker == JPEG_APP0 + 2 && m->data_length > 14 && std::memcmp(m->data, "ICC_PROFILE", 12) == 0)
-            chunks.emplace_back(m->data[12], m);
-    }
-    std::stable_sort(chunks.begin(), chunks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QByteArray profile;
-    for (const auto& [number, m] : chunks) profile.append(reinterpret_cast<const char*>(m->data) + 14, qsizetype(m->data_length) - 14);
+// The ICC profile its APP2 segments carry as libjpeg reads it: their
+// contents after the name, number and count, joined by their numbers; none
+// where the chunks disagree on their count, a number repeats, is 0 or beyond
+// the count, or one is missing. Its own bytes, whether Qt can read them or not.
+QByteArray profileOf(jpeg_decompress_struct& info) {
+    JOCTET* data = nullptr;
+    unsigned int length = 0;
+    if (!jpeg_read_icc_profile(&info, &data, &length)) return QByteArray();
+    QByteArray profile(reinterpret_cast<const char*>(data), qsizetype(length));
+    std::free(data);
     return profile;
 }
 

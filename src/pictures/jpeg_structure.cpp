@@ -349,6 +349,30 @@ bool readConditioning(ByteSource& b, const Segment& s) {
     return left == 0;
 }
 
+// An APP2 segment of the ICC profile: its number, the count of them it
+// states, and the bytes of the profile it holds.
+struct ProfileChunk {
+    int number, count;
+    qint64 bytes;
+};
+
+// Whether libjpeg reads a profile of the chunks (jpeg_read_icc_profile): every
+// one states the same count, and each number from 1 to it stands once, with
+// some bytes among them; of any other it reads none, not part of one.
+bool readsAsProfile(const std::vector<ProfileChunk>& chunks) {
+    if (chunks.empty()) return false;
+    const int count = chunks.front().count;
+    std::vector<bool> seen(size_t(count) + 1, false);
+    qint64 bytes = 0;
+    for (const ProfileChunk& c : chunks) {
+        if (c.count != count || c.number < 1 || c.number > count || seen[size_t(c.number)]) return false;
+        seen[size_t(c.number)] = true;
+        bytes += c.bytes;
+    }
+    // Each number once among as many chunks as the count: none is missing.
+    return int(chunks.size()) == count && bytes > 0;
+}
+
 // The segments kept for the decoder, and whether each is of the ICC profile.
 struct Kept {
     qint64 from, length;
@@ -368,7 +392,12 @@ public:
             if (!ff) return std::nullopt;
             const int marker = b_.at(*ff + 1);
             at = *ff + 2;
-            if (++markers_ > kMostMarkers || marker == SOI) return std::nullopt;
+            // A restart or TEM after a scan has begun stands in scan data,
+            // however many there are: where damage ended a scan early,
+            // libjpeg passes over the rest of its restarts on its way to the
+            // next segment. Only the segments' markers and the header's count.
+            const bool inData = scans_ > 0 && hasNoLength(marker);
+            if ((!inData && ++markers_ > kMostMarkers) || marker == SOI) return std::nullopt;
             if (dataFrom_ && !hasNoLength(marker)) {
                 // A scan's data runs to the next segment; what libjpeg passes over on its way there it passes over again.
                 if (!dataHolds(*ff - *dataFrom_)) return std::nullopt;  // short of its blocks
@@ -409,8 +438,9 @@ public:
         if (!frame_) return std::nullopt;
         layout_.frame = *frame_;
         if (wholeCoefficients_) layout_.coefficientBytes = coefficientBytes(*frame_);
-        // A profile beyond the bound is no part of what the decoder is handed; the picture is decoded without it.
-        const bool profile = profileBytes_ <= kMostProfileBytes;
+        // A profile beyond the bound, or one libjpeg reads none of, is no
+        // part of what the decoder is handed; the picture is decoded without it.
+        const bool profile = profileBytes_ <= kMostProfileBytes && readsAsProfile(profileChunks_);
         for (const Kept& k : kept_)
             if (profile || !k.profile) layout_.decoded.add(k.from, k.length);
         return layout_;
@@ -458,6 +488,8 @@ private:
             }
         } else if (s.marker == APP2 && beforeScans && begins(b_, s, "ICC_PROFILE\0", 12)) {
             profileBytes_ += whole;
+            // Its number and count follow the name; libjpeg takes no chunk shorter than those.
+            if (s.length >= 14) profileChunks_.push_back({b_.at(s.at + 12), b_.at(s.at + 13), s.length - 14});
             keep(marker, whole, true);
         } else if (s.marker == APP14 && beforeScans && s.length <= kLongestAdobe && begins(b_, s, "Adobe", 5)) {
             // Its transform tells libjpeg how the colour is stored; every writer writes twelve bytes.
@@ -467,7 +499,8 @@ private:
     }
 
     // Whether a scan's data of `bytes` can code what it states: where it is
-    // the first to code a component (its DC), a bit at least for every block.
+    // the first to code a component (its DC), a Huffman code of a bit at
+    // least for every block.
     bool dataHolds(qint64 bytes) {
         // A sequential decoder takes every scan for a whole one, whatever band it states.
         if (frame_->progressive && scan_->start != 0) {
@@ -481,7 +514,9 @@ private:
             first |= !started_[size_t(i)];
             started_[size_t(i)] = true;
         }
-        return !first || scanBlocks(*frame_, *scan_) <= 8 * bytes;
+        // An arithmetic coder codes a flat picture's blocks in far less than
+        // a bit each: its frame is weighed by what its decoding holds alone.
+        return !first || frame_->arithmetic || scanBlocks(*frame_, *scan_) <= 8 * bytes;
     }
 
     // The restart markers libjpeg looks for in the scan: one before each
@@ -532,6 +567,7 @@ private:
     bool wholeCoefficients_ = false, exifRead_ = false, jfifKept_ = false;
     int scans_ = 0, progressiveScans_ = 0, markers_ = 0;
     qint64 profileBytes_ = 0;
+    std::vector<ProfileChunk> profileChunks_;
 };
 
 }  // namespace

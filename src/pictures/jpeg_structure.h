@@ -116,7 +116,9 @@ std::optional<std::pair<double, double>> parseJfifDensity(ByteSource& bytes, con
 qint64 coefficientBytes(const Frame& frame);
 
 // Cameras write a handful of markers and editors a few dozen; thousands are
-// a damaged or hostile file, whose markers a decoder would go through one by one.
+// a damaged or hostile file, whose markers a decoder would go through one by
+// one. The restarts of a scan's data are its own and never count, even where
+// damage ends its data before them.
 constexpr int kMostMarkers = 1024;
 // As libjpeg-turbo's own fuzzers bound them: editors write ten or so.
 constexpr int kMostProgressiveScans = 100;
@@ -131,8 +133,9 @@ struct Layout {
     // scans do not all come interleaved, else nothing.
     qint64 coefficientBytes = 0;
     // What a decoder is handed, in order: its start, the JFIF and Adobe
-    // segments, the ICC profile, the tables, the frame, the scans with their
-    // data and its end; never comments, EXIF, XMP or other application data.
+    // segments, the ICC profile where libjpeg reads one of its chunks, the
+    // tables, the frame, the scans with their data and its end; never
+    // comments, EXIF, XMP or other application data.
     // A walk of the header alone has its pieces up to its first scan's data.
     Pieces decoded;
 };
@@ -146,16 +149,18 @@ struct Layout {
 // does not know, a scan it does not take, a table it cannot read, or one
 // that a scan needs and none defines), for one cut off before its end,
 // with no frame or no scan, with more than kMostMarkers markers, a
-// progressive one with more than kMostProgressiveScans scans, or a frame of
-// more blocks than its data can hold: every block costs at least a bit of
-// the first scan that codes it, whichever its coding, and a component no
-// scan starts is no picture. A scan's data runs to the next segment: what
+// progressive one with more than kMostProgressiveScans scans, or a Huffman
+// frame of more blocks than its data can hold: every block costs at least a
+// bit of the first scan that codes it. An arithmetic coder codes a flat
+// picture in a few hundred bytes whatever its size, so its frame is weighed
+// by what its decoding holds, never by its bytes. A component no scan starts
+// is no picture, whatever the coding. A scan's data runs to the next segment: what
 // libjpeg passes over inside it on its way to the next restart, and stray
 // bytes after it, the walk passes over too.
 std::optional<Layout> walk(ByteSource& bytes);
 
-// The same walk up to the data of its first scan, which is weighed against
-// every byte that follows it: all the header, the frame, the turn and what
+// The same walk up to the data of its first scan, which, Huffman coded, is
+// weighed against every byte that follows it: all the header, the frame, the turn and what
 // its decoder holds; its end is not looked for.
 std::optional<Layout> walkHeader(ByteSource& bytes);
 

@@ -694,6 +694,76 @@ TEST(PictureFiles, ACameraPhotoDamagedBetweenItsRestartsIsPrintedAsLibjpegDecode
     EXPECT_GE(qt::psnr(embedded, decoded.scaled(embedded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 30);
 }
 
+// A restart every four units, as cameras write them, and damage that ends
+// a scan early a fifth of the way in, at a comment's marker: libjpeg passes
+// over the thousands of restarts after it and shows what came before it.
+TEST(PictureFiles, ACameraPhotoWhoseScanDamageEndsEarlyIsPrintedAsLibjpegDecodesIt) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("damaged.jpg"));
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const QByteArray bytes = qt::withCommentInScan(qt::restartJpeg(qt::cornersPicture({3648, 2736}, true), 90, 4, progressive));
+        ASSERT_GT(bytes.size(), 1 << 20);
+        ASSERT_TRUE(qt::writeFile(file, bytes));
+        const QImage decoded = QImage::fromData(bytes, "JPEG");
+        ASSERT_FALSE(decoded.isNull());
+        ASSERT_TRUE(readPictureFile(file));
+        const qt::Docx d = inPhotoBox(file);
+        ASSERT_EQ(mediaParts(d).size(), 1);
+        const QImage embedded = readMedia(d.parts.value(mediaParts(d)[0])).pixels;
+        EXPECT_GE(qt::psnr(embedded, decoded.scaled(embedded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 30);
+    }
+}
+
+// No camera, editor or browser writes arithmetic coding, but jpegtran and
+// cjpeg do, and they code a flat or graded picture in a few hundred bytes
+// whatever its size. What libjpeg decodes within the decode budget is
+// printed with its own pixels, even a header stating 12000 x 12000 that
+// decodes a row of blocks at a time.
+TEST(PictureFiles, AnArithmeticCodedPhotoIsPrintedWithItsOwnPixelsHoweverFewItsBytes) {
+    QTemporaryDir dir;
+    QImage plain(2000, 1500, QImage::Format_RGB32), ramp(2000, 1500, QImage::Format_RGB32), grey(4000, 3000, QImage::Format_RGB32);
+    plain.fill(QColor(90, 120, 150));
+    grey.fill(QColor(128, 128, 128));
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x) ramp.setPixel(x, y, qRgb(x * 255 / ramp.width(), 120, y * 255 / ramp.height()));
+    const QByteArray camera = qt::withSegments(qt::jpegBytes(grey, 95), qt::exifSegment(1));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool picture;  // of a picture, not of what libjpeg makes of data that ends long before its rows
+    } cases[] = {
+        {"a plain picture", qt::arithmeticJpeg(plain, false), true},
+        {"a plain picture, progressive", qt::arithmeticJpeg(plain, true), true},
+        {"a graded picture", qt::arithmeticJpeg(ramp, false), true},
+        {"a graded picture, progressive", qt::arithmeticJpeg(ramp, true), true},
+        {"a camera's flat grey frame, copied by jpegtran -arithmetic", qt::arithmeticCopy(camera, false), true},
+        {"a camera's flat grey frame, copied progressive", qt::arithmeticCopy(camera, true), true},
+        {"a few hundred bytes stating 12000 x 12000", qt::statingSize(qt::arithmeticJpeg(qt::cornersPicture({30, 40}), false), 12000, 12000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("arithmetic.jpg"));
+        ASSERT_TRUE(qt::writeFile(file, c.bytes));
+        // libjpeg's own pixels, whole or at an eighth for a large one.
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, "jpeg");
+        reader.setScaledSize(reader.size() / (reader.size().width() > 2000 ? 8 : 1));
+        const QImage decoded = reader.read();
+        ASSERT_FALSE(decoded.isNull());
+        const std::optional<Picture> checked = readPictureFile(file);
+        ASSERT_TRUE(checked);
+        EXPECT_TRUE(decodePicture(*checked, decoded.size()) == decoded.convertToFormat(QImage::Format_RGB32));
+        const qt::Docx d = inPhotoBox(file);
+        ASSERT_EQ(mediaParts(d).size(), 1);
+        const QImage embedded = readMedia(d.parts.value(mediaParts(d)[0])).pixels;
+        if (c.picture) {
+            EXPECT_GE(qt::psnr(embedded, decoded.scaled(embedded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 35);
+        }
+    }
+}
+
 TEST(PictureFiles, ALargePictureOfAnyKindIsNotHeldFromItsCheckToThePackage) {
     QTemporaryDir dir;
     const QImage picture = qt::cornersPicture({1400, 1000}, true);
@@ -736,7 +806,7 @@ TEST(PictureFiles, AHeaderStatingMoreThanItsDataOrAnyDecodingHoldsIsLeftOutAtIts
         // A flat 12000 x 12000 picture codes each block in a bit: its 432 MB of coefficients leave the program no room.
         {"progressive, stating 12000 x 12000 with a bit for each block",
          qt::withLongFirstScan(qt::statingSize(progressive, 12000, 12000), 12000 * 12000 / 64 * 3 / 2 / 8), false},
-        // Arithmetic coding costs its blocks no less.
+        // An arithmetic one is weighed by what its decoding holds: these 405 bytes state 432 MB of coefficients.
         {"arithmetic, as it was", qt::arithmeticJpeg(qt::cornersPicture({30, 40}), false), true},
         {"arithmetic, progressive, as it was", qt::arithmeticJpeg(qt::cornersPicture({30, 40}), true), true},
         {"arithmetic, progressive, stating 12000 x 12000", qt::statingSize(qt::arithmeticJpeg(qt::cornersPicture({30, 40}), true), 12000, 12000),
@@ -1153,6 +1223,46 @@ TEST(PictureFiles, EveryPictureMadeOfAPhotoCarriesItsColourProfileByteForByte) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         carries(c.bytes, c.profile, c.kind);
+    }
+}
+
+// libjpeg, and Qt's reader and viewers built on it, read no profile of
+// chunks whose numbers repeat, skip one or do not hold together: no picture
+// made of such a photo carries one, nor the chunks joined as they stand.
+TEST(PictureFiles, APhotoWhoseProfileLibjpegReadsNoneOfCarriesNone) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo"));
+    const QByteArray profile = qt::displayProfile(28484);
+    ASSERT_EQ(profile.size(), 28484);
+    const QByteArray twice = qt::iccSegment(profile, 1, 1).repeated(2);
+    const QByteArray missing = qt::iccSegment(profile.left(20000), 1, 3) + qt::iccSegment(profile.mid(20000), 3, 3);
+    // Shown 417 pixels across: a 425 x 250 photo is brought down, a 300 x 400 one is not.
+    const QImage large = qt::cornersPicture({425, 250}, true), small = qt::cornersPicture({300, 400}, true);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool ownBytes;  // embedded as they are, the photo's own chunks with them
+    } cases[] = {
+        {"its chunk twice, brought down", qt::withSegments(qt::jpegBytes(large), twice), false},
+        {"its chunk twice, turned upright", qt::withSegments(qt::jpegBytes(qt::storedUnder(small, 6)), qt::exifSegment(6) + twice), false},
+        {"its chunk twice, as it is", qt::withSegments(qt::jpegBytes(small), twice), true},
+        {"its chunk twice, beside much metadata", qt::withSegments(qt::jpegBytes(small), twice + qt::extendedXmp(200000)), false},
+        {"a chunk missing, brought down", qt::withSegments(qt::jpegBytes(large), missing), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(qt::carriedProfile(c.bytes).isEmpty());  // as libjpeg reads it
+        ASSERT_TRUE(qt::writeFile(file, c.bytes));
+        const qt::Docx d = inPhotoBox(file);
+        ASSERT_EQ(mediaParts(d).size(), 1);
+        const QByteArray media = d.parts.value(mediaParts(d)[0]);
+        EXPECT_EQ(qt::carriedProfile(media).size(), 0);
+        if (c.ownBytes) {
+            EXPECT_TRUE(media == c.bytes);
+        } else {
+            EXPECT_FALSE(media.contains("ICC_PROFILE"));
+        }
+        EXPECT_EQ(qt::cornerColours(readMedia(media).pixels), QStringLiteral("red green blue yellow"));
     }
 }
 

@@ -108,6 +108,33 @@ TEST(JpegDecoder, DecodesAsQtsReaderDoes) {
     }
 }
 
+// Handed a photo's chunks as they stand, the decoder gives the profile
+// libjpeg reads of them (jpeg_read_icc_profile), or none where it reads none.
+TEST(JpegDecoder, TheProfileIsTheOneLibjpegReadsOfItsChunks) {
+    const QByteArray profile = qt::displayProfile(28484), a = profile.left(20000), b = profile.mid(20000);
+    const QByteArray photo = qt::jpegBytes(qt::cornersPicture({64, 48}));
+    const struct {
+        const char* name;
+        QByteArray chunks;
+    } cases[] = {
+        {"in order", qt::iccSegment(a, 1, 2) + qt::iccSegment(b, 2, 2)},
+        {"in the reverse of their numbers", qt::iccSegment(b, 2, 2) + qt::iccSegment(a, 1, 2)},
+        {"a number repeated", qt::iccSegment(profile, 1, 1).repeated(2)},
+        {"one missing", qt::iccSegment(a, 1, 3) + qt::iccSegment(b, 3, 3)},
+        {"counts that differ", qt::iccSegment(a, 1, 2) + qt::iccSegment(b, 2, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = qt::withSegments(photo, c.chunks);
+        Pieces whole;
+        whole.add(0, bytes.size());
+        ByteSource source(bytes);
+        QByteArray decoded;
+        ASSERT_FALSE(jpeg::decode(source, whole, {}, &decoded).isNull());
+        EXPECT_TRUE(decoded == qt::carriedProfile(bytes)) << decoded.size() << " bytes given";
+    }
+}
+
 // A progressive photo's coefficients are held in slabs that the next photo
 // of a printout takes again, whether its decoding ends well or fails, until
 // they are given back.

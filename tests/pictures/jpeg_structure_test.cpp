@@ -2,8 +2,10 @@
 #include "pictures/jpeg_structure.h"
 #include "support/photo_files.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -270,9 +272,6 @@ TEST(JpegStructure, AFrameStatesNoMoreBlocksThanItsDataCodesABitEach) {
     } codings[] = {
         {"baseline", qt::jpegBytes(small, 90)},
         {"progressive", qt::jpegBytes(small, 90, true)},
-        // No camera, editor or browser writes arithmetic coding: its blocks are weighed as Huffman's are.
-        {"arithmetic", qt::arithmeticJpeg(small, false)},
-        {"arithmetic, progressive", qt::arithmeticJpeg(small, true)},
     };
     for (const auto& c : codings) {
         SCOPED_TRACE(c.name);
@@ -285,10 +284,6 @@ TEST(JpegStructure, AFrameStatesNoMoreBlocksThanItsDataCodesABitEach) {
         ByteSource header(qt::statingSize(c.jpeg, 20000, 20000));
         EXPECT_FALSE(walkHeader(header));
     }
-    // A photo of ordinary content, arithmetic coded, holds far more than a bit a block.
-    for (const bool progressive : {false, true}) {
-        EXPECT_TRUE(walked(qt::arithmeticJpeg(qt::cornersPicture({640, 480}, true), progressive)));
-    }
     // A component that no scan starts is no picture.
     const QByteArray progressive = qt::jpegBytes(qt::cornersPicture({48, 64}), 90, true);
     const qsizetype firstScan = segmentAt(progressive, SOS);
@@ -298,7 +293,86 @@ TEST(JpegStructure, AFrameStatesNoMoreBlocksThanItsDataCodesABitEach) {
     EXPECT_FALSE(walked(withoutItsDc));
 }
 
-TEST(JpegStructure, EveryMarkerCountsAndAProgressiveOneHasAHundredScansAtMost) {
+namespace {
+
+// Whether libjpeg decodes the JPEG, at an eighth of its size so that a frame
+// stating a large one is decoded too, as Qt's reader asks it to.
+bool libjpegDecodes(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid()) return false;
+    reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
+    return !reader.read().isNull();
+}
+
+QImage filled(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage graded(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x * 255 / size.width(), 120, y * 255 / size.height()));
+    return image;
+}
+
+}  // namespace
+
+// An arithmetic coder codes a flat or graded picture in a few hundred bytes
+// whatever its size, far below a bit a block: each case is checked against
+// libjpeg itself, and what it decodes the walk takes, its cost being what its
+// decoding holds (a progressive one's coefficients), never its bytes.
+TEST(JpegStructure, AnArithmeticFrameIsTakenWhateverItsBytesWhereLibjpegDecodesIt) {
+    const QImage plain = filled({2000, 1500}, QColor(90, 120, 150)), ramp = graded({2000, 1500});
+    // A camera's frame taken with its lens capped: flat grey, with its EXIF, copied losslessly as jpegtran -arithmetic does.
+    const QByteArray camera = qt::withSegments(qt::jpegBytes(filled({4000, 3000}, QColor(128, 128, 128)), 95), qt::exifSegment(1));
+    const QByteArray small = qt::arithmeticJpeg(qt::cornersPicture({48, 64}), false);
+    const QByteArray smallProgressive = qt::arithmeticJpeg(qt::cornersPicture({48, 64}), true);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a plain picture", qt::arithmeticJpeg(plain, false)},
+        {"a plain picture, progressive", qt::arithmeticJpeg(plain, true)},
+        {"a graded picture", qt::arithmeticJpeg(ramp, false)},
+        {"a graded picture, progressive", qt::arithmeticJpeg(ramp, true)},
+        {"a camera's flat grey frame, copied", qt::arithmeticCopy(camera, false)},
+        {"a camera's flat grey frame, copied progressive", qt::arithmeticCopy(camera, true)},
+        {"a photo", qt::arithmeticJpeg(qt::cornersPicture({640, 480}, true), false)},
+        {"a photo, progressive", qt::arithmeticJpeg(qt::cornersPicture({640, 480}, true), true)},
+        // A flipped bit of its height: libjpeg decodes the rows its data lacks.
+        {"stating 8192 more rows", qt::statingSize(small, 48, 64 + 8192)},
+        {"stating 8192 more rows, progressive", qt::statingSize(smallProgressive, 48, 64 + 8192)},
+        {"stating 12000 x 12000", qt::statingSize(small, 12000, 12000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(libjpegDecodes(c.bytes));
+        const std::optional<Layout> layout = walked(c.bytes);
+        EXPECT_TRUE(layout);
+        if (layout) {
+            EXPECT_TRUE(layout->frame.arithmetic);
+            EXPECT_EQ(layout->coefficientBytes, layout->frame.progressive ? coefficientBytes(layout->frame) : 0);
+        }
+    }
+    // Its 405 bytes stating 12000 x 12000, progressive: 432 MB of coefficients, which the decode budget weighs.
+    const std::optional<Layout> huge = walked(qt::statingSize(smallProgressive, 12000, 12000));
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->coefficientBytes, qint64(12000) * 12000 * 3 / 2 * 2);
+    ByteSource header(qt::statingSize(smallProgressive, 12000, 12000));
+    EXPECT_TRUE(walkHeader(header));
+    // A component that no scan starts is no picture, whatever the coding.
+    const qsizetype firstScan = segmentAt(smallProgressive, SOS);
+    const qsizetype secondScan = smallProgressive.indexOf(QByteArray("\xFF\xDA", 2), firstScan + 2);
+    ASSERT_GT(secondScan, 0);
+    EXPECT_FALSE(walked(smallProgressive.left(firstScan) + smallProgressive.mid(secondScan)));
+}
+
+TEST(JpegStructure, EveryMarkerOfItsHeaderCountsAndAProgressiveOneHasAHundredScansAtMost) {
     const QByteArray jpeg = smallJpeg();
     for (const char* marker : {"\xFF\xD0", "\xFF\xD7", "\xFF\x01"}) {
         SCOPED_TRACE(marker[1]);
@@ -400,5 +474,108 @@ TEST(JpegStructure, AScanDamagedBetweenItsRestartsIsWalkedAsLibjpegReadsIt) {
         if (layout) {
             EXPECT_EQ(QImage::fromData(layout->decoded.joined(source), "JPEG"), whole);
         }
+    }
+}
+
+namespace {
+
+// Where the data of each scan of a JPEG begins and ends (its next marker that is no restart).
+std::vector<std::pair<qsizetype, qsizetype>> scanData(const QByteArray& jpeg) {
+    std::vector<std::pair<qsizetype, qsizetype>> scans;
+    for (qsizetype sos = segmentAt(jpeg, SOS); sos >= 0; sos = jpeg.indexOf(markerBytes(SOS), sos + 2)) {
+        qsizetype at = sos + 2 + ((quint8(jpeg[sos + 2]) << 8) | quint8(jpeg[sos + 3]));
+        const qsizetype from = at;
+        while (at + 1 < jpeg.size() && !(quint8(jpeg[at]) == 0xFF && jpeg[at + 1] != 0 && (quint8(jpeg[at + 1]) & 0xF8) != RST0)) ++at;
+        scans.emplace_back(from, at);
+    }
+    return scans;
+}
+
+}  // namespace
+
+// A camera photo with a restart every few units, whose scan damage ends
+// early at a marker of a segment's: libjpeg passes over the thousands of
+// restarts after it on its way to the next segment, and shows what came
+// before it and any scan after. The walk takes what libjpeg decodes, whatever
+// the restarts, and hands the decoder what gives its very pixels.
+TEST(JpegStructure, TheRestartsOfAScanThatDamageEndsEarlyAreNoMarkersOfItsHeader) {
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const QByteArray jpeg = qt::restartJpeg(qt::cornersPicture({1600, 1200}, true), 90, 4, progressive);
+        // Struck a fifth into its longest scan, with thousands of restarts after it in that scan.
+        const auto scans = scanData(jpeg);
+        const auto longest = *std::max_element(scans.begin(), scans.end(), [](auto a, auto b) { return a.second - a.first < b.second - b.first; });
+        std::vector<qsizetype> restarts;
+        for (const qsizetype r : restartsOf(jpeg))
+            if (r >= longest.first && r < longest.second) restarts.push_back(r);
+        const size_t struck = restarts.size() / 5;
+        ASSERT_GT(restarts.size() - struck, size_t(kMostMarkers) + 100);
+        const qsizetype at = restarts[struck] + 4, zero = jpeg.indexOf(QByteArray("\xFF\x00", 2), restarts[struck]) + 1;
+        const struct {
+            const char* name;
+            QByteArray bytes;
+            bool decodes;
+        } cases[] = {
+            {"as written", jpeg, true},
+            {"a comment", replaced(jpeg, at, QByteArray("\xFF\xFE\x00\x10", 4)), true},
+            {"an APP1 of 256 bytes", replaced(jpeg, at, QByteArray("\xFF\xE1\x01\x00", 4)), true},
+            {"a DNL", replaced(jpeg, at, QByteArray("\xFF\xDC\x00\x04", 4)), true},
+            {"a stuffed zero turned to 0xFE, a comment of what follows", replaced(jpeg, zero, QByteArray("\xFE", 1)), true},
+            {"a restart turned to an APP3", replaced(jpeg, restarts[struck] + 1, QByteArray("\xE3", 1)), true},
+            {"an end marker", replaced(jpeg, at, QByteArray("\xFF\xD9", 2)), true},
+            {"a start of image", replaced(jpeg, at, QByteArray("\xFF\xD8", 2)), false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QImage whole = QImage::fromData(c.bytes, "JPEG");
+            EXPECT_EQ(!whole.isNull(), c.decodes);
+            ByteSource source(c.bytes);
+            const std::optional<Layout> layout = walk(source);
+            EXPECT_EQ(bool(layout), !whole.isNull());
+            if (layout) {
+                EXPECT_TRUE(QImage::fromData(layout->decoded.joined(source), "JPEG") == whole);
+            }
+        }
+    }
+}
+
+// The chunks of an ICC profile as libjpeg reads them (jpeg_read_icc_profile):
+// a profile only where each number from 1 to the count that every one states
+// stands once. The decoder is handed the chunks only where libjpeg reads a
+// profile of them, and a picture of the file carries none of those it drops.
+TEST(JpegStructure, AProfileIsHandedOnOnlyWhereLibjpegReadsOneOfItsChunks) {
+    const QByteArray profile = qt::displayProfile(28 << 10), a = profile.left(10000), b = profile.mid(10000);
+    const auto chunk = qt::iccSegment;
+    const struct {
+        const char* name;
+        QByteArray chunks;
+        bool read;
+    } cases[] = {
+        {"as written", chunk(a, 1, 2) + chunk(b, 2, 2), true},
+        {"in the reverse of their numbers", chunk(b, 2, 2) + chunk(a, 1, 2), true},
+        {"beside one too short to hold a number", chunk(a, 1, 2) + segment(APP2, QByteArray("ICC_PROFILE\0\x01", 13)) + chunk(b, 2, 2), true},
+        {"a number repeated", chunk(profile, 1, 1) + chunk(profile, 1, 1), false},
+        {"a number repeated among the count", chunk(a, 1, 2) + chunk(b, 1, 2), false},
+        {"a number 0", chunk(a, 0, 2) + chunk(b, 2, 2), false},
+        {"a number beyond the count", chunk(a, 1, 2) + chunk(b, 3, 2), false},
+        {"counts that differ", chunk(a, 1, 2) + chunk(b, 2, 3), false},
+        {"one missing", chunk(a, 1, 3) + chunk(b, 2, 3), false},
+        {"a count of 0", chunk(profile, 1, 0), false},
+        {"no bytes in any", chunk({}, 1, 2) + chunk({}, 2, 2), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = qt::withSegments(smallJpeg(), c.chunks);
+        const QByteArray read = qt::carriedProfile(bytes);  // libjpeg's own reading
+        EXPECT_EQ(!read.isEmpty(), c.read);
+        if (c.read) {
+            EXPECT_TRUE(read == profile);
+        }
+        ByteSource source(bytes);
+        const std::optional<Layout> layout = walk(source);
+        ASSERT_TRUE(layout);
+        const QByteArray decoded = layout->decoded.joined(source);
+        EXPECT_EQ(decoded.contains("ICC_PROFILE"), c.read);
+        EXPECT_TRUE(qt::carriedProfile(decoded) == read);
     }
 }

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <vector>
 
 #include <jpeglib.h>
@@ -34,6 +34,17 @@ QByteArray bigEndian32(quint32 v) {
     const char bytes[] = {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
     return QByteArray(bytes, 4);
 }
+
+// libjpeg's failures, taken back to where it was called instead of ending the program.
+struct Failure {
+    jpeg_error_mgr errors{};
+    std::jmp_buf jump{};
+};
+
+void jumpBack(j_common_ptr c) { std::longjmp(reinterpret_cast<Failure*>(c->err)->jump, 1); }
+
+// Its warnings of damage are the test's to judge, not to print.
+void quiet(j_common_ptr) {}
 
 }  // namespace
 
@@ -121,6 +132,21 @@ QByteArray withFfRun(QByteArray jpeg, qsizetype bytes) {
     qsizetype at = (sos + end - bytes) / 2;
     while (at + bytes < end && (quint8(jpeg[at + bytes]) >= 0xC0 || jpeg[at + bytes] == 0)) ++at;
     return jpeg.replace(at, bytes, QByteArray(bytes, char(0xFF)));
+}
+
+QByteArray withCommentInScan(QByteArray jpeg) {
+    // Each scan's data runs from its SOS segment's end to its first marker that is no restart.
+    qsizetype from = -1, longest = 0;
+    for (qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2)); sos >= 0; sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2), sos + 2)) {
+        const qsizetype start = sos + 2 + ((quint8(jpeg[sos + 2]) << 8) | quint8(jpeg[sos + 3]));
+        qsizetype end = start;
+        while (end + 1 < jpeg.size() && !(quint8(jpeg[end]) == 0xFF && jpeg[end + 1] != 0 && (quint8(jpeg[end + 1]) & 0xF8) != 0xD0)) ++end;
+        if (end - start > longest) from = start, longest = end - start;
+    }
+    if (from < 0) return jpeg;
+    qsizetype at = from + longest / 5;
+    while (at + 1 < from + longest && !(quint8(jpeg[at]) == 0xFF && (quint8(jpeg[at + 1]) & 0xF8) == 0xD0)) ++at;
+    return jpeg.replace(at + 4, 4, QByteArray("\xFF\xFE\x00\x10", 4));
 }
 
 namespace {
@@ -223,12 +249,15 @@ QByteArray displayProfile(qsizetype bytes, bool readable) {
     return header + table + data;
 }
 
+QByteArray iccSegment(const QByteArray& part, int number, int count) {
+    return segment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(number) + char(count) + part);
+}
+
 QByteArray iccSegments(const QByteArray& profile) {
     constexpr qsizetype kMostInSegment = 65519;
-    const qsizetype count = (profile.size() + kMostInSegment - 1) / kMostInSegment;
+    const int count = int((profile.size() + kMostInSegment - 1) / kMostInSegment);
     QByteArray out;
-    for (qsizetype k = 0; k < count; ++k)
-        out += segment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(k + 1) + char(count) + profile.mid(k * kMostInSegment, kMostInSegment));
+    for (int k = 0; k < count; ++k) out += iccSegment(profile.mid(k * kMostInSegment, kMostInSegment), k + 1, count);
     return out;
 }
 
@@ -237,26 +266,39 @@ QByteArray iccChunk(const QByteArray& profile) {
     return pngChunk("iCCP", QByteArray("Display\0\0", 9) + qCompress(profile, 9).mid(4));
 }
 
+namespace {
+
+// The profile libjpeg reads of the JPEG's header; empty where it reads none.
+QByteArray libjpegProfile(const QByteArray& jpeg) {
+    jpeg_decompress_struct info{};
+    Failure failure;
+    info.err = jpeg_std_error(&failure.errors);
+    failure.errors.error_exit = jumpBack;
+    failure.errors.output_message = quiet;
+    JOCTET* data = nullptr;
+    unsigned int length = 0;
+    jpeg_create_decompress(&info);
+    if (setjmp(failure.jump) == 0) {
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+        jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
+        jpeg_read_header(&info, TRUE);
+        if (!jpeg_read_icc_profile(&info, &data, &length)) length = 0;
+    }
+    jpeg_destroy_decompress(&info);
+    QByteArray profile(reinterpret_cast<const char*>(data), qsizetype(data ? length : 0));
+    std::free(data);
+    return profile;
+}
+
+}  // namespace
+
 QByteArray carriedProfile(const QByteArray& picture) {
     const auto number = [&](qsizetype at, int bytes) {
         quint32 n = 0;
         for (int i = 0; i < bytes; ++i) n = n << 8 | quint8(picture.at(at + i));
         return qsizetype(n);
     };
-    if (picture.startsWith("\xFF\xD8")) {
-        std::map<int, QByteArray> parts;
-        for (qsizetype at = 2; at + 4 <= picture.size() && quint8(picture[at]) == 0xFF;) {
-            const int marker = quint8(picture[at + 1]);
-            if (marker == 0xDA || marker == 0xD9) break;
-            const qsizetype length = number(at + 2, 2);
-            const QByteArray body = picture.mid(at + 4, length - 2);
-            if (marker == 0xE2 && body.startsWith(QByteArray("ICC_PROFILE\0", 12))) parts[quint8(body[12])] = body.mid(14);
-            at += 2 + length;
-        }
-        QByteArray profile;
-        for (const auto& [sequence, part] : parts) profile += part;
-        return profile;
-    }
+    if (picture.startsWith("\xFF\xD8")) return libjpegProfile(picture);
     for (qsizetype at = 8; at + 12 <= picture.size();) {
         const qsizetype length = number(at, 4);
         if (picture.mid(at + 4, 4) == "iCCP") {
@@ -395,9 +437,15 @@ QByteArray fullColourJpeg(const QImage& image, int quality, bool progressive) {
     return libjpegBytes(image, quality, 3, JCS_RGB, set, [](const uchar* in, int, JSAMPLE*) { return const_cast<JSAMPROW>(in); });
 }
 
-QByteArray restartJpeg(const QImage& image, int quality) {
-    return libjpegBytes(image, quality, 3, JCS_RGB, [](jpeg_compress_struct& info) { info.restart_in_rows = 1; },
-                        [](const uchar* in, int, JSAMPLE*) { return const_cast<JSAMPROW>(in); });
+QByteArray restartJpeg(const QImage& image, int quality, int unitsBetween, bool progressive) {
+    const auto set = [unitsBetween, progressive](jpeg_compress_struct& info) {
+        if (unitsBetween > 0)
+            info.restart_interval = unsigned(unitsBetween);
+        else
+            info.restart_in_rows = 1;
+        if (progressive) jpeg_simple_progression(&info);
+    };
+    return libjpegBytes(image, quality, 3, JCS_RGB, set, [](const uchar* in, int, JSAMPLE*) { return const_cast<JSAMPROW>(in); });
 }
 
 QByteArray arithmeticJpeg(const QImage& image, bool progressive, int quality) {
@@ -406,6 +454,46 @@ QByteArray arithmeticJpeg(const QImage& image, bool progressive, int quality) {
         if (progressive) jpeg_simple_progression(&info);
     };
     return libjpegBytes(image, quality, 3, JCS_RGB, set, [](const uchar* in, int, JSAMPLE*) { return const_cast<JSAMPROW>(in); });
+}
+
+QByteArray arithmeticCopy(const QByteArray& jpeg, bool progressive) {
+    jpeg_decompress_struct in{};
+    jpeg_compress_struct out{};
+    Failure failure;
+    in.err = out.err = jpeg_std_error(&failure.errors);
+    failure.errors.error_exit = jumpBack;
+    failure.errors.output_message = quiet;
+    unsigned char* copy = nullptr;
+    unsigned long size = 0;
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&out);
+    if (setjmp(failure.jump) == 0) {
+        jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+        // Every segment kept, as jpegtran -copy all does.
+        jpeg_save_markers(&in, JPEG_COM, 0xFFFF);
+        for (int m = 0; m < 16; ++m) jpeg_save_markers(&in, JPEG_APP0 + m, 0xFFFF);
+        jpeg_read_header(&in, TRUE);
+        jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&in);
+        jpeg_copy_critical_parameters(&in, &out);
+        out.arith_code = TRUE;
+        out.optimize_coding = FALSE;
+        if (progressive) jpeg_simple_progression(&out);
+        jpeg_mem_dest(&out, &copy, &size);
+        // Its JFIF or Adobe segment comes from the original with the rest.
+        out.write_JFIF_header = FALSE;
+        out.write_Adobe_marker = FALSE;
+        jpeg_write_coefficients(&out, coefficients);
+        for (jpeg_saved_marker_ptr m = in.marker_list; m; m = m->next) jpeg_write_marker(&out, m->marker, m->data, m->data_length);
+        jpeg_finish_compress(&out);
+        jpeg_finish_decompress(&in);
+    } else {
+        size = 0;
+    }
+    jpeg_destroy_compress(&out);
+    jpeg_destroy_decompress(&in);
+    QByteArray bytes(reinterpret_cast<const char*>(copy), qsizetype(size));
+    std::free(copy);
+    return bytes;
 }
 
 QByteArray cmykJpeg(const QImage& image, int quality) {

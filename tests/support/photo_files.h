@@ -29,17 +29,28 @@ QByteArray jpegBytes(const QImage& image, int quality = 90, bool progressive = f
 QByteArray fullColourJpeg(const QImage& image, int quality = 90, bool progressive = true);
 
 // The image as a camera saves it (4:2:0) with a restart marker before each
-// row of units, as cjpeg -restart 1 writes it.
-QByteArray restartJpeg(const QImage& image, int quality = 90);
+// row of units, as cjpeg -restart 1 writes it, or before every
+// `unitsBetween` units (cjpeg -restart NB), progressive where asked.
+QByteArray restartJpeg(const QImage& image, int quality = 90, int unitsBetween = 0, bool progressive = false);
 
 // The image as an arithmetic-coded JPEG (4:2:0), as cjpeg -arithmetic
 // writes it: no camera, editor or browser does.
 QByteArray arithmeticJpeg(const QImage& image, bool progressive, int quality = 90);
 
+// The JPEG's coefficients as they are, arithmetic coded (progressive where
+// asked), with its other segments: a lossless jpegtran -arithmetic copy.
+QByteArray arithmeticCopy(const QByteArray& jpeg, bool progressive);
+
 // The JPEG with `bytes` of 0xFF written over the middle of its first scan's
 // data, as a damaged card or transfer leaves it: followed by a data byte
 // below 0xC0, which libjpeg takes for a bogus marker.
 QByteArray withFfRun(QByteArray jpeg, qsizetype bytes);
+
+// The JPEG with a comment's marker and length written over the data of its
+// longest scan a fifth of the way in, just after a restart marker, as a
+// damaged card leaves it: libjpeg ends that scan there, passes over the
+// comment and the rest of its data, restarts and all, and decodes on.
+QByteArray withCommentInScan(QByteArray jpeg);
 
 // The image as a CMYK JPEG, its inks inverted behind an Adobe segment, as
 // print shops' and Adobe's programs save it.
@@ -109,11 +120,15 @@ QByteArray displayProfile(qsizetype bytes, bool readable = true);
 // 1 to their count, as cameras and editors write it.
 QByteArray iccSegments(const QByteArray& profile);
 
+// One APP2 segment of a profile holding `part` of it, numbered `number` of `count`.
+QByteArray iccSegment(const QByteArray& part, int number, int count);
+
 // A PNG iCCP chunk holding the profile, deflated.
 QByteArray iccChunk(const QByteArray& profile);
 
-// The ICC profile a JPEG (its APP2 segments, joined by their numbers) or a
-// PNG (its iCCP chunk, inflated) carries; empty where it carries none.
+// The ICC profile a JPEG (its APP2 segments as libjpeg's
+// jpeg_read_icc_profile joins them) or a PNG (its iCCP chunk, inflated)
+// carries; empty where it carries none.
 QByteArray carriedProfile(const QByteArray& picture);
 
 // `upright` stored as a camera stores it under EXIF orientation `tag` (1 to
