@@ -678,12 +678,10 @@ TEST(PictureFiles, APictureBroughtDownHasItsOtherSideRoundedNotCut) {
     }
 }
 
-// A camera photo with restart markers whose scan has 16 KB written over with
-// 0xFF: libjpeg decodes it from the next restart on, and so it is printed.
-TEST(PictureFiles, ACameraPhotoDamagedBetweenItsRestartsIsPrintedAsLibjpegDecodesIt) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("damaged.jpg"));
-    const QByteArray bytes = qt::withFfRun(qt::restartJpeg(qt::cornersPicture({3648, 2736}, true)), 16 << 10);
+namespace {
+
+// A damaged photo's file, checked and printed: its picture is what libjpeg decodes of it.
+void expectPrintedAsLibjpegDecodesIt(const QString& file, const QByteArray& bytes) {
     ASSERT_TRUE(qt::writeFile(file, bytes));
     const QImage decoded = QImage::fromData(bytes, "JPEG");
     ASSERT_FALSE(decoded.isNull());
@@ -692,6 +690,16 @@ TEST(PictureFiles, ACameraPhotoDamagedBetweenItsRestartsIsPrintedAsLibjpegDecode
     ASSERT_EQ(mediaParts(d).size(), 1);
     const QImage embedded = readMedia(d.parts.value(mediaParts(d)[0])).pixels;
     EXPECT_GE(qt::psnr(embedded, decoded.scaled(embedded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 30);
+}
+
+}  // namespace
+
+// A camera photo with restart markers whose scan has 16 KB written over with
+// 0xFF: libjpeg decodes it from the next restart on, and so it is printed.
+TEST(PictureFiles, ACameraPhotoDamagedBetweenItsRestartsIsPrintedAsLibjpegDecodesIt) {
+    QTemporaryDir dir;
+    expectPrintedAsLibjpegDecodesIt(dir.filePath(QStringLiteral("damaged.jpg")),
+                                    qt::withFfRun(qt::restartJpeg(qt::cornersPicture({3648, 2736}, true)), 16 << 10));
 }
 
 // A restart every four units, as cameras write them, and damage that ends
@@ -704,14 +712,7 @@ TEST(PictureFiles, ACameraPhotoWhoseScanDamageEndsEarlyIsPrintedAsLibjpegDecodes
         SCOPED_TRACE(progressive ? "progressive" : "baseline");
         const QByteArray bytes = qt::withCommentInScan(qt::restartJpeg(qt::cornersPicture({3648, 2736}, true), 90, 4, progressive));
         ASSERT_GT(bytes.size(), 1 << 20);
-        ASSERT_TRUE(qt::writeFile(file, bytes));
-        const QImage decoded = QImage::fromData(bytes, "JPEG");
-        ASSERT_FALSE(decoded.isNull());
-        ASSERT_TRUE(readPictureFile(file));
-        const qt::Docx d = inPhotoBox(file);
-        ASSERT_EQ(mediaParts(d).size(), 1);
-        const QImage embedded = readMedia(d.parts.value(mediaParts(d)[0])).pixels;
-        EXPECT_GE(qt::psnr(embedded, decoded.scaled(embedded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 30);
+        expectPrintedAsLibjpegDecodesIt(file, bytes);
     }
 }
 
