@@ -44,6 +44,14 @@ bool xdotool(const QString& display, const QStringList& arguments) {
     return tool.waitForFinished(10000) && tool.exitCode() == 0;
 }
 
+// A window program of ours, to be started on the display as the desktop starts it.
+void onDisplay(QProcess& window, const QString& display) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    window.setProcessEnvironment(env);
+}
+
 // Print pressed with the display's mouse, then three clicks and a Space while
 // its 1.5 s build runs: one printout, then and later.
 TEST(PrintoutInputOnX, PressesOfTheDisplayDuringTheBuildStartNoSecondPrintout) {
@@ -53,10 +61,7 @@ TEST(PrintoutInputOnX, PressesOfTheDisplayDuringTheBuildStartNoSecondPrintout) {
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb gave no display";
 
     QProcess window;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display.name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    window.setProcessEnvironment(env);
+    onDisplay(window, display.name());
     window.start(QStringLiteral(QUENLO_X_PRINT_WINDOW), QStringList());
     ASSERT_TRUE(window.waitForReadyRead(15000));
     const QList<QByteArray> ready = window.readLine().trimmed().split(' ');
@@ -136,10 +141,7 @@ TEST(PrintoutInputOnX, TheBoxOfALateFailedOpenerTakesNoKeyTypedIntoTheForm) {
         pictures.setAutoRemove(!qEnvironmentVariableIsSet("QUENLO_KEEP_LATE_BOX"));
         const QString grab = pictures.filePath(QStringLiteral("box.png"));
         QProcess window;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display.name());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        window.setProcessEnvironment(env);
+        onDisplay(window, display.name());
         window.start(QStringLiteral(QUENLO_X_FORM_WINDOW), {grab});
         ASSERT_TRUE(window.waitForReadyRead(30000));
         const QList<QByteArray> ready = window.readLine().trimmed().split(' ');
@@ -209,10 +211,7 @@ TEST(PrintoutInputOnX, AClassOfPhonePhotosPrintedOnOneCoreKeepsTheWindowAliveAnd
     const VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb gave no display";
     QProcess window;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display.name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    window.setProcessEnvironment(env);
+    onDisplay(window, display.name());
     window.start(QStringLiteral("taskset"), {QStringLiteral("-c"), QString::number(sched_getcpu()),
                                              QStringLiteral(QUENLO_X_CLASS_WINDOW), QStringLiteral("100")});
     ASSERT_TRUE(window.waitForReadyRead(60000)) << "the photos are made first";
