@@ -1,7 +1,7 @@
 #pragma once
 // While a printout is built and handed on, nothing the clerk presses, types or
-// closes reaches a window, then or later: the display and Qt keep what comes
-// while no event loop runs and deliver it once one does. So input is swallowed
+// closes reaches a window, then or later: the event loop runs through the
+// work, so that the windows paint, and would deliver it. So input is swallowed
 // until the work ends, what is queued by then with it. A box shown in the
 // middle of the work takes its answer.
 // Nor does a press that comes another way, as an assistive tool's over the
